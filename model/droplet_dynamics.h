@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/droplet_table.h"
+
+struct TStepResult {
+    long double Distance = 0; // from the lens centre, metres
+    bool LeftLens = false;
+};
+
+// Advances the droplet by dt seconds at plate voltage u (volts) under weight, electric force and
+// Stokes friction (semi-implicit Euler). Writes AY, VY, Y, PrevRow and Row, nothing else.
+TStepResult StepDroplet(TDroplet& droplet, long double u, long double dt);
+
+// A droplet's radius in view pixels (0.2 µm each), rounded ties-to-even in extended precision.
+int PixelRadius(const TDroplet& droplet);
+int PixelRadius(double radius);
+
+// The two ways to the pixel radius, exposed so that both can be checked on any machine: the
+// extended-precision product, and the table that binds where long double is no wider than double.
+int PixelRadiusExtended(double radius);
+int PixelRadiusFromTable(double radius);

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+
+// One oil droplet between the plates. Lengths in metres from the lens centre (x to the right,
+// y upward), velocities in m/s, accelerations in m/s^2, charge in coulombs, radius in metres.
+// Col/Row are view pixels (0.2 µm each, lens centre at 220,220, row downward).
+struct TDroplet {
+    long double X = 0;  // never changes after creation
+    long double Y = 0;
+    long double VX = 0; // the motion is vertical only: VX and AX stay 0
+    long double VY = 0;
+    long double AX = 0;
+    long double AY = 0;
+    std::int32_t Col = 0;
+    std::int32_t Row = 0;
+    std::int32_t PrevCol = 0; // always equal to Col: nothing moves a droplet sideways
+    std::int32_t PrevRow = 0; // row before the latest step
+    double Charge = 0;        // always positive
+    double Radius = 0;
+};
+
+constexpr int kDropletSlots = 100;
+
+// The droplets in slots 1 .. DropletCount, oldest first, without gaps. Slots are numbered from 1:
+// the number fixes the drawing order, the slot a removal refers to and the order of the click test.
+class TDropletTable {
+public:
+    TDroplet& operator[](int slot)
+    {
+        assert(slot >= 1 && slot <= kDropletSlots);
+        return m_slots[static_cast<std::size_t>(slot - 1)];
+    }
+
+private:
+    std::array<TDroplet, kDropletSlots> m_slots{};
+};
+
+extern TDropletTable Droplets;
+extern std::int32_t DropletCount;
+
+// Simulation state shared by the window's handlers and the motion loop (one thread, no locks).
+extern long double Voltage;     // plate voltage in volts: 500 - voltage slider position
+extern long double SpeedFactor; // speed slider position / 10: 0.1 .. 6.0
+extern bool StopRequested;      // ends the motion loop after its current pass
+extern bool LoopHalted;         // the clear command stopped the loop: the next spray starts a new one
+
+// Appends a droplet in slot DropletCount + 1; charge and radius are stored as doubles.
+void AddDroplet(long double x, long double y, long double vx, long double vy, long double charge,
+                long double radius);
+
+// Removes slot 1 <= slot <= DropletCount; the droplets behind it move up one slot, keeping order.
+void RemoveDroplet(int slot);
+
+// Adds five droplets at random places in the lens with random radius (0.30 .. 1.09 µm) and charge
+// (1 .. 10 elementary charges), and clears LoopHalted.
+void SprayDroplets();

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+
+// What the motion loop needs of the window around it: message handling, two controls and the
+// drawing into the magnifier view. The window implements it; tests implement it with fakes.
+class MotionHost {
+public:
+    virtual ~MotionHost() = default;
+
+    // Runs every handler whose message is pending; any handler of the window, even one that
+    // changes the droplet table or starts a nested motion loop, can run inside this call.
+    virtual void ProcessMessages() = 0;
+    virtual int VoltageSliderPosition() const = 0; // 0 (500 V) .. 500 (0 V)
+    virtual bool LinesOn() const = 0;
+
+    // Draws the scale lines, handles pending messages (like ProcessMessages) and presents the view.
+    virtual void DrawScaleLines(bool on) = 0;
+    virtual void EraseDroplet(std::int32_t col, std::int32_t row, int pixelRadius) = 0;
+    virtual void DrawDroplet(std::int32_t col, std::int32_t row, int pixelRadius, double distance) = 0;
+    virtual void PresentView() = 0;
+};

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/motion_loop.h"
+
+#include "model/droplet_dynamics.h"
+#include "model/droplet_table.h"
+
+namespace {
+
+int g_depth = 0;
+
+struct DepthGuard {
+    DepthGuard() { ++g_depth; }
+    ~DepthGuard() { --g_depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+};
+
+// Wipes the leaving droplet at both its current and its previous place, with a margin of two
+// pixels around its pixel radius; the removal is shown with the next presentation.
+void RemoveLeavingDroplet(MotionHost& host, int slot)
+{
+    const TDroplet& d = Droplets[slot];
+    const int margin = PixelRadius(d) + 2;
+    host.EraseDroplet(d.Col, d.Row, margin);
+    host.EraseDroplet(d.PrevCol, d.PrevRow, margin);
+    RemoveDroplet(slot);
+}
+
+} // namespace
+
+int MotionDepth()
+{
+    return g_depth;
+}
+
+void RunMotion(MotionHost& host)
+{
+    const DepthGuard depth;
+    Voltage = 500 - host.VoltageSliderPosition();
+    StopRequested = false;
+    bool removalPending = false;
+    int removalSlot = 0;
+
+    do {
+        host.ProcessMessages();
+        // The simulated time per pass grows with the number of droplets.
+        const long double dt = SpeedFactor * 1e-8L * (DropletCount + 1);
+
+        // DropletCount is read afresh for every droplet: drawing the lines handles messages, and a
+        // handler may spray or clear in the middle of a pass.
+        for (int i = 1; i <= DropletCount; ++i) {
+            const double radius = Droplets[i].Radius;
+            const TStepResult step = StepDroplet(Droplets[i], Voltage, dt);
+            const TDroplet& d = Droplets[i];
+            if (d.Row != d.PrevRow || d.Col != d.PrevCol) {
+                if (host.LinesOn()) {
+                    host.DrawScaleLines(true);
+                    if (i > DropletCount)
+                        break; // cleared inside the message handling: the droplet is gone
+                }
+                const int n = PixelRadius(radius);
+                host.EraseDroplet(Droplets[i].PrevCol, Droplets[i].PrevRow, n);
+                host.DrawDroplet(Droplets[i].Col, Droplets[i].Row, n, static_cast<double>(step.Distance));
+                host.PresentView();
+            }
+            if (step.LeftLens) {
+                removalPending = true;
+                removalSlot = i; // a later slot that also left replaces it
+            }
+        }
+
+        if (removalPending) {
+            removalPending = false;
+            if (removalSlot >= 1 && removalSlot <= DropletCount)
+                RemoveLeavingDroplet(host, removalSlot);
+        }
+    } while (!StopRequested && DropletCount != 0);
+
+    // Show the final state, so that the last removed droplet does not stay on the screen.
+    host.PresentView();
+}

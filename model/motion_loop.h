@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/motion_host.h"
+
+// The simulation's main loop: advances every droplet once per pass, redraws those whose pixel row
+// changed, removes at most one droplet per pass that left the lens, and handles the window's
+// pending messages at the start of every pass. It returns at the end of a pass in which
+// StopRequested is set or the table has become empty. It re-enters itself when a spray handled
+// inside it follows a clear (see the spray handler).
+void RunMotion(MotionHost& host);
+
+// How many RunMotion calls are active right now (nested ones included).
+int MotionDepth();

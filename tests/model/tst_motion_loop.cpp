@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The motion loop against a scripted window: what it steps, draws, removes, and when it stops.
+#include "model/droplet_dynamics.h"
+#include "model/motion_loop.h"
+#include "model/runtime_random.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr double kElementaryCharge = 1.602176462e-19;
+
+struct Call {
+    enum Kind { Messages, Lines, Erase, Draw, Present } kind;
+    int col = 0;
+    int row = 0;
+    int n = 0;
+};
+
+// Records the loop's calls; `onMessages` runs inside each message handling, like a window handler.
+class ScriptedHost : public MotionHost {
+public:
+    int sliderPosition = 405;
+    bool linesOn = false;
+    std::function<void(int messageRound)> onMessages;
+    std::function<void()> onLines;
+    std::vector<Call> calls;
+    int messageRounds = 0;
+    int safetyPasses = 100000; // every test stops the loop well before this
+
+    void ProcessMessages() override
+    {
+        calls.push_back({Call::Messages});
+        ++messageRounds;
+        if (onMessages)
+            onMessages(messageRounds);
+        if (messageRounds >= safetyPasses)
+            StopRequested = true;
+    }
+    int VoltageSliderPosition() const override { return sliderPosition; }
+    bool LinesOn() const override { return linesOn; }
+    void DrawScaleLines(bool) override
+    {
+        calls.push_back({Call::Lines});
+        if (onLines)
+            onLines();
+    }
+    void EraseDroplet(std::int32_t col, std::int32_t row, int n) override { calls.push_back({Call::Erase, col, row, n}); }
+    void DrawDroplet(std::int32_t col, std::int32_t row, int n, double) override
+    {
+        calls.push_back({Call::Draw, col, row, n});
+    }
+    void PresentView() override { calls.push_back({Call::Present}); }
+
+    int count(Call::Kind kind) const
+    {
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [kind](const Call& c) { return c.kind == kind; }));
+    }
+};
+
+void ResetState()
+{
+    DropletCount = 0;
+    StopRequested = false;
+    LoopHalted = false;
+    SpeedFactor = 2.0L;
+    Voltage = 0;
+}
+
+// A droplet placed `microns` above the centre, at rest.
+void AddAt(double xMicrons, double yMicrons, double radius = 0.5e-6, int charges = 1)
+{
+    AddDroplet(xMicrons * 1e-6, yMicrons * 1e-6, 0, 0, charges * kElementaryCharge, radius);
+}
+
+} // namespace
+
+class TestMotionLoop : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ResetState(); }
+    void timeStep_data();
+    void timeStep();
+    void voltageComesFromTheSliderAtStart();
+    void voltageChangeAppliesFromTheNextStep();
+    void redrawOnlyWhenTheRowChanges();
+    void linesAreDrawnBeforeEachRedraw();
+    void clearInsideTheLinesEndsThePass();
+    void highestLeavingSlotGoesFirst();
+    void endsOnItsOwnWhenTheLensIsEmpty();
+    void stopRequestEndsAfterThePass();
+    void sprayInsideAddsToTheRunningPass();
+};
+
+void TestMotionLoop::timeStep_data()
+{
+    QTest::addColumn<int>("droplets");
+    QTest::addColumn<double>("speedFactor");
+    QTest::addColumn<double>("dt");
+    QTest::newRow("start-up: 5 at 2.0") << 5 << 2.0 << 1.2e-7;
+    QTest::newRow("largest: 25 at 6.0") << 25 << 6.0 << 1.56e-6;
+    QTest::newRow("slowest: 1 at 0.1") << 1 << 0.1 << 2e-9;
+}
+
+void TestMotionLoop::timeStep()
+{
+    QFETCH(int, droplets);
+    QFETCH(double, speedFactor);
+    QFETCH(double, dt);
+    for (int i = 0; i < droplets; ++i)
+        AddAt(-20 + i, 0);
+    SpeedFactor = speedFactor;
+    ScriptedHost host;
+    host.onMessages = [](int) { StopRequested = true; }; // one pass
+    RunMotion(host);
+    // Starting at rest, one step gives VY = AY * dt.
+    const long double measured = Droplets[1].VY / Droplets[1].AY;
+    QVERIFY2(qAbs(measured / dt - 1) < 1e-12L, qPrintable(QString::number(static_cast<double>(measured))));
+}
+
+void TestMotionLoop::voltageComesFromTheSliderAtStart()
+{
+    AddAt(0, 0);
+    Voltage = 7;
+    ScriptedHost host;
+    host.sliderPosition = 331;
+    host.onMessages = [](int) { StopRequested = true; };
+    RunMotion(host);
+    QCOMPARE(Voltage, 169.0L);
+}
+
+void TestMotionLoop::voltageChangeAppliesFromTheNextStep()
+{
+    AddAt(0, 0, 0.5e-6, 1);
+    ScriptedHost host;
+    host.sliderPosition = 500; // 0 V: sinks
+    long double accelerationBefore = 0;
+    host.onMessages = [&](int round) {
+        if (round == 2) {
+            accelerationBefore = Droplets[1].AY;
+            Voltage = 500; // as the slider handler writes it
+        }
+        if (round == 3)
+            StopRequested = true;
+    };
+    RunMotion(host);
+    QVERIFY(accelerationBefore < 0);
+    QVERIFY(Droplets[1].AY > 0);
+}
+
+void TestMotionLoop::redrawOnlyWhenTheRowChanges()
+{
+    AddAt(0, 0, 1.09e-6, 1); // sinks at 0 V, about 126 µm/s at the end
+    ScriptedHost host;
+    host.sliderPosition = 500;
+    SpeedFactor = 6.0L;
+    host.onMessages = [](int round) {
+        if (Droplets[1].Row >= 225 || round > 500000)
+            StopRequested = true;
+    };
+    RunMotion(host);
+    QVERIFY(host.messageRounds < 500000);
+    // Rows 220 -> 225: five moves, each an erase at the old row, a draw at the new one and a present.
+    QCOMPARE(host.count(Call::Draw), 5);
+    QCOMPARE(host.count(Call::Erase), 5);
+    QCOMPARE(host.count(Call::Lines), 0);
+    QCOMPARE(host.count(Call::Present), 5 + 1); // and once when the loop ends
+    const auto firstErase = std::find_if(host.calls.begin(), host.calls.end(), [](const Call& c) { return c.kind == Call::Erase; });
+    QCOMPARE(firstErase->row, 220);
+    QCOMPARE(firstErase->n, 5);
+    QCOMPARE(std::next(firstErase)->kind, Call::Draw);
+    QCOMPARE(std::next(firstErase)->row, 221);
+}
+
+void TestMotionLoop::linesAreDrawnBeforeEachRedraw()
+{
+    AddAt(0, 0, 1.09e-6, 1);
+    ScriptedHost host;
+    host.sliderPosition = 500;
+    host.linesOn = true;
+    SpeedFactor = 6.0L;
+    host.onMessages = [](int) {
+        if (Droplets[1].Row >= 222)
+            StopRequested = true;
+    };
+    RunMotion(host);
+    QCOMPARE(host.count(Call::Lines), 2);
+    for (std::size_t i = 0; i < host.calls.size(); ++i)
+        if (host.calls[i].kind == Call::Erase) {
+            QCOMPARE(host.calls[i - 1].kind, Call::Lines);
+        }
+}
+
+// Regression guard: a clear handled inside the line drawing must not leave the loop erasing or
+// drawing a droplet that no longer exists.
+void TestMotionLoop::clearInsideTheLinesEndsThePass()
+{
+    // Droplets 1, 2 float still (radius 0 and no charge: no force); droplet 3 sinks fast.
+    AddAt(-10, 0, 0, 0);
+    AddAt(-5, 0, 0, 0);
+    AddAt(0, 0, 1.09e-6, 1);
+    ScriptedHost host;
+    host.sliderPosition = 500;
+    host.linesOn = true;
+    SpeedFactor = 6.0L;
+    host.onLines = [] { // the clear command, handled inside the line drawing
+        DropletCount = 0;
+        StopRequested = true;
+        LoopHalted = true;
+    };
+    RunMotion(host);
+    QCOMPARE(host.count(Call::Lines), 1);
+    QCOMPARE(host.count(Call::Erase), 0);
+    QCOMPARE(host.count(Call::Draw), 0);
+    QCOMPARE(DropletCount, 0);
+}
+
+void TestMotionLoop::highestLeavingSlotGoesFirst()
+{
+    // Slots 2 and 3 sit beyond the lens limit; slot 1 is inside. None of them moves.
+    AddAt(0, 0, 0, 0);
+    AddAt(0, 43, 0, 0);
+    AddAt(0, -44, 0, 0);
+    ScriptedHost host;
+    std::vector<std::vector<double>> tablePerRound;
+    host.onMessages = [&](int) {
+        std::vector<double> ys;
+        for (int i = 1; i <= DropletCount; ++i)
+            ys.push_back(static_cast<double>(Droplets[i].Y) * 1e6);
+        tablePerRound.push_back(ys);
+        if (tablePerRound.size() == 3)
+            StopRequested = true;
+    };
+    RunMotion(host);
+    QCOMPARE(tablePerRound.size(), std::size_t{3});
+    QCOMPARE(tablePerRound[0].size(), std::size_t{3});
+    QCOMPARE(tablePerRound[1].size(), std::size_t{2}); // slot 3 (-44 µm) went after the first pass
+    QCOMPARE(qRound(tablePerRound[1][1]), 43);
+    QCOMPARE(tablePerRound[2].size(), std::size_t{1}); // then slot 2
+    // The removal wipes the droplet at both places with a margin of two pixels.
+    QCOMPARE(host.count(Call::Erase), 4);
+    QCOMPARE(host.calls[1].kind, Call::Erase);
+    QCOMPARE(host.calls[1].row, 220 + 220);
+    QCOMPARE(host.calls[1].n, 0 + 2);
+}
+
+void TestMotionLoop::endsOnItsOwnWhenTheLensIsEmpty()
+{
+    // Small, highly charged droplets rise fast at 500 V and leave through the top of the lens.
+    AddAt(0, 30, 0.3e-6, 10);
+    AddAt(10, 35, 0.3e-6, 10);
+    AddAt(-20, 20, 0.3e-6, 10);
+    ScriptedHost host;
+    host.sliderPosition = 0;
+    host.safetyPasses = 1000000;
+    SpeedFactor = 6.0L;
+    RunMotion(host);
+    QCOMPARE(DropletCount, 0);
+    QVERIFY(host.messageRounds < host.safetyPasses);
+    QVERIFY(!StopRequested);
+    QCOMPARE(host.calls.back().kind, Call::Present);
+    QCOMPARE(MotionDepth(), 0);
+}
+
+void TestMotionLoop::stopRequestEndsAfterThePass()
+{
+    AddAt(0, 0);
+    AddAt(5, 0);
+    ScriptedHost host;
+    int stepsSeen = 0;
+    host.onMessages = [&](int round) {
+        if (round == 1)
+            StopRequested = true;
+        ++stepsSeen;
+    };
+    const long double yBefore = Droplets[2].Y;
+    RunMotion(host);
+    QCOMPARE(host.messageRounds, 1);
+    QVERIFY(Droplets[2].Y != yBefore); // the pass still stepped every droplet
+    QCOMPARE(DropletCount, 2);
+}
+
+void TestMotionLoop::sprayInsideAddsToTheRunningPass()
+{
+    AddAt(0, 0);
+    ScriptedHost host;
+    RandSeed = 3;
+    host.onMessages = [](int round) {
+        if (round == 1)
+            SprayDroplets();
+        if (round == 2)
+            StopRequested = true;
+    };
+    RunMotion(host);
+    QCOMPARE(DropletCount, 6);
+    for (int i = 2; i <= 6; ++i)
+        QVERIFY(Droplets[i].AY != 0); // stepped in the same pass
+    QCOMPARE(MotionDepth(), 0);
+}
+
+QTEST_APPLESS_MAIN(TestMotionLoop)
+#include "tst_motion_loop.moc"
