@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing into the lens picture, checked by its pixels.
+#include "assets/pictures.h"
+#include "view/magnifier_view.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+int Grey(int x, int y)
+{
+    const QRgb p = ViewBitmap.pixel(x, y);
+    Q_ASSERT(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p));
+    return qRed(p);
+}
+
+// Counts the presentations and remembers the area asked for.
+class CountingSurface : public ViewSurfaceTarget {
+public:
+    int shown = 0;
+    QRect lastArea;
+    void ShowViewBitmap(const QRect& area) override
+    {
+        ++shown;
+        lastArea = area;
+    }
+};
+
+} // namespace
+
+class TestMagnifierView : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        CreateViewBitmap(440, 440);
+        ViewBitmap.fill(LensGrey);
+    }
+    void ringGreys_data();
+    void ringGreys();
+    void fadingNearTheEdge_data();
+    void fadingNearTheEdge();
+    void eraseLeavesNoWhite();
+    void linesOffOnAFreshLensChangeNothing();
+    void linesOnPaintSevenLines();
+    void backgroundIsTheLens_data();
+    void backgroundIsTheLens();
+    void apparatusGeometry_data();
+    void apparatusGeometry();
+    void presentShowsTheWholeBitmap();
+};
+
+void TestMagnifierView::ringGreys_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QList<int>>("greys"); // outermost ring first; the last is also the centre pixel
+    QTest::newRow("n=1") << 1 << QList<int>{85};
+    QTest::newRow("n=2") << 2 << QList<int>{85, 165};
+    QTest::newRow("n=3") << 3 << QList<int>{86, 139, 192};
+    QTest::newRow("n=4") << 4 << QList<int>{85, 125, 165, 205};
+    QTest::newRow("n=5") << 5 << QList<int>{85, 117, 149, 181, 213};
+}
+
+void TestMagnifierView::ringGreys()
+{
+    QFETCH(int, n);
+    QFETCH(QList<int>, greys);
+    const int col = 200, row = 150;
+    DrawDroplet(col, row, n, 30e-6);
+    // Each 3-pixel ring c shows outside the next smaller one, one pixel beyond its radius, in all
+    // four directions.
+    for (int c = n; c >= 1; --c) {
+        const int expected = greys[n - c];
+        QCOMPARE(Grey(col + c + 1, row), expected);
+        QCOMPARE(Grey(col - c - 1, row), expected);
+        QCOMPARE(Grey(col, row + c + 1), expected);
+        QCOMPARE(Grey(col, row - c - 1), expected);
+    }
+    QCOMPARE(Grey(col, row), greys.last());
+    QCOMPARE(Grey(col + n + 3, row), 240); // nothing drawn beyond the outer ring
+    QCOMPARE(Grey(col, row - n - 3), 240);
+}
+
+void TestMagnifierView::fadingNearTheEdge_data()
+{
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<int>("outer");
+    QTest::addColumn<int>("inner");
+    QTest::newRow("30 µm: base greys") << 30e-6 << 85 << 165;
+    QTest::newRow("40 µm: still base") << 40e-6 << 85 << 165;
+    QTest::newRow("41.1 µm: halfway to white") << 41.1e-6 << 170 << 210;
+    QTest::newRow("42.2 µm: white") << 42.2e-6 << 255 << 255;
+    // Mended fault: beyond 42.2 µm the level must stay white instead of wrapping round to dark.
+    QTest::newRow("43 µm: clamped white") << 43e-6 << 255 << 255;
+}
+
+void TestMagnifierView::fadingNearTheEdge()
+{
+    QFETCH(double, distance);
+    QFETCH(int, outer);
+    QFETCH(int, inner);
+    DrawDroplet(220, 220, 2, distance);
+    QCOMPARE(Grey(223, 220), outer);
+    QCOMPARE(Grey(221, 220), inner);
+    QCOMPARE(Grey(220, 220), inner);
+}
+
+void TestMagnifierView::eraseLeavesNoWhite()
+{
+    DrawDroplet(100, 100, 5, 0);
+    EraseDroplet(100, 100, 7);
+    for (int y = 80; y <= 120; ++y)
+        for (int x = 80; x <= 120; ++x)
+            QCOMPARE(ViewBitmap.pixel(x, y), LensGrey);
+    // Seven 3-pixel rings reach about 8 pixels out: a white canvas shows how far.
+    ViewBitmap.fill(Qt::black);
+    EraseDroplet(100, 100, 7);
+    QCOMPARE(ViewBitmap.pixel(100 + 8, 100), LensGrey);
+    QCOMPARE(ViewBitmap.pixel(100 + 10, 100), qRgb(0, 0, 0));
+    for (int x = 92; x <= 108; ++x)
+        QVERIFY(ViewBitmap.pixel(x, 100) != qRgb(255, 255, 255));
+}
+
+void TestMagnifierView::linesOffOnAFreshLensChangeNothing()
+{
+    CopyBackground(ApparatusPicture());
+    const QImage before = ViewBitmap.copy();
+    DrawScaleLines(false);
+    QCOMPARE(ViewBitmap, before);
+}
+
+void TestMagnifierView::linesOnPaintSevenLines()
+{
+    DrawScaleLines(true);
+    struct Line { int from, to, y; };
+    for (Line l : {Line{100, 340, 70}, Line{75, 365, 120}, Line{55, 385, 170}, Line{40, 400, 220},
+                   Line{55, 385, 270}, Line{75, 365, 320}, Line{100, 340, 370}}) {
+        QCOMPARE(ViewBitmap.pixel(l.from, l.y), qRgb(0, 0, 0));
+        QCOMPARE(ViewBitmap.pixel(l.to - 1, l.y), qRgb(0, 0, 0));
+        QCOMPARE(ViewBitmap.pixel(l.to, l.y), LensGrey); // line-to leaves its end pixel
+        QCOMPARE(ViewBitmap.pixel(l.from - 1, l.y), LensGrey);
+        QCOMPARE(ViewBitmap.pixel(l.from, l.y + 1), LensGrey); // one pixel wide
+    }
+    DrawScaleLines(false);
+    QCOMPARE(ViewBitmap.pixel(220, 220), LensGrey);
+}
+
+void TestMagnifierView::backgroundIsTheLens_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::newRow("centre") << QPoint(220, 220);
+    QTest::newRow("217 left") << QPoint(3, 220);
+    QTest::newRow("217 right") << QPoint(437, 220);
+    QTest::newRow("217 up") << QPoint(220, 3);
+    QTest::newRow("217 down") << QPoint(220, 437);
+    QTest::newRow("217 diagonal") << QPoint(220 + 153, 220 + 153);
+    QTest::newRow("217 other diagonal") << QPoint(220 - 153, 220 - 153);
+}
+
+void TestMagnifierView::backgroundIsTheLens()
+{
+    QFETCH(QPoint, pixel);
+    ViewBitmap.fill(Qt::black);
+    CopyBackground(ApparatusPicture());
+    QCOMPARE(ViewBitmap.pixel(pixel), LensGrey);
+}
+
+void TestMagnifierView::apparatusGeometry_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("colour");
+    const QColor red(254, 73, 73), blue(73, 73, 254), white(254, 254, 254);
+    QTest::newRow("frame") << QPoint(0, 0) << white;
+    QTest::newRow("frame bottom right") << QPoint(739, 639) << white;
+    QTest::newRow("background") << QPoint(1, 1) << QColor(85, 85, 85);
+    QTest::newRow("red plate top left") << QPoint(21, 22) << red;
+    QTest::newRow("red plate bottom right") << QPoint(504, 40) << red;
+    QTest::newRow("above red plate") << QPoint(21, 21) << QColor(85, 85, 85);
+    QTest::newRow("blue plate top left") << QPoint(21, 600) << blue;
+    QTest::newRow("blue plate bottom right") << QPoint(504, 617) << blue;
+    QTest::newRow("between plates") << QPoint(30, 60) << QColor(193, 193, 193);
+    QTest::newRow("lens centre") << QPoint(267, 319) << QColor(240, 240, 240);
+    QTest::newRow("lens left end") << QPoint(47, 319) << QColor(240, 240, 240);
+    QTest::newRow("lens right end") << QPoint(486, 319) << QColor(240, 240, 240);
+    QTest::newRow("lens top") << QPoint(267, 101) << QColor(240, 240, 240);
+    QTest::newRow("lens bottom") << QPoint(267, 536) << QColor(240, 240, 240);
+    QTest::newRow("display field") << QPoint(640, 292) << QColor(255, 255, 255);
+    QTest::newRow("display field outline") << QPoint(633, 287) << QColor(0, 0, 0);
+    QTest::newRow("source box") << QPoint(700, 265) << QColor(191, 191, 191);
+}
+
+void TestMagnifierView::apparatusGeometry()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+    const QImage picture = ApparatusPicture();
+    QCOMPARE(picture.size(), QSize(740, 640));
+    QCOMPARE(picture.pixelColor(pixel), colour);
+}
+
+void TestMagnifierView::presentShowsTheWholeBitmap()
+{
+    CountingSurface surface;
+    ViewSurface = &surface;
+    PresentView();
+    DrawScaleLines(true); // presents too
+    ViewSurface = nullptr;
+    QCOMPARE(surface.shown, 2);
+    QCOMPARE(surface.lastArea, QRect(0, 0, 440, 440));
+}
+
+QTEST_MAIN(TestMagnifierView)
+#include "tst_magnifier_view.moc"
