@@ -1,24 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/pictures.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTextDocument>
 
 namespace {
 
-QImage RenderSvg(const QString& resource, QSize size)
+QImage BlankImage(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
+    return image;
+}
+
+void RenderSvg(QImage& image, const QString& resource, const QRectF& area)
+{
     QSvgRenderer renderer(resource);
     QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), size));
-    return image;
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, area);
+}
+
+// Lays out an HTML page from the resources in the given width and paints it at the given place.
+void RenderHtml(QImage& image, const QString& resource, QPointF topLeft, qreal width)
+{
+    QFile file(resource);
+    file.open(QIODevice::ReadOnly);
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    document.setTextWidth(width);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(topLeft);
+    document.drawContents(&painter);
 }
 
 } // namespace
 
 QImage ApparatusPicture()
 {
-    return RenderSvg(QStringLiteral(":/pictures/apparatus.svg"), QSize(740, 640));
+    QImage image = BlankImage(QSize(740, 640));
+    RenderSvg(image, QStringLiteral(":/pictures/apparatus.svg"), QRectF(0, 0, 740, 640));
+    return image;
+}
+
+QImage InfoPagePicture(InfoPage page)
+{
+    switch (page) {
+    case InfoPage::Informationen: {
+        QImage image = BlankImage(QSize(746, 534));
+        RenderHtml(image, QStringLiteral(":/pictures/info_informationen.html"), QPointF(20, 14), 520);
+        RenderSvg(image, QStringLiteral(":/pictures/force_diagram.svg"), QRectF(560, 60, 170, 260));
+        return image;
+    }
+    case InfoPage::Anleitung: {
+        QImage image = BlankImage(QSize(746, 253));
+        RenderHtml(image, QStringLiteral(":/pictures/info_anleitung.html"), QPointF(20, 14), 700);
+        return image;
+    }
+    case InfoPage::Konstanten: {
+        QImage image = BlankImage(QSize(746, 187));
+        RenderHtml(image, QStringLiteral(":/pictures/info_konstanten.html"), QPointF(20, 14), 700);
+        return image;
+    }
+    }
+    return {};
 }

@@ -5,3 +5,8 @@
 
 // The apparatus picture, 740 x 640: capacitor, magnifying glass and voltage source.
 QImage ApparatusPicture();
+
+enum class InfoPage { Informationen, Anleitung, Konstanten };
+
+// One page of the info panel, black on white: 746 x 534, 746 x 253 or 746 x 187 pixels.
+QImage InfoPagePicture(InfoPage page);

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A fresh main window for each test, shown and active, with the program's style and fonts, a
+// fixed random seed and the end request counted instead of ending the test program.
+#include "model/droplet_table.h"
+#include "model/motion_loop.h"
+#include "model/runtime_random.h"
+#include "ui/Unit1.h"
+#include "ui/vcl_font.h"
+#include "ui/paint_box.h"
+
+#include <QLineEdit>
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+inline void PrepareApplication()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallFontSubstitutes();
+}
+
+struct FormFixture {
+    std::unique_ptr<TForm1> form;
+    int endRequests = 0;
+
+    void Open(std::uint32_t seed = 20261215)
+    {
+        LoopHalted = false;
+        form = std::make_unique<TForm1>();
+        form->RequestEnd = [this] { ++endRequests; };
+        RandSeed = seed; // after FormCreate, which seeds from the clock
+        form->ShowAtStart();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(form->Edit2->text() != QStringLiteral("Edit2")); // activated
+    }
+
+    void Close()
+    {
+        form.reset();
+        DropletCount = 0;
+    }
+};
+
+// Runs `action` once after `ms` milliseconds, inside whatever loop is running then.
+inline void After(int ms, std::function<void()> action)
+{
+    QTimer::singleShot(ms, std::move(action));
+}
+
+// The safety stop of every test that runs the motion loop: after `ms` it ends all loops.
+class SafetyStop {
+public:
+    explicit SafetyStop(int ms = 8000)
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            fired = true;
+            StopRequested = true;
+            DropletCount = 0;
+        });
+        m_timer.start(ms);
+    }
+    bool fired = false;
+
+private:
+    QTimer m_timer;
+};

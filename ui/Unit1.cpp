@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's start-up, its wiring and how it ends.
+#include "ui/Unit1.h"
+
+#include "model/droplet_table.h"
+#include "model/number_text.h"
+#include "model/runtime_random.h"
+#include "ui/form_motion_host.h"
+#include "ui/paint_box.h"
+#include "ui/up_down.h"
+#include "view/magnifier_view.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1()
+    : RequestEnd([] { QCoreApplication::exit(0); })
+    , m_motionHost(std::make_unique<TFormMotionHost>(*this))
+{
+    Form1 = this;
+    CreateControls();
+    ConnectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (ViewSurface == PaintBox1)
+        ViewSurface = nullptr;
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::ConnectHandlers()
+{
+    connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
+    connect(UpDown1, &TUpDown::Click, this, &TForm1::UpDown1Click);
+    connect(TrackBar2, &QSlider::valueChanged, this, &TForm1::TrackBar2Change);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Ende, &QPushButton::clicked, this, &TForm1::EndeClick);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    // A radio handler runs only when its button becomes checked.
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            RadioButton1Click();
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            RadioButton2Click();
+    });
+    connect(PaintBox1, &TPaintBox::MouseDown, this, &TForm1::PaintBox1MouseDown);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+}
+
+void TForm1::FormCreate()
+{
+    Randomize();
+    StopRequested = false;
+    DropletCount = 0;
+    CreateViewBitmap(PaintBox1->width(), PaintBox1->height());
+    ViewSurface = PaintBox1;
+    CopyBackground(m_apparatus);
+    SpeedFactor = TrackBar2->value() / 10.0L;
+}
+
+void TForm1::FormActivate()
+{
+    UpDown1->SetPosition(500 - TrackBar1->value());
+    Voltage = 500 - TrackBar1->value();
+    Edit2->setText(QString::fromStdString(FloatToText(Voltage, DecimalSeparator())));
+}
+
+void TForm1::ShowAtStart()
+{
+    setGeometry(66, 209, 1066, 780);
+    showMaximized();
+    TrackBar1->setFocus();
+    activateWindow();
+    // Where the platform never reports the window as active, the start-up still completes.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_activated) {
+            m_activated = true;
+            FormActivate();
+        }
+    });
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // Activation runs once, at start: switching to another program and back does not repeat it.
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        FormActivate();
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // The window stays as it is; the program ends when control returns to the main event loop,
+    // that is after a running motion loop has finished its pass.
+    event->ignore();
+    StopRequested = true;
+    RequestEnd();
+}

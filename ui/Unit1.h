@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class TPaintBox;
+class TPanel;
+class TUpDown;
+class TFormMotionHost;
+
+// The program's one window: the apparatus with its magnifier view, the voltage column, the command
+// column, the radius popup and the info panel, at fixed places in logical pixels.
+//
+// Re-entrancy: the motion loop runs inside Button2Click and handles pending events once per pass
+// (and inside DrawScaleLines), so every handler below, Button2Click included, can run while an
+// earlier handler is still on the stack.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // Opens the window maximised; the restored geometry is 1066 x 780 at (66, 209).
+    void ShowAtStart();
+
+    // What ending the program means. By default it asks the application's event loop to return
+    // once control gets back to it; tests replace it.
+    std::function<void()> RequestEnd;
+
+    // The controls, in creation order (later siblings lie above earlier ones).
+    QLabel* Image1 = nullptr;
+    TPaintBox* PaintBox1 = nullptr;
+    TPanel* Panel1 = nullptr;
+    QLabel* Label2 = nullptr;
+    TPanel* Panel4 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    TUpDown* UpDown1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    TPanel* Panel2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button4 = nullptr;
+    TPanel* Panel3 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Ende = nullptr;
+    QPushButton* Button5 = nullptr;
+    TPanel* Panel8 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    TPanel* Panel9 = nullptr;
+    QLabel* Label3 = nullptr;
+    QSlider* TrackBar2 = nullptr;
+    TPanel* Panel7 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    TPanel* Panel5 = nullptr;
+    TPanel* Panel6 = nullptr;
+    TPanel* Panel10 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+
+public slots:
+    // Start-up.
+    void FormCreate();
+    void FormActivate();
+
+    // Experiment controls.
+    void TrackBar1Change();
+    void UpDown1Click();
+    void TrackBar2Change();
+    void Button2Click(); // "Sprühen"
+    void Button1Click(); // "Löschen"
+    void EndeClick();
+    void RadioButton1Click(); // "ohne Linien"
+    void RadioButton2Click(); // "mit Linien"
+
+    // Radius readout.
+    void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Button4Click(); // "x"
+
+    // Info panel.
+    void Button5Click(); // "Info"
+    void Button6Click(); // "Informationen"
+    void Button7Click(); // "Anleitung"
+    void Button8Click(); // "Konstanten"
+    void Button3Click(); // "Schließen"
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
+
+    std::unique_ptr<TFormMotionHost> m_motionHost;
+    QImage m_apparatus;
+    bool m_activated = false;
+};
+
+// The decimal separator of the user's locale, for the number text.
+char DecimalSeparator();
+
+// The window's instance, valid from the start of its construction.
+extern TForm1* Form1;

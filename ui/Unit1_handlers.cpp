@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The handlers of the controls. Any of them may run inside the motion loop's event handling.
+#include "ui/Unit1.h"
+
+#include "model/droplet_dynamics.h"
+#include "model/droplet_table.h"
+#include "model/motion_loop.h"
+#include "model/number_text.h"
+#include "ui/form_motion_host.h"
+#include "ui/paint_box.h"
+#include "ui/panel.h"
+#include "ui/up_down.h"
+#include "view/magnifier_view.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <cmath>
+
+char DecimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : '.';
+}
+
+void TForm1::TrackBar1Change()
+{
+    UpDown1->SetPosition(static_cast<qint16>(500 - TrackBar1->value()));
+    Voltage = 500 - TrackBar1->value();
+    Edit2->setText(QString::fromStdString(FloatToText(Voltage, DecimalSeparator())));
+    // At 0 V black bars cover both plates.
+    Panel5->setVisible(Voltage == 0);
+    Panel6->setVisible(Voltage == 0);
+}
+
+void TForm1::UpDown1Click()
+{
+    TrackBar1->setValue(500 - UpDown1->Position());
+}
+
+void TForm1::TrackBar2Change()
+{
+    SpeedFactor = TrackBar2->value() / 10.0L;
+}
+
+void TForm1::Button2Click()
+{
+    Panel2->hide();
+    if (DropletCount > 20)
+        return; // a spray is allowed up to 20 droplets, so the table never exceeds 25
+    const bool start = DropletCount == 0 || LoopHalted;
+    SprayDroplets();
+    if (start)
+        RunMotion(*m_motionHost); // returns when the loop ends
+}
+
+void TForm1::Button1Click()
+{
+    CopyBackground(m_apparatus);
+    PresentView(); // the empty lens shows at once
+    if (RadioButton2->isChecked())
+        DrawScaleLines(true); // handles pending events: a spray may run here
+    Panel2->hide();
+    while (DropletCount > 0)
+        RemoveDroplet(DropletCount);
+    StopRequested = true;
+    LoopHalted = true;
+}
+
+void TForm1::EndeClick()
+{
+    StopRequested = true;
+    close();
+}
+
+void TForm1::RadioButton1Click()
+{
+    DrawScaleLines(false);
+}
+
+void TForm1::RadioButton2Click()
+{
+    DrawScaleLines(true);
+}
+
+void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
+{
+    // Every droplet is tested in slot order, drawn or not, so the highest slot under the pointer wins.
+    for (int i = 1; i <= DropletCount; ++i) {
+        const TDroplet& d = Droplets[i];
+        const std::int32_t dx = x - d.Col;
+        const std::int32_t dy = y - d.Row;
+        const std::int32_t squared = dx * dx + dy * dy;
+        const long double distance = std::sqrt(static_cast<long double>(squared));
+        if (distance <= PixelRadius(d)) {
+            Edit1->setText(QString::fromStdString(FloatToText(d.Radius / 1e-6L, DecimalSeparator())) +
+                           QStringLiteral(" µm"));
+            // The popup's place is in window coordinates, the droplet's in view coordinates.
+            Panel2->move(d.Col >= 140 ? d.Col - 86 : d.Col + 66, d.Row + 85);
+            Panel2->show();
+        }
+    }
+}
+
+void TForm1::Button4Click()
+{
+    Panel2->hide();
+    if (RadioButton2->isChecked())
+        DrawScaleLines(true);
+}
+
+void TForm1::Button5Click()
+{
+    Panel10->show();
+}
+
+void TForm1::Button6Click()
+{
+    Image2->show();
+    Image3->hide();
+    Image4->hide();
+}
+
+void TForm1::Button7Click()
+{
+    Image3->show();
+    Image2->hide();
+    Image4->hide();
+}
+
+void TForm1::Button8Click()
+{
+    Image4->show();
+    Image3->hide();
+    Image2->hide();
+}
+
+void TForm1::Button3Click()
+{
+    Panel10->hide();
+    Image4->hide();
+    Image3->hide();
+    Image2->hide();
+}

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+// The window's font family. The layout was made for "MS Sans Serif"; where it is missing (always,
+// on Linux) Liberation Sans stands in, then DejaVu Sans.
+void InstallFontSubstitutes();
+
+// "MS Sans Serif" at a character height in pixels.
+QFont FormFont(int pixelHeight, bool bold = false);
+
+// Sets a control's font and its text colour.
+void SetFont(QWidget* widget, int pixelHeight, bool bold, QColor colour);
