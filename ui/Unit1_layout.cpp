@@ -178,5 +178,7 @@ void TForm1::CreateControls()
         {Button8, "Button8"}};
     for (const auto& [control, name] : names)
         control->setObjectName(QLatin1String(name));
+    for (QLabel* label : {Label1, Label2, Label4, Label5})
+        FitCaptionToWidth(label);
     setObjectName(QStringLiteral("Form1"));
 }

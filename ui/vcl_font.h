@@ -13,5 +13,11 @@ void InstallFontSubstitutes();
 // "MS Sans Serif" at a character height in pixels.
 QFont FormFont(int pixelHeight, bool bold = false);
 
+class QLabel;
+
+// Shrinks a one-line label's font until its caption fits its fixed width: the stand-in fonts run
+// wider than the original one, and the layout's sizes stay as they are.
+void FitCaptionToWidth(QLabel* label);
+
 // Sets a control's font and its text colour.
 void SetFont(QWidget* widget, int pixelHeight, bool bold, QColor colour);
