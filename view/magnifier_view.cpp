@@ -99,15 +99,18 @@ void DrawDroplet(int col, int row, int n, double distance)
         ViewBitmap.setPixel(col, row, last);
 }
 
-void DrawScaleLines(bool on)
+void PaintScaleLines(bool on)
 {
     g_pen = {1, on ? qRgb(0, 0, 0) : LensGrey};
-    {
-        QPainter painter(&ViewBitmap);
-        painter.setPen(QPen(QColor::fromRgb(g_pen.colour), g_pen.width));
-        for (const ScaleLine& line : kScaleLines) // move-to/line-to: the end pixel stays unpainted
-            painter.drawLine(line.fromX, line.y, line.toX - 1, line.y);
-    }
+    QPainter painter(&ViewBitmap);
+    painter.setPen(QPen(QColor::fromRgb(g_pen.colour), g_pen.width));
+    for (const ScaleLine& line : kScaleLines) // move-to/line-to: the end pixel stays unpainted
+        painter.drawLine(line.fromX, line.y, line.toX - 1, line.y);
+}
+
+void DrawScaleLines(bool on)
+{
+    PaintScaleLines(on);
     ProcessMessages();
     PresentView();
 }

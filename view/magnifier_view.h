@@ -42,3 +42,6 @@ void DrawDroplet(int col, int row, int n, double distance);
 // Draws the seven scale lines in black (on) or paints them over in LensGrey (off), then handles
 // pending messages and presents the view.
 void DrawScaleLines(bool on);
+
+// The drawing part of DrawScaleLines alone.
+void PaintScaleLines(bool on);

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cost of the physics alone: one droplet step, and one pass of the motion loop over 5 and 25
+// droplets with a window that does nothing.
+#include "model/droplet_dynamics.h"
+#include "model/motion_loop.h"
+#include "model/runtime_random.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_StepDroplet(benchmark::State& state)
+{
+    TDroplet droplet;
+    droplet.Radius = 0.5e-6;
+    droplet.Charge = 1.602176462e-19;
+    for (auto _ : state) {
+        const TStepResult result = StepDroplet(droplet, 168.4L, 1.2e-7L);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_StepDroplet);
+
+// Each benchmark iteration is one pass: the loop asks for the next one in its message handling.
+class PassCountingHost : public MotionHost {
+public:
+    explicit PassCountingHost(benchmark::State& state)
+        : m_state(state)
+    {
+    }
+    void ProcessMessages() override
+    {
+        if (!m_state.KeepRunning())
+            StopRequested = true;
+    }
+    int VoltageSliderPosition() const override { return 405; }
+    bool LinesOn() const override { return false; }
+    void DrawScaleLines(bool) override {}
+    void EraseDroplet(std::int32_t, std::int32_t, int) override {}
+    void DrawDroplet(std::int32_t, std::int32_t, int, double) override {}
+    void PresentView() override {}
+
+private:
+    benchmark::State& m_state;
+};
+
+void BM_Pass(benchmark::State& state)
+{
+    RandSeed = 20261215;
+    DropletCount = 0;
+    for (int i = 0; i < state.range(0) / 5; ++i)
+        SprayDroplets();
+    SpeedFactor = 2.0L;
+    PassCountingHost host(state);
+    RunMotion(host);
+    state.counters["droplets"] = static_cast<double>(DropletCount);
+}
+BENCHMARK(BM_Pass)->Arg(5)->Arg(25);
+
+} // namespace
+
+BENCHMARK_MAIN();
