@@ -50,7 +50,7 @@ void BM_Pass(benchmark::State& state)
     DropletCount = 0;
     for (int i = 0; i < state.range(0) / 5; ++i)
         SprayDroplets();
-    SpeedFactor = 2.0L;
+    SpeedFactor = 0.1L; // slow enough that no droplet leaves during the run: the count stays
     PassCountingHost host(state);
     RunMotion(host);
     state.counters["droplets"] = static_cast<double>(DropletCount);

@@ -53,7 +53,7 @@ int PixelRadiusExtended(double radius)
 
 int PixelRadiusFromTable(double radius)
 {
-    const long double hundredthsOfMicron = std::nearbyintl(static_cast<long double>(radius) * 1e8L);
+    const long double hundredthsOfMicron = std::llrint(static_cast<long double>(radius) * 1e8L);
     if (hundredthsOfMicron < 30 || hundredthsOfMicron > 109)
         return PixelRadiusExtended(radius); // not a sprayable radius: the table does not cover it
     if (hundredthsOfMicron == 30)

@@ -8,5 +8,5 @@
 // Relies on the default floating-point rounding mode (to nearest), which the program never changes.
 inline std::int32_t RoundToInt(long double value)
 {
-    return static_cast<std::int32_t>(std::nearbyintl(value));
+    return static_cast<std::int32_t>(std::llrint(value));
 }

@@ -11,7 +11,7 @@ TPaintBox::TPaintBox(QWidget* parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-void TPaintBox::ShowViewBitmap(const QRect& area)
+void TPaintBox::ShowViewBitmap(const QRegion& area)
 {
     repaint(area);
 }
@@ -19,8 +19,8 @@ void TPaintBox::ShowViewBitmap(const QRect& area)
 void TPaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawImage(area, ViewBitmap, area);
+    for (const QRect& area : event->region())
+        painter.drawImage(area, ViewBitmap, area);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event)

@@ -12,7 +12,7 @@ class TPaintBox : public QWidget, public ViewSurfaceTarget {
 public:
     explicit TPaintBox(QWidget* parent);
 
-    void ShowViewBitmap(const QRect& area) override;
+    void ShowViewBitmap(const QRegion& area) override;
 
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

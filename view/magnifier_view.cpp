@@ -4,10 +4,15 @@
 #include "model/rounding.h"
 #include "view/message_pump.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 QImage ViewBitmap;
 ViewSurfaceTarget* ViewSurface = nullptr;
@@ -21,6 +26,35 @@ struct PenState {
 };
 PenState g_pen;
 
+// What changed in ViewBitmap since the screen last showed it, and when that was.
+QRegion g_dirty;
+QElapsedTimer g_sinceFlush;
+QPointer<QTimer> g_flushTimer;
+
+void MarkDirty(const QRect& area)
+{
+    g_dirty += area.intersected(ViewBitmap.rect());
+}
+
+// The area a droplet's rings cover: radius n plus half the 3-pixel pen, and a pixel for rounding.
+QRect DropletArea(int col, int row, int n)
+{
+    const int reach = std::max(n, 0) + 3;
+    return {col - reach, row - reach, 2 * reach + 1, 2 * reach + 1};
+}
+
+void ScheduleFlush(int delayMs)
+{
+    if (!g_flushTimer) {
+        g_flushTimer = new QTimer(QCoreApplication::instance());
+        g_flushTimer->setSingleShot(true);
+        g_flushTimer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(g_flushTimer, &QTimer::timeout, [] { FlushView(); });
+    }
+    if (!g_flushTimer->isActive())
+        g_flushTimer->start(delayMs);
+}
+
 struct ScaleLine {
     int fromX;
     int toX;
@@ -32,15 +66,65 @@ constexpr std::array<ScaleLine, 7> kScaleLines{{
     {55, 385, 270}, {75, 365, 320}, {100, 340, 370},
 }};
 
-// A circle through the bounding rectangle (col-c, row-c, col+c, row+c): outlined with the pen and
-// filled with the white brush. It is centred on the pixel (col,row).
-void DrawCircle(QPainter& painter, int col, int row, int c)
+// A circle through the bounding rectangle (col-c, row-c, col+c, row+c), centred on the pixel
+// (col,row): outlined with the 3-pixel pen, filled with the white brush. Stroking a wide pen is
+// slow, and the motion loop draws thousands of rings a second, so each radius is rasterised once
+// by QPainter into a stamp of pixel offsets, which is then copied to wherever a ring goes.
+struct RingStamp {
+    std::vector<QPoint> outline;
+    std::vector<QPoint> inside;
+};
+
+RingStamp MakeRingStamp(int c)
 {
-    QPen pen{QColor::fromRgb(g_pen.colour)};
-    pen.setWidth(g_pen.width);
-    painter.setPen(pen);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QPointF(col + 0.5, row + 0.5), c, c);
+    const int half = c + 3; // the pen reaches 1.5 pixels beyond the radius
+    QImage canvas(2 * half + 1, 2 * half + 1, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        QPen pen(QColor(Qt::red));
+        pen.setWidth(3);
+        painter.setPen(pen);
+        painter.setBrush(QColor(Qt::blue));
+        painter.drawEllipse(QPointF(half + 0.5, half + 0.5), c, c);
+    }
+    RingStamp stamp;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            const QRgb p = canvas.pixel(x, y);
+            if (p == qRgb(255, 0, 0))
+                stamp.outline.emplace_back(x - half, y - half);
+            else if (p == qRgb(0, 0, 255))
+                stamp.inside.emplace_back(x - half, y - half);
+        }
+    return stamp;
+}
+
+const RingStamp& Stamp(int c)
+{
+    static std::vector<RingStamp> stamps;
+    while (static_cast<int>(stamps.size()) <= c)
+        stamps.push_back(MakeRingStamp(static_cast<int>(stamps.size())));
+    return stamps[static_cast<std::size_t>(c)];
+}
+
+void SetPixels(const std::vector<QPoint>& offsets, int col, int row, QRgb colour)
+{
+    const int width = ViewBitmap.width();
+    const int height = ViewBitmap.height();
+    for (const QPoint& offset : offsets) {
+        const int x = col + offset.x();
+        const int y = row + offset.y();
+        if (x >= 0 && x < width && y >= 0 && y < height)
+            reinterpret_cast<QRgb*>(ViewBitmap.scanLine(y))[x] = colour;
+    }
+}
+
+void DrawCircle(int col, int row, int c)
+{
+    const RingStamp& stamp = Stamp(c);
+    SetPixels(stamp.inside, col, row, qRgb(255, 255, 255));
+    SetPixels(stamp.outline, col, row, g_pen.colour);
 }
 
 } // namespace
@@ -49,54 +133,70 @@ void CreateViewBitmap(int width, int height)
 {
     ViewBitmap = QImage(width, height, QImage::Format_RGB32);
     ViewBitmap.fill(Qt::white);
+    MarkDirty(ViewBitmap.rect());
 }
 
 void CopyBackground(const QImage& apparatusPicture)
 {
     QPainter painter(&ViewBitmap);
     painter.drawImage(-kViewOriginInPicture, apparatusPicture);
+    MarkDirty(ViewBitmap.rect());
+}
+
+void FlushView()
+{
+    if (!ViewSurface)
+        return;
+    if (g_flushTimer)
+        g_flushTimer->stop();
+    const QRegion area = g_dirty;
+    g_dirty = QRegion();
+    g_sinceFlush.start();
+    if (!area.isEmpty())
+        ViewSurface->ShowViewBitmap(area);
 }
 
 void PresentView()
 {
-    if (ViewSurface)
-        ViewSurface->ShowViewBitmap(ViewBitmap.rect());
+    if (!ViewSurface)
+        return;
+    const qint64 sinceFlush = g_sinceFlush.isValid() ? g_sinceFlush.elapsed() : kFlushIntervalMs;
+    if (sinceFlush >= kFlushIntervalMs)
+        FlushView();
+    else
+        ScheduleFlush(static_cast<int>(kFlushIntervalMs - sinceFlush));
 }
 
 void EraseDroplet(int col, int row, int n)
 {
     g_pen = {3, LensGrey};
-    {
-        QPainter painter(&ViewBitmap);
-        for (int c = n; c >= 1; --c)
-            DrawCircle(painter, col, row, c);
-    }
+    for (int c = n; c >= 1; --c)
+        DrawCircle(col, row, c);
     if (ViewBitmap.valid(col, row))
         ViewBitmap.setPixel(col, row, LensGrey);
+    MarkDirty(DropletArea(col, row, n));
 }
 
 void DrawDroplet(int col, int row, int n, double distance)
 {
     g_pen.width = 3;
-    const int k = RoundToInt(160.0L / n);
     QRgb last = g_pen.colour;
-    {
-        QPainter painter(&ViewBitmap);
-        for (int c = n; c >= 1; --c) {
-            const int g0 = 245 - c * k;
-            int g = g0;
-            if (distance > 4e-5) {
-                // Fades linearly to white between 40.0 and 42.2 µm from the lens centre.
-                g = RoundToInt((255.0L - g0) / 11 * 5000000.0L * (static_cast<long double>(distance) - 4e-5L)) + g0;
-            }
-            g = std::clamp(g, 0, 255); // beyond 42.2 µm the level would exceed white
-            g_pen.colour = qRgb(g, g, g);
-            last = g_pen.colour;
-            DrawCircle(painter, col, row, c);
+    const int k = n >= 1 ? RoundToInt(160.0L / n) : 0; // grey step between rings
+    for (int c = n; c >= 1; --c) {
+        const int g0 = 245 - c * k;
+        int g = g0;
+        if (distance > 4e-5) {
+            // Fades linearly to white between 40.0 and 42.2 µm from the lens centre.
+            g = RoundToInt((255.0L - g0) / 11 * 5000000.0L * (static_cast<long double>(distance) - 4e-5L)) + g0;
         }
+        g = std::clamp(g, 0, 255); // beyond 42.2 µm the level would exceed white
+        g_pen.colour = qRgb(g, g, g);
+        last = g_pen.colour;
+        DrawCircle(col, row, c);
     }
     if (ViewBitmap.valid(col, row))
         ViewBitmap.setPixel(col, row, last);
+    MarkDirty(DropletArea(col, row, n));
 }
 
 void PaintScaleLines(bool on)
@@ -104,8 +204,10 @@ void PaintScaleLines(bool on)
     g_pen = {1, on ? qRgb(0, 0, 0) : LensGrey};
     QPainter painter(&ViewBitmap);
     painter.setPen(QPen(QColor::fromRgb(g_pen.colour), g_pen.width));
-    for (const ScaleLine& line : kScaleLines) // move-to/line-to: the end pixel stays unpainted
+    for (const ScaleLine& line : kScaleLines) { // move-to/line-to: the end pixel stays unpainted
         painter.drawLine(line.fromX, line.y, line.toX - 1, line.y);
+        MarkDirty(QRect(line.fromX, line.y, line.toX - line.fromX, 1));
+    }
 }
 
 void DrawScaleLines(bool on)

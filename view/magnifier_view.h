@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 // The off-screen picture of the lens: 440 x 440 view pixels, lens centre at (220,220), one pixel
 // per 0.2 µm. Everything the lens shows is drawn here first and then presented on the screen.
@@ -14,7 +15,7 @@ class ViewSurfaceTarget {
 public:
     virtual ~ViewSurfaceTarget() = default;
     // Brings the given part of ViewBitmap onto the screen now.
-    virtual void ShowViewBitmap(const QRect& area) = 0;
+    virtual void ShowViewBitmap(const QRegion& area) = 0;
 };
 extern ViewSurfaceTarget* ViewSurface;
 
@@ -29,8 +30,14 @@ void CreateViewBitmap(int width, int height);
 // Copies the part of the apparatus picture under the view (the empty lens with its rim).
 void CopyBackground(const QImage& apparatusPicture);
 
-// Shows the whole of ViewBitmap on ViewSurface.
+// Shows the whole of ViewBitmap on ViewSurface within one display frame. Only the parts changed
+// since the last flush are copied, and flushes are spaced at least kFlushIntervalMs apart: a
+// presentation soon after a flush is shown by a timer, which fires in the next event handling.
 void PresentView();
+inline constexpr int kFlushIntervalMs = 8;
+
+// Brings every change of ViewBitmap onto ViewSurface now.
+void FlushView();
 
 // Paints over a droplet of pixel radius n at (col,row) with LensGrey.
 void EraseDroplet(int col, int row, int n);

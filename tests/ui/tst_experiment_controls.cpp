@@ -110,7 +110,7 @@ void TestExperimentControls::sprayRefusedAboveTwenty()
     QFETCH(int, after);
     // Still, weightless droplets fill the table; the starting click sprays the last five.
     while (DropletCount < before - 5)
-        AddDroplet(0, 0, 0, 0, 1.602176462e-19L, 0);
+        AddDroplet(0, 0, 0, 0, 0, 0);
     LoopHalted = true;
     SafetyStop safety;
     int countInside = -1;

@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "view/magnifier_view.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <cmath>
@@ -16,15 +17,17 @@ int Grey(int x, int y)
     return qRed(p);
 }
 
-// Counts the presentations and remembers the area asked for.
-class CountingSurface : public ViewSurfaceTarget {
+// Keeps what it was shown, as a screen would, and counts the flushes.
+class ScreenSurface : public ViewSurfaceTarget {
 public:
-    int shown = 0;
-    QRect lastArea;
-    void ShowViewBitmap(const QRect& area) override
+    int flushes = 0;
+    QImage screen{440, 440, QImage::Format_RGB32};
+    void ShowViewBitmap(const QRegion& area) override
     {
-        ++shown;
-        lastArea = area;
+        ++flushes;
+        QPainter painter(&screen);
+        for (const QRect& r : area)
+            painter.drawImage(r, ViewBitmap, r);
     }
 };
 
@@ -200,15 +203,30 @@ void TestMagnifierView::apparatusGeometry()
     QCOMPARE(picture.pixelColor(pixel), colour);
 }
 
+// The screen shows the whole ViewBitmap within one flush interval of a presentation, and
+// presentations in quick succession cost one flush.
 void TestMagnifierView::presentShowsTheWholeBitmap()
 {
-    CountingSurface surface;
+    ScreenSurface surface;
+    surface.screen.fill(Qt::black);
     ViewSurface = &surface;
-    PresentView();
-    DrawScaleLines(true); // presents too
+    CopyBackground(ApparatusPicture());
+    QTest::qWait(2 * kFlushIntervalMs);
+    PresentView(); // long after the last flush: at once
+    QCOMPARE(surface.flushes, 1);
+    QCOMPARE(surface.screen, ViewBitmap);
+
+    for (int i = 0; i < 50; ++i) {
+        EraseDroplet(100 + i, 100 + i, 5);
+        DrawDroplet(101 + i, 101 + i, 5, 0);
+        PresentView();
+    }
+    EraseDroplet(300, 300, 7); // changed, not presented: shown with the next flush all the same
+    DrawScaleLines(true);      // handles events and presents
+    QVERIFY(surface.flushes <= 2);
+    QTRY_COMPARE_WITH_TIMEOUT(surface.screen, ViewBitmap, 2 * kFlushIntervalMs);
+    QVERIFY(surface.flushes <= 3);
     ViewSurface = nullptr;
-    QCOMPARE(surface.shown, 2);
-    QCOMPARE(surface.lastArea, QRect(0, 0, 440, 440));
 }
 
 QTEST_MAIN(TestMagnifierView)
