@@ -7,6 +7,7 @@
 namespace {
 
 int g_depth = 0;
+long long g_passes = 0;
 
 struct DepthGuard {
     DepthGuard() { ++g_depth; }
@@ -33,6 +34,11 @@ int MotionDepth()
     return g_depth;
 }
 
+long long MotionPasses()
+{
+    return g_passes;
+}
+
 void RunMotion(MotionHost& host)
 {
     const DepthGuard depth;
@@ -42,6 +48,7 @@ void RunMotion(MotionHost& host)
     int removalSlot = 0;
 
     do {
+        ++g_passes;
         host.ProcessMessages();
         // The simulated time per pass grows with the number of droplets.
         const long double dt = SpeedFactor * 1e-8L * (DropletCount + 1);

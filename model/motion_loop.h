@@ -12,3 +12,6 @@ void RunMotion(MotionHost& host);
 
 // How many RunMotion calls are active right now (nested ones included).
 int MotionDepth();
+
+// How many passes all motion loops have started since the program began.
+long long MotionPasses();

@@ -6,4 +6,7 @@
 void ProcessMessages()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The event dispatcher holds posted events back while one of its own handlers is still running
+    // (a motion loop started by a queued call runs inside one): deliver those too.
+    QCoreApplication::sendPostedEvents();
 }

@@ -33,6 +33,7 @@ struct FormFixture {
     void Open(std::uint32_t seed = 20261215)
     {
         LoopHalted = false;
+        endRequests = 0;
         form = std::make_unique<TForm1>();
         form->RequestEnd = [this] { ++endRequests; };
         RandSeed = seed; // after FormCreate, which seeds from the clock

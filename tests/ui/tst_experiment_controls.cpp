@@ -48,6 +48,8 @@ private slots:
     void voltageChangeDuringTheLoop();
     void loopEndsOnItsOwnAndTheScreenIsCurrent();
     void linesOffPaintsThemOver();
+    void endInEveryState_data();
+    void endInEveryState();
 };
 
 void TestExperimentControls::timeStepOfTheFirstPass_data()
@@ -257,6 +259,60 @@ void TestExperimentControls::linesOffPaintsThemOver()
     QCOMPARE(ViewBitmap.pixel(200, 220), LensGrey); // its pixels on the line go with the line
     QCOMPARE(ViewBitmap.pixel(200, 219), qRgb(165, 165, 165));
     QCOMPARE(ShownLens(form()).pixel(220, 220), LensGrey);
+}
+
+void TestExperimentControls::endInEveryState_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("titleBar");
+    for (const char* state : {"idle", "running", "nested", "info", "popup"})
+        for (bool titleBar : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(state, titleBar ? "title bar" : "Ende")))
+                << QString::fromLatin1(state) << titleBar;
+}
+
+// The end command and the title-bar close ask once for the end and stop every loop after its pass;
+// the process-level tests show that the program then exits.
+void TestExperimentControls::endInEveryState()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, titleBar);
+    SafetyStop safety;
+    int depthAtEnd = -1;
+    auto end = [&] {
+        depthAtEnd = MotionDepth();
+        if (titleBar)
+            form().close();
+        else
+            form().Ende->click(); // with the info panel open only the keyboard could reach it
+    };
+    if (state == "idle") {
+        end();
+    } else {
+        After(100, [&] {
+            if (state == "nested") {
+                QueueClick(form().Button1);
+                QueueClick(form().Button2);
+                After(100, end);
+            } else if (state == "info") {
+                QTest::mouseClick(form().Button5, Qt::LeftButton);
+                After(50, end);
+            } else if (state == "popup") {
+                QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(Droplets[1].Col, Droplets[1].Row));
+                QVERIFY(form().Panel2->isVisible());
+                After(50, end);
+            } else {
+                end();
+            }
+        });
+        QTest::mouseClick(form().Button2, Qt::LeftButton);
+    }
+    QVERIFY(!safety.fired);
+    QCOMPARE(depthAtEnd, state == "idle" ? 0 : state == "nested" ? 2 : 1);
+    QCOMPARE(m_fixture.endRequests, 1);
+    QCOMPARE(MotionDepth(), 0);
+    QVERIFY(StopRequested);
+    QVERIFY(form().isVisible()); // until control is back in the main event loop
 }
 
 QTEST_MAIN(TestExperimentControls)
