@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Zerbanik: the oil-drop experiment by the floating method, as a teaching simulation.
+#include "assets/pictures.h"
 #include "ui/Unit1.h"
 #include "ui/vcl_font.h"
 
@@ -10,7 +11,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zerbanik"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zerbanik"));
+    QApplication::setApplicationVersion(QStringLiteral(ZERBANIK_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zerbanik"));
+    QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFontSubstitutes();
 

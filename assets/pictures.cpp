@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 #include <QTextDocument>
 
@@ -45,6 +46,22 @@ QImage ApparatusPicture()
     QImage image = BlankImage(QSize(740, 640));
     RenderSvg(image, QStringLiteral(":/pictures/apparatus.svg"), QRectF(0, 0, 740, 640));
     return image;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    QSvgRenderer renderer(QStringLiteral(":/pictures/zerbanik.svg"));
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 QImage InfoPagePicture(InfoPage page)

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 
 // The apparatus picture, 740 x 640: capacitor, magnifying glass and voltage source.
 QImage ApparatusPicture();
+
+// The program's icon, rendered at the usual sizes.
+QIcon ProgramIcon();
 
 enum class InfoPage { Informationen, Anleitung, Konstanten };
 

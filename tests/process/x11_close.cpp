@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Asks a top-level window to close, as a window manager's close button does: sends it
-// WM_DELETE_WINDOW. Usage: x11_close TITLE. Exit status 0 when a window with that title was found.
+// WM_DELETE_WINDOW. Usage: x11_close TITLE. Exit status 0 when a window with exactly that title
+// (_NET_WM_NAME) was found.
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -56,8 +57,8 @@ int main(int argc, char* argv[])
     if (tree) {
         const xcb_window_t* children = xcb_query_tree_children(tree);
         for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-            if (Title(connection, children[i], netWmName, utf8) != argv[1] &&
-                Title(connection, children[i], XCB_ATOM_WM_NAME, XCB_ATOM_STRING) != argv[1])
+            // The title a window manager shows; it must be the caption exactly, with nothing appended.
+            if (Title(connection, children[i], netWmName, utf8) != argv[1])
                 continue;
             xcb_client_message_event_t event{};
             event.response_type = XCB_CLIENT_MESSAGE;
@@ -73,5 +74,7 @@ int main(int argc, char* argv[])
     }
     xcb_flush(connection);
     xcb_disconnect(connection);
+    if (found == 0)
+        std::fprintf(stderr, "x11_close: no window titled \"%s\"\n", argv[1]);
     return found > 0 ? 0 : 1;
 }
