@@ -5,7 +5,10 @@
 #include "ui/vcl_font.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -16,6 +19,11 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFontSubstitutes();
+    // Qt's own dialogs (the file dialog of the export) speak the user's language where Qt has it.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
 
     TForm1 form;
     form.ShowAtStart();

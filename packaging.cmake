@@ -12,6 +12,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Qt libraries it links are found by dpkg-shlibdeps; the fonts the window is laid out for are not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n") # German texts in the file dialog
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Öltröpfchenversuch nach der Schwebemethode / oil-drop experiment simulation")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Zerbanik ist eine Simulation des Öltröpfchenversuchs nach der Schwebemethode
 für den Physikunterricht. Die Schülerinnen und Schüler sprühen geladene

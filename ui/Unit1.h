@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -18,6 +19,7 @@ class TPaintBox;
 class TPanel;
 class TUpDown;
 class TFormMotionHost;
+class TMeasurementLogWindow;
 
 // The program's one window: the apparatus with its magnifier view, the voltage column, the command
 // column, the radius popup and the info panel, at fixed places in logical pixels.
@@ -29,6 +31,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     TForm1();
+    TMeasurementLogWindow* MeasurementLog() const { return m_log.get(); }
     ~TForm1() override;
 
     // Opens the window maximised; the restored geometry is 1066 x 780 at (66, 209).
@@ -64,6 +67,7 @@ public:
     QSlider* TrackBar2 = nullptr;
     TPanel* Panel7 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button9 = nullptr; // "Protokoll": opens the measurement log
     TPanel* Panel5 = nullptr;
     TPanel* Panel6 = nullptr;
     TPanel* Panel10 = nullptr;
@@ -104,6 +108,9 @@ public slots:
     void Button8Click(); // "Konstanten"
     void Button3Click(); // "Schließen"
 
+    // Measurement log.
+    void Button9Click(); // "Protokoll"
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -113,6 +120,13 @@ private:
     void ConnectHandlers();
 
     std::unique_ptr<TFormMotionHost> m_motionHost;
+    std::unique_ptr<TMeasurementLogWindow> m_log;
+    struct Snapshot {
+        double voltage;
+        double radius;
+        double drift;
+    };
+    std::optional<Snapshot> m_snapshot; // the latest droplet clicked, for the measurement log
     QImage m_apparatus;
     bool m_activated = false;
 };

@@ -7,6 +7,7 @@
 #include "model/motion_loop.h"
 #include "model/number_text.h"
 #include "ui/form_motion_host.h"
+#include "ui/measurement_log_window.h"
 #include "ui/paint_box.h"
 #include "ui/panel.h"
 #include "ui/up_down.h"
@@ -89,6 +90,7 @@ void TForm1::RadioButton2Click()
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
     // Every droplet is tested in slot order, drawn or not, so the highest slot under the pointer wins.
+    int hit = 0;
     for (int i = 1; i <= DropletCount; ++i) {
         const TDroplet& d = Droplets[i];
         const std::int32_t dx = x - d.Col;
@@ -101,7 +103,14 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
             // The popup's place is in window coordinates, the droplet's in view coordinates.
             Panel2->move(d.Col >= 140 ? d.Col - 86 : d.Col + 66, d.Row + 85);
             Panel2->show();
+            hit = i;
         }
+    }
+    if (hit > 0) {
+        const TDroplet& d = Droplets[hit];
+        m_snapshot = Snapshot{static_cast<double>(Voltage), d.Radius, static_cast<double>(d.VY)};
+        if (m_log)
+            m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift);
     }
 }
 
@@ -136,6 +145,19 @@ void TForm1::Button8Click()
     Image4->show();
     Image3->hide();
     Image2->hide();
+}
+
+void TForm1::Button9Click()
+{
+    if (!m_log) {
+        m_log = std::make_unique<TMeasurementLogWindow>();
+        m_log->setWindowIcon(windowIcon());
+        if (m_snapshot)
+            m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift);
+    }
+    m_log->show();
+    m_log->raise();
+    m_log->activateWindow();
 }
 
 void TForm1::Button3Click()
