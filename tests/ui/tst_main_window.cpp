@@ -37,6 +37,7 @@ private slots:
     void speedSlider();
     void displaysAreReadOnly();
     void lensShowsTheViewBitmap();
+    void drawingNeverCoversThePopupOrThePanel();
     void closeRequestsTheEndOnce();
 };
 
@@ -246,6 +247,22 @@ void TestMainWindow::lensShowsTheViewBitmap()
     QApplication::processEvents();
     const QImage shown = form().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.pixel(220, 220), qRgb(192, 192, 192));
+}
+
+void TestMainWindow::drawingNeverCoversThePopupOrThePanel()
+{
+    form().Panel2->show(); // at (200,112) in the window: view pixels (145..273, 5..53)
+    DrawDroplet(200, 30, 5, 0); // under the popup
+    DrawDroplet(120, 30, 5, 0); // beside it
+    FlushView();
+    QImage window = form().grab().toImage();
+    QCOMPARE(window.pixelColor(55 + 200 - 6, 107 + 30), QColor(192, 192, 192));
+    QCOMPARE(window.pixelColor(55 + 120 - 6, 107 + 30), QColor(85, 85, 85)); // its outer ring
+    form().Button5->click();
+    DrawDroplet(220, 220, 5, 0);
+    FlushView();
+    window = form().grab().toImage();
+    QCOMPARE(window.pixelColor(55 + 220, 107 + 220), QColor(85, 85, 85)); // the info panel's dark grey
 }
 
 void TestMainWindow::closeRequestsTheEndOnce()
