@@ -12,12 +12,18 @@ pid=$!
 trap 'kill -9 $pid 2>/dev/null || true' EXIT
 
 window=""
-for _ in $(seq 100); do
+# Generous: on a loaded machine (a sanitizer build beside) start-up can take seconds.
+for _ in $(seq 400); do
     window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1 || true)
     [[ -n "$window" ]] && break
     sleep 0.05
 done
-[[ -n "$window" ]] || { echo "FAIL: the window did not appear"; exit 1; }
+if [[ -z "$window" ]]; then
+    alive=no
+    kill -0 "$pid" 2>/dev/null && alive=yes
+    echo "FAIL: the window did not appear (program still running: $alive)"
+    exit 1
+fi
 sleep 0.5
 
 # Centres of the command buttons, in window coordinates.
