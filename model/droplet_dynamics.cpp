@@ -2,6 +2,7 @@
 #include "model/droplet_dynamics.h"
 
 #include "model/rounding.h"
+#include "model/view_frame.h"
 
 #include <cfloat>
 #include <cmath>
@@ -13,8 +14,6 @@ constexpr long double kGravity = 9.81L;             // m/s^2
 constexpr long double kPlateDistance = 0.006L;      // m
 constexpr long double kFriction = -0.00033929200658769766975L; // -6·π·η with η = 1.8e-5 Pa·s
 constexpr long double kMassGuard = 1e-20L;          // kg, keeps the division defined
-constexpr long double kPixelsPerMetre = 5000000.0L;
-constexpr std::int32_t kViewCentre = 220;
 constexpr long double kLensLimit = 4.25e-5L;        // m
 
 // 80-bit arithmetic rounds 0.30, 0.50, 0.70 and 0.90 µm to 1, 2, 3 and 4 pixels (the products lie a
@@ -38,7 +37,7 @@ TStepResult StepDroplet(TDroplet& droplet, long double u, long double dt)
     droplet.VY = acceleration * dt + v;
     droplet.Y = droplet.VY * dt + droplet.Y;
     droplet.PrevRow = droplet.Row;
-    droplet.Row = kViewCentre - RoundToInt(droplet.Y * kPixelsPerMetre);
+    droplet.Row = ViewRow(droplet.Y);
 
     TStepResult result;
     result.Distance = std::sqrt(droplet.Y * droplet.Y + droplet.X * droplet.X);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/droplet_table.h"
 
-#include "model/rounding.h"
 #include "model/runtime_random.h"
+#include "model/view_frame.h"
 
 TDropletTable Droplets;
 std::int32_t DropletCount = 0;
@@ -12,8 +12,6 @@ bool StopRequested = false;
 bool LoopHalted = false;
 
 namespace {
-constexpr long double kPixelsPerMetre = 5000000.0L;
-constexpr std::int32_t kViewCentre = 220;
 constexpr int kDropletsPerSpray = 5;
 } // namespace
 
@@ -28,8 +26,8 @@ void AddDroplet(long double x, long double y, long double vx, long double vy, lo
     d.VY = vy;
     d.AX = 0;
     d.AY = 0;
-    d.Col = d.PrevCol = kViewCentre + RoundToInt(x * kPixelsPerMetre);
-    d.Row = d.PrevRow = kViewCentre - RoundToInt(y * kPixelsPerMetre);
+    d.Col = d.PrevCol = ViewColumn(x);
+    d.Row = d.PrevRow = ViewRow(y);
     d.Charge = static_cast<double>(charge);
     d.Radius = static_cast<double>(radius);
 }

@@ -3,7 +3,6 @@
 #include "ui/Unit1.h"
 
 #include "model/droplet_table.h"
-#include "model/number_text.h"
 #include "model/runtime_random.h"
 #include "ui/form_motion_host.h"
 #include "ui/measurement_log_window.h"
@@ -81,7 +80,7 @@ void TForm1::FormActivate()
 {
     UpDown1->SetPosition(500 - TrackBar1->value());
     Voltage = 500 - TrackBar1->value();
-    Edit2->setText(QString::fromStdString(FloatToText(Voltage, DecimalSeparator())));
+    Edit2->setText(NumberText(Voltage));
 }
 
 void TForm1::ShowAtStart()

@@ -131,8 +131,8 @@ private:
     bool m_activated = false;
 };
 
-// The decimal separator of the user's locale, for the number text.
-char DecimalSeparator();
+// A number as shown to the user (general format, the decimal separator of the user's locale).
+QString NumberText(long double value);
 
 // The window's instance, valid from the start of its construction.
 extern TForm1* Form1;

@@ -21,17 +21,18 @@
 
 #include <cmath>
 
-char DecimalSeparator()
+QString NumberText(long double value)
 {
     const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : '.';
+    const char separator = point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : '.';
+    return QString::fromStdString(FloatToText(value, separator));
 }
 
 void TForm1::TrackBar1Change()
 {
     UpDown1->SetPosition(static_cast<qint16>(500 - TrackBar1->value()));
     Voltage = 500 - TrackBar1->value();
-    Edit2->setText(QString::fromStdString(FloatToText(Voltage, DecimalSeparator())));
+    Edit2->setText(NumberText(Voltage));
     // At 0 V black bars cover both plates.
     Panel5->setVisible(Voltage == 0);
     Panel6->setVisible(Voltage == 0);
@@ -98,8 +99,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
         const std::int32_t squared = dx * dx + dy * dy;
         const long double distance = std::sqrt(static_cast<long double>(squared));
         if (distance <= PixelRadius(d)) {
-            Edit1->setText(QString::fromStdString(FloatToText(d.Radius / 1e-6L, DecimalSeparator())) +
-                           QStringLiteral(" µm"));
+            Edit1->setText(NumberText(d.Radius / 1e-6L) + QStringLiteral(" µm"));
             // The popup's place is in window coordinates, the droplet's in view coordinates.
             Panel2->move(d.Col >= 140 ? d.Col - 86 : d.Col + 66, d.Row + 85);
             Panel2->show();
