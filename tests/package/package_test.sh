@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package, checks its control data and menu entry, unpacks it into a temporary
 # root and starts the installed program on the X display; "Ende" must end it.
-# Usage: package_test.sh BUILD_DIR END_PROGRAM_SCRIPT X11_CLOSE
+# Usage: package_test.sh BUILD_DIR END_PROGRAM_SCRIPT
 set -euo pipefail
-build=$1 end_program=$2 x11_close=$3
+build=$1 end_program=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -25,4 +25,4 @@ desktop-file-validate "$work/root/usr/share/applications/zerbanik.desktop"
 test -s "$work/root/usr/share/icons/hicolor/scalable/apps/zerbanik.svg"
 test -x "$work/root/usr/bin/zerbanik"
 
-"$end_program" "$work/root/usr/bin/zerbanik" "$x11_close" idle ende
+"$end_program" "$work/root/usr/bin/zerbanik" idle ende

@@ -1,32 +1,42 @@
 #!/usr/bin/env bash
-# Starts the real program on the current X display, brings it into a state, ends it with "Ende" or
-# the title-bar close, and checks that the process exits with status 0 within one second.
-# Usage: end_program.sh PROGRAM X11_CLOSE STATE HOW
+# Starts the real program on the current desktop (an X server with a window manager), checks that
+# its window opens maximised with the layout at its places in the client area, brings it into a
+# state, ends it with "Ende" or the window manager's close, and checks that the process exits with
+# status 0 within one second.
+# Usage: end_program.sh PROGRAM STATE HOW
 #   STATE: idle | running | info     HOW: ende | titlebar
 set -euo pipefail
-program=$1 x11_close=$2 state=$3 how=$4
+program=$1 state=$2 how=$3
+here=$(cd "$(dirname "$0")" && pwd)
+wait_window=$here/../../scripts/wait-window
 title="Zerbanik-Versuch    Schwebemethode"
 
 "$program" &
 pid=$!
 trap 'kill -9 $pid 2>/dev/null || true' EXIT
 
-window=""
 # Generous: on a loaded machine (a sanitizer build beside) start-up can take seconds.
-for _ in $(seq 400); do
-    window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-    [[ -n "$window" ]] && break
-    sleep 0.05
-done
-if [[ -z "$window" ]]; then
-    alive=no
-    kill -0 "$pid" 2>/dev/null && alive=yes
-    echo "FAIL: the window did not appear (program still running: $alive)"
-    exit 1
-fi
+window=$("$wait_window" "$title" "$pid" 20)
 sleep 0.5
 
-# Centres of the command buttons, in window coordinates.
+# The window manager has maximised it.
+wm_state=$(xprop -id "$window" _NET_WM_STATE)
+for s in _NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ; do
+    [[ "$wm_state" == *"$s"* ]] || { echo "FAIL: the window is not maximised ($wm_state)"; exit 1; }
+done
+
+# The layout keeps its places in the client area: the command column's dark grey (85,85,85) beside
+# "Ende", the voltage column's dark grey left of its slider, and the grey lens at the view's centre.
+pixel() { import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+check_pixel() {
+    local got
+    got=$(pixel "$1" "$2")
+    [[ "$got" == "$3" ]] || { echo "FAIL: pixel ($1,$2) of the client area is $got, expected $3 ($4)"; exit 1; }
+}
+check_pixel 870 218 "#555555" "command column"
+check_pixel 770 300 "#555555" "voltage column"
+check_pixel 275 327 "#F0F0F0" "empty lens"
+
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 spray() { click 932 44; }
 info() { click 932 140; }
@@ -43,7 +53,7 @@ kill -0 "$pid" || { echo "FAIL: the program ended before the end command"; exit 
 start=$(date +%s%N)
 case "$how" in
     ende) ende ;;
-    titlebar) "$x11_close" "$title" ;;
+    titlebar) wmctrl -F -c "$title" ;; # the window manager's close, as its close button sends it
     *) echo "unknown command $how"; exit 2 ;;
 esac
 

@@ -17,8 +17,21 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <signal.h> // kill(pid, 0): is a process alive
 #include <functional>
 #include <memory>
+
+// For a window that did not appear: whether the X server and window manager started by
+// scripts/desktop (ZERBANIK_DESKTOP_PIDS) still run.
+inline QString DesktopState()
+{
+    const QStringList pids = qEnvironmentVariable("ZERBANIK_DESKTOP_PIDS").split(u' ', Qt::SkipEmptyParts);
+    if (pids.size() != 2)
+        return QStringLiteral("the window was not exposed (not on scripts/desktop)");
+    const auto alive = [](const QString& pid) { return ::kill(pid.toInt(), 0) == 0 ? "yes" : "no"; };
+    return QStringLiteral("the window was not exposed (X server running: %1, window manager running: %2)")
+        .arg(QLatin1String(alive(pids[0])), QLatin1String(alive(pids[1])));
+}
 
 inline void PrepareApplication()
 {
@@ -38,7 +51,7 @@ struct FormFixture {
         form->RequestEnd = [this] { ++endRequests; };
         RandSeed = seed; // after FormCreate, which seeds from the clock
         form->ShowAtStart();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY2(QTest::qWaitForWindowExposed(form.get()), qPrintable(DesktopState()));
         QTRY_VERIFY(form->Edit2->text() != QStringLiteral("Edit2")); // activated
     }
 

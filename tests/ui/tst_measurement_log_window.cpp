@@ -39,7 +39,7 @@ private slots:
         m_fixture.Open();
         QTest::mouseClick(form().Button9, Qt::LeftButton);
         QVERIFY(form().MeasurementLog());
-        QVERIFY(QTest::qWaitForWindowExposed(form().MeasurementLog()));
+        QVERIFY2(QTest::qWaitForWindowExposed(form().MeasurementLog()), qPrintable(DesktopState()));
     }
     void cleanup()
     {
