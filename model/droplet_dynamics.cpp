@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/droplet_dynamics.h"
 
+#include "model/physical_constants.h"
 #include "model/rounding.h"
 #include "model/view_frame.h"
 
@@ -8,11 +9,7 @@
 #include <cmath>
 
 namespace {
-constexpr long double kFourThirdsPi = 4.1887902047863909850L;
-constexpr long double kOilDensity = 875.3L;         // kg/m^3
-constexpr long double kGravity = 9.81L;             // m/s^2
-constexpr long double kPlateDistance = 0.006L;      // m
-constexpr long double kFriction = -0.00033929200658769766975L; // -6·π·η with η = 1.8e-5 Pa·s
+constexpr long double kFriction = -0.00033929200658769766975L; // -6·π·kAirViscosity
 constexpr long double kMassGuard = 1e-20L;          // kg, keeps the division defined
 constexpr long double kLensLimit = 4.25e-5L;        // m
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/droplet_table.h"
 
+#include "model/physical_constants.h"
 #include "model/runtime_random.h"
 #include "model/view_frame.h"
 
@@ -13,6 +14,7 @@ bool LoopHalted = false;
 
 namespace {
 constexpr int kDropletsPerSpray = 5;
+std::uint64_t g_lastIdentity = 0;
 } // namespace
 
 void AddDroplet(long double x, long double y, long double vx, long double vy, long double charge,
@@ -30,13 +32,16 @@ void AddDroplet(long double x, long double y, long double vx, long double vy, lo
     d.Row = d.PrevRow = ViewRow(y);
     d.Charge = static_cast<double>(charge);
     d.Radius = static_cast<double>(radius);
+    Droplets.Identity(DropletCount) = ++g_lastIdentity;
 }
 
 void RemoveDroplet(int slot)
 {
     assert(slot >= 1 && slot <= DropletCount);
-    for (int i = slot; i < DropletCount; ++i)
+    for (int i = slot; i < DropletCount; ++i) {
         Droplets[i] = Droplets[i + 1];
+        Droplets.Identity(i) = Droplets.Identity(i + 1);
+    }
     --DropletCount;
 }
 
@@ -51,7 +56,7 @@ void SprayDroplets()
         // x: -26 .. +24 µm in 2 µm steps; y: -8.0 .. +7.8 µm in 0.2 µm steps.
         const double x = static_cast<double>((a * 0.0001L - 0.0013L) * 0.02L);
         const double y = static_cast<double>((b * 0.00001L - 0.0004L) * 0.02L);
-        const double charge = static_cast<double>((c + 1) * 1.602176462e-19L);
+        const double charge = static_cast<double>((c + 1) * kElementaryCharge);
         const double radius = static_cast<double>(d * 1e-8L + 3e-7L);
         AddDroplet(x, y, 0, 0, charge, radius);
     }

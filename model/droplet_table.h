@@ -35,8 +35,18 @@ public:
         return m_slots[static_cast<std::size_t>(slot - 1)];
     }
 
+    // Which droplet a slot holds, for the windows that refer to one droplet over time (the
+    // measurement log): a number given once by AddDroplet and moved along by RemoveDroplet. It
+    // lives beside the records, which stay exactly as the physics needs them.
+    std::uint64_t& Identity(int slot)
+    {
+        assert(slot >= 1 && slot <= kDropletSlots);
+        return m_identities[static_cast<std::size_t>(slot - 1)];
+    }
+
 private:
     std::array<TDroplet, kDropletSlots> m_slots{};
+    std::array<std::uint64_t, kDropletSlots> m_identities{};
 };
 
 extern TDropletTable Droplets;

@@ -2,14 +2,14 @@
 #include "model/number_text.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 namespace {
 
 constexpr int kSignificantDigits = 15;
 
-std::string WithSeparator(const std::string& digits, int integerDigits, char separator)
+std::string WithSeparator(const std::string& digits, int integerDigits, const std::string& separator)
 {
     std::string text = digits.substr(0, static_cast<std::size_t>(integerDigits));
     if (static_cast<int>(digits.size()) > integerDigits) {
@@ -21,7 +21,7 @@ std::string WithSeparator(const std::string& digits, int integerDigits, char sep
 
 } // namespace
 
-std::string FloatToText(long double value, char decimalSeparator)
+std::string FloatToText(long double value, const std::string& decimalSeparator)
 {
     if (std::isnan(value))
         return "NAN";
@@ -30,10 +30,12 @@ std::string FloatToText(long double value, char decimalSeparator)
     if (value == 0)
         return "0";
 
-    // "%.14Le" gives exactly 15 significant digits, correctly rounded: d.dddddddddddddde±XX.
+    // Scientific with 14 decimals gives exactly 15 significant digits, correctly rounded:
+    // d.dddddddddddddde±XX. to_chars ignores the C library's locale, so the point is always '.'.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", kSignificantDigits - 1, std::fabs(value));
-    const std::string formatted(buffer);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
+                                   kSignificantDigits - 1).ptr;
+    const std::string formatted(buffer, end);
     const auto ePos = formatted.find('e');
     std::string digits = formatted.substr(0, 1) + formatted.substr(2, ePos - 2);
     const int exponent = std::atoi(formatted.c_str() + ePos + 1);

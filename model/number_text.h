@@ -5,5 +5,6 @@
 
 // A number in the general format shown to the user: at most 15 significant digits, trailing zeros
 // and a trailing separator dropped, plain notation from 1e-4 up to 1e15 and exponent notation
-// ("1,5E20", "1E-5") outside. The caller passes the locale's decimal separator.
-std::string FloatToText(long double value, char decimalSeparator);
+// ("1,5E20", "1E-5") outside. The caller passes the locale's decimal separator, in UTF-8 and of
+// any length (one byte for "," and ".", two for the Arabic "٫").
+std::string FloatToText(long double value, const std::string& decimalSeparator);

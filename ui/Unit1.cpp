@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -113,6 +114,36 @@ void TForm1::closeEvent(QCloseEvent* event)
     // The window stays as it is; the program ends when control returns to the main event loop,
     // that is after a running motion loop has finished its pass.
     event->ignore();
+    if (!m_endConfirmed) {
+        if (m_askingToEnd || !MayEnd())
+            return;
+        m_endConfirmed = true;
+    }
     StopRequested = true;
     RequestEnd();
+}
+
+bool TForm1::MayEnd()
+{
+    if (!m_log || !m_log->HasUnsavedRows())
+        return true;
+    // The question runs its own event loop: a running motion loop waits below it and goes on
+    // unchanged after "Abbrechen".
+    m_askingToEnd = true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Zerbanik"),
+                    QStringLiteral("Das Messprotokoll ist nicht gespeichert."), QMessageBox::NoButton, this);
+    box.setInformativeText(QStringLiteral("Beim Beenden gehen die Messungen verloren, die nicht exportiert sind."));
+    QPushButton* exportButton = box.addButton(QStringLiteral("Exportieren…"), QMessageBox::AcceptRole);
+    QPushButton* discardButton = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* cancelButton = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(exportButton);
+    box.setEscapeButton(cancelButton);
+    box.setObjectName(QStringLiteral("UnsavedLogQuestion"));
+    box.exec();
+    m_askingToEnd = false;
+    if (box.clickedButton() == discardButton)
+        return true;
+    if (box.clickedButton() == exportButton)
+        return m_log->Export(); // ends only when the log was saved
+    return false;
 }

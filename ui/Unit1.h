@@ -121,14 +121,20 @@ private:
 
     std::unique_ptr<TFormMotionHost> m_motionHost;
     std::unique_ptr<TMeasurementLogWindow> m_log;
+    // Whether the program may end: asks once when the measurement log holds rows not exported.
+    bool MayEnd();
+
     struct Snapshot {
         double voltage;
         double radius;
         double drift;
+        std::uint64_t droplet;
     };
     std::optional<Snapshot> m_snapshot; // the latest droplet clicked, for the measurement log
     QImage m_apparatus;
     bool m_activated = false;
+    bool m_endConfirmed = false; // asked and answered: the close that follows ends at once
+    bool m_askingToEnd = false;
 };
 
 // A number as shown to the user (general format, the decimal separator of the user's locale).

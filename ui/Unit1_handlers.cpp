@@ -23,9 +23,7 @@
 
 QString NumberText(long double value)
 {
-    const QString point = QLocale().decimalPoint();
-    const char separator = point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : '.';
-    return QString::fromStdString(FloatToText(value, separator));
+    return QString::fromStdString(FloatToText(value, QLocale().decimalPoint().toStdString()));
 }
 
 void TForm1::TrackBar1Change()
@@ -74,6 +72,9 @@ void TForm1::Button1Click()
 
 void TForm1::EndeClick()
 {
+    if (!MayEnd())
+        return;
+    m_endConfirmed = true;
     StopRequested = true;
     close();
 }
@@ -108,9 +109,9 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
     }
     if (hit > 0) {
         const TDroplet& d = Droplets[hit];
-        m_snapshot = Snapshot{static_cast<double>(Voltage), d.Radius, static_cast<double>(d.VY)};
+        m_snapshot = Snapshot{static_cast<double>(Voltage), d.Radius, static_cast<double>(d.VY), Droplets.Identity(hit)};
         if (m_log)
-            m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift);
+            m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift, m_snapshot->droplet);
     }
 }
 
@@ -150,10 +151,13 @@ void TForm1::Button8Click()
 void TForm1::Button9Click()
 {
     if (!m_log) {
-        m_log = std::make_unique<TMeasurementLogWindow>();
+        // A tool window of this one: the window manager keeps it above, so a click in the lens
+        // does not send it behind.
+        m_log = std::make_unique<TMeasurementLogWindow>(this);
         m_log->setWindowIcon(windowIcon());
+        m_log->PlaceBeside(*this, QRect(0, 0, Panel3->geometry().right() + 8, Image1->geometry().bottom() + 8));
         if (m_snapshot)
-            m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift);
+            m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift, m_snapshot->droplet);
     }
     m_log->show();
     m_log->raise();

@@ -9,14 +9,15 @@
 
 TChargeHistogram::TChargeHistogram(QWidget* parent)
     : QWidget(parent)
-    , m_bins(kHistogramBins, 0)
 {
     setMinimumHeight(170);
 }
 
 void TChargeHistogram::SetCharges(const std::vector<double>& charges)
 {
-    m_bins = ChargeHistogram(charges);
+    const THistogram histogram = ChargeHistogram(charges);
+    m_bins = histogram.Bins;
+    m_outside = histogram.Outside;
     update();
 }
 
@@ -30,7 +31,8 @@ void TChargeHistogram::paintEvent(QPaintEvent*)
     const int top = 10;
     const int bottom = height() - metrics.height() - 22;
     const int highest = std::max(1, *std::max_element(m_bins.begin(), m_bins.end()));
-    const double binWidth = static_cast<double>(right - left) / kHistogramBins;
+    // Eleven whole multiples across the width; bin k is centred on k/10 e.
+    const double binWidth = static_cast<double>(right - left) / (kHistogramBins - 1);
 
     // Grid lines at every whole multiple of e, where the bars should gather.
     painter.setPen(QColor(200, 200, 200));
@@ -44,7 +46,8 @@ void TChargeHistogram::paintEvent(QPaintEvent*)
         if (m_bins[static_cast<std::size_t>(i)] == 0)
             continue;
         const int barHeight = (bottom - top) * m_bins[static_cast<std::size_t>(i)] / highest;
-        painter.drawRect(QRectF(left + i * binWidth, bottom - barHeight, std::max(1.0, binWidth - 1), barHeight));
+        const double centre = left + i * binWidth;
+        painter.drawRect(QRectF(centre - binWidth / 2, bottom - barHeight, std::max(1.0, binWidth - 1), barHeight));
     }
     painter.setPen(Qt::black);
     painter.drawLine(left, bottom, right, bottom);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/measurement_log.h"
+
 #include <QWidget>
 
 #include <vector>
 
-// A histogram of the measured charges in units of e: bins of 0.1 e from 0 to 11 e. Charges that
-// are whole multiples of e stack up at the integers.
+// A histogram of the measured charges in units of e: bins of 0.1 e centred on 0, 0.1, … 11 e.
+// Charges that are whole multiples of e stack up in the middle of the bars at the integers.
 class TChargeHistogram : public QWidget {
     Q_OBJECT
 public:
@@ -14,10 +16,12 @@ public:
 
     void SetCharges(const std::vector<double>& charges); // coulombs
     const std::vector<int>& Bins() const { return m_bins; }
+    int Outside() const { return m_outside; } // charges beyond the drawn range
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<int> m_bins;
+    std::vector<int> m_bins = std::vector<int>(kHistogramBins, 0);
+    int m_outside = 0;
 };

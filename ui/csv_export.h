@@ -7,7 +7,9 @@
 
 #include <vector>
 
-// Writes the log as a CSV file for German spreadsheets (UTF-8 with byte order mark). The file is
-// replaced only when the whole text has been written. Returns an empty string on success, else
-// the reason it failed, for the user.
-QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasurement>& measurements, bool withCharges);
+// Writes the log as a CSV file for spreadsheets (UTF-8 with byte order mark, the user's decimal
+// separator). Only an ordinary file is written or replaced, and only when the whole text has been
+// written: a path that names a device, a pipe or a folder is refused and left untouched. Returns
+// an empty string on success, else what went wrong, in German and naming the file.
+QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasurement>& measurements, bool withCharges,
+                              const QString& decimalSeparator = QStringLiteral(","));

@@ -5,18 +5,23 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 class TChargeHistogram;
 
-// The measurement log "Messprotokoll": a separate, non-modal window. Every click on a droplet
-// leaves a snapshot (voltage, radius, drift); "Messung übernehmen" adds it as a row. Below the
-// table a histogram of q/e and, from three rows on, an estimate of the elementary charge.
+// The measurement log "Messprotokoll": a non-modal tool window of the main window (kept above it
+// by the window manager). Every click on a droplet leaves a snapshot (voltage, radius, drift);
+// "Messung übernehmen" adds it as a row. Beside the table a histogram of q/e and, from three
+// counted rows on, what the charges say about the elementary charge. Rows of droplets that did
+// not float are flagged and left out of both unless the pupil counts them.
 // The log lives as long as the program; nothing is stored unless exported.
 class TMeasurementLogWindow : public QWidget {
     Q_OBJECT
@@ -24,9 +29,19 @@ public:
     explicit TMeasurementLogWindow(QWidget* parent = nullptr);
 
     // The latest droplet clicked; a new snapshot each time, even for the same droplet.
-    void SetSnapshot(double voltage, double radius, double drift);
+    void SetSnapshot(double voltage, double radius, double drift, std::uint64_t droplet = 0);
 
     const std::vector<TMeasurement>& Measurements() const { return m_measurements; }
+    // Rows taken, deleted or changed since the last successful export.
+    bool HasUnsavedRows() const { return m_unsaved && !m_measurements.empty(); }
+
+    // Opens the window beside the main window's layout (logical rectangle `layout` of `main`),
+    // where it covers neither the lens nor the controls: right of the command column when the
+    // screen has room there, else below the apparatus.
+    void PlaceBeside(const QWidget& main, const QRect& layout);
+
+    // Asks for the file to export to; tests replace it. An empty name cancels.
+    std::function<QString()> ChooseExportPath;
 
     QTableWidget* Table = nullptr;
     QPushButton* AddButton = nullptr;
@@ -35,20 +50,31 @@ public:
     QPushButton* ExportButton = nullptr;
     QLabel* SnapshotLabel = nullptr;
     QLabel* EstimateLabel = nullptr;
+    QLabel* HistogramNote = nullptr;
+    QLabel* StatusLabel = nullptr;
     TChargeHistogram* Histogram = nullptr;
 
 public slots:
     void AddSnapshot();
     void DeleteSelectedRows();
-    void Export();
+    void UndoDelete();
+    // Exports after asking for a file; true when the log was saved.
+    bool Export();
+    bool ExportTo(QString path);
 
 private:
     void Refresh();
     void UpdateAddButton();
-    std::vector<double> Charges() const;
+    void UpdateEstimate(const std::vector<double>& charges, int leftOut);
+    void RowFlagChanged(QTableWidgetItem* item);
+    QString WhyNotTaken() const;
 
     std::optional<TMeasurement> m_snapshot;
     bool m_snapshotTaken = false; // already added to the table
     int m_nextNumber = 1;
+    bool m_unsaved = false;
+    bool m_refreshing = false;
     std::vector<TMeasurement> m_measurements;
+    // Each deletion, most recent last: the rows with the places they had.
+    std::vector<std::vector<std::pair<std::size_t, TMeasurement>>> m_deleted;
 };

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <map>
+
 namespace {
 
 constexpr double kElementaryCharge = 1.602176462e-19;
@@ -137,12 +139,18 @@ void TestDropletTable::removeKeepsOrder()
 {
     QFETCH(int, slot);
     QFETCH(QList<double>, remaining);
-    for (double x : {1e-6, 2e-6, 3e-6}) // droplets A, B, C, told apart by X
+    std::map<double, std::uint64_t> identityOf;
+    for (double x : {1e-6, 2e-6, 3e-6}) { // droplets A, B, C, told apart by X
         AddDroplet(x, 0, 0, 0, kElementaryCharge, 0.5e-6);
+        identityOf[x] = Droplets.Identity(DropletCount);
+    }
+    QCOMPARE(identityOf.size(), std::size_t{3}); // each droplet its own identity
     RemoveDroplet(slot);
     QCOMPARE(DropletCount, 2);
-    QCOMPARE(static_cast<double>(Droplets[1].X), remaining[0]);
-    QCOMPARE(static_cast<double>(Droplets[2].X), remaining[1]);
+    for (int i = 1; i <= 2; ++i) {
+        QCOMPARE(static_cast<double>(Droplets[i].X), remaining[i - 1]);
+        QCOMPARE(Droplets.Identity(i), identityOf[remaining[i - 1]]); // the identity moves with its droplet
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDropletTable)

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement log's arithmetic: charges, the estimate of e, the histogram and the CSV text.
 #include "model/measurement_log.h"
+#include "model/number_text.h"
 
 #include <QtTest>
 
+#include <clocale>
+#include <numeric>
 #include <random>
+
+namespace {
+const double kE = static_cast<double>(kElementaryCharge);
+} // namespace
 
 class TestMeasurementLog : public QObject {
     Q_OBJECT
@@ -12,9 +19,14 @@ private slots:
     void chargeFromVoltageAndRadius_data();
     void chargeFromVoltageAndRadius();
     void noChargeAtZeroVolts();
-    void estimateFromNoisyMultiples();
-    void estimateFromNonMultiplesIsWide();
+    void estimate_data();
+    void estimate();
+    void noEstimateFromNonsense_data();
+    void noEstimateFromNonsense();
+    void estimateFromNonMultiplesIsNotConfident();
     void histogramBins();
+    void numbersInAnyLocale_data();
+    void numbersInAnyLocale();
     void csvRoundTrip();
 };
 
@@ -38,55 +50,142 @@ void TestMeasurementLog::chargeFromVoltageAndRadius()
     QFETCH(double, charges);
     const auto q = ChargeOf(voltage, radius);
     QVERIFY(q.has_value());
-    QVERIFY2(qAbs(*q / kElementaryCharge / charges - 1) < 1e-3, qPrintable(QString::number(*q / kElementaryCharge)));
+    QVERIFY2(qAbs(*q / kE / charges - 1) < 1e-3, qPrintable(QString::number(*q / kE)));
 }
 
 void TestMeasurementLog::noChargeAtZeroVolts()
 {
     QVERIFY(!ChargeOf(0, 0.5e-6).has_value());
     const std::string csv = MeasurementsToCsv({{1, 0, 0.5e-6, -26.5e-6}});
-    QCOMPARE(QString::fromStdString(csv).split("\r\n").at(1), QStringLiteral("1;0;0,50;;;-26,50"));
+    QCOMPARE(QString::fromStdString(csv).split("\r\n").at(1), QStringLiteral("1;0;0,50;;;-26,50;bewegt sich"));
 }
 
-void TestMeasurementLog::estimateFromNoisyMultiples()
+namespace {
+
+// A reading as a pupil takes it: a droplet of n elementary charges, its radius chosen from the
+// sprayable ones so that it floats near the target voltage, the voltage set to the nearest whole
+// volt, and the charge computed from that voltage.
+double WholeVoltReading(int multiple, double targetVoltage)
 {
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> multiple(1, 10);
-    std::uniform_real_distribution<double> noise(-0.03, 0.03); // ±3 %
-    std::vector<double> charges;
-    for (int i = 0; i < 12; ++i)
-        charges.push_back(multiple(random) * kElementaryCharge * (1 + noise(random)));
-    const auto estimate = EstimateElementaryCharge(charges);
-    QVERIFY(estimate.has_value());
-    QCOMPARE(estimate->Readings, 12);
-    QVERIFY2(qAbs(estimate->ElementaryCharge / 1.602e-19 - 1) < 0.01, qPrintable(QString::number(estimate->ElementaryCharge)));
-    QVERIFY(estimate->Spread < 0.025 * 1.602e-19);
+    double bestRadius = 0.3e-6, bestVoltage = 0;
+    for (int step = 0; step < 80; ++step) {
+        const double radius = 0.3e-6 + step * 1e-8;
+        const double balance = *ChargeOf(1, radius) / (multiple * kE); // q(1 V)/q = U
+        if (balance <= 500 && std::abs(balance - targetVoltage) < std::abs(bestVoltage - targetVoltage)) {
+            bestRadius = radius;
+            bestVoltage = balance;
+        }
+    }
+    return *ChargeOf(std::round(bestVoltage), bestRadius);
 }
 
-// Regression guard against false precision: charges that are no multiples of anything must show a
-// wide spread.
-void TestMeasurementLog::estimateFromNonMultiplesIsWide()
+std::vector<double> WholeVoltReadings(const QList<int>& multiples)
+{
+    std::vector<double> charges;
+    for (int i = 0; i < multiples.size(); ++i)
+        charges.push_back(WholeVoltReading(multiples[i], 120 + 90 * i)); // other droplets, other voltages
+    return charges;
+}
+
+} // namespace
+
+void TestMeasurementLog::estimate_data()
+{
+    QTest::addColumn<QList<int>>("multiples");
+    QTest::addColumn<bool>("ambiguous");
+    // Charges that share a factor fit other e′ = q/n in 1.3 … 1.9·10⁻¹⁹ C exactly as well.
+    QTest::newRow("7, 7, 7 e: 1.40 / 1.60 / 1.87") << QList<int>{7, 7, 7} << true;
+    QTest::newRow("9, 9, 9, 9 e") << QList<int>{9, 9, 9, 9} << true;
+    QTest::newRow("10, 10, 10 e") << QList<int>{10, 10, 10} << true;
+    QTest::newRow("5, 10, 5 e: also 1.335") << QList<int>{5, 10, 5} << true;
+    // These fix e: 1 e admits no other multiple in the range; 2, 4, 6 share the factor 2, but
+    // 2 e / 1 = 3.2·10⁻¹⁹ C lies outside it.
+    QTest::newRow("1, 2, 3 e") << QList<int>{1, 2, 3} << false;
+    QTest::newRow("3, 4, 5, 7 e") << QList<int>{3, 4, 5, 7} << false;
+    QTest::newRow("2, 4, 6 e") << QList<int>{2, 4, 6} << false;
+    QTest::newRow("1 … 10 e") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << false;
+}
+
+// Regression: three 7 e droplets gave a confident e ≈ 1.40·10⁻¹⁹ C with a small spread.
+void TestMeasurementLog::estimate()
+{
+    QFETCH(QList<int>, multiples);
+    QFETCH(bool, ambiguous);
+    const TChargeEstimate estimate = EstimateElementaryCharge(WholeVoltReadings(multiples));
+    QCOMPARE(estimate.Readings, multiples.size());
+    QString candidates;
+    for (const TChargeCandidate& c : estimate.Candidates)
+        candidates += QString::number(c.ElementaryCharge * 1e19, 'f', 3) + QStringLiteral(" (scatter ") +
+                      QString::number(c.Scatter, 'g', 2) + QStringLiteral(") ");
+    if (ambiguous) {
+        QVERIFY2(estimate.Result == TChargeEstimate::Outcome::Ambiguous, qPrintable(candidates));
+        QVERIFY(estimate.Candidates.size() >= 2);
+        const bool trueValueAmongThem = std::any_of(estimate.Candidates.begin(), estimate.Candidates.end(),
+            [](const TChargeCandidate& c) { return std::abs(c.ElementaryCharge / kE - 1) < 0.01; });
+        QVERIFY2(trueValueAmongThem, qPrintable(candidates));
+    } else {
+        QVERIFY2(estimate.Result == TChargeEstimate::Outcome::Unique, qPrintable(candidates));
+        QCOMPARE(estimate.Candidates.size(), std::size_t{1});
+        const TChargeCandidate& e = estimate.Candidates.front();
+        QVERIFY2(std::abs(e.ElementaryCharge / kE - 1) < 0.01, qPrintable(candidates));
+        QCOMPARE(e.Multiples, std::vector<int>(multiples.begin(), multiples.end()));
+        // The standard error is that of the mean: the single values' deviation over √N.
+        QVERIFY(e.StandardError > 0 && e.StandardError < 0.01 * kE);
+    }
+}
+
+void TestMeasurementLog::noEstimateFromNonsense_data()
+{
+    QTest::addColumn<QList<double>>("multiples"); // of e
+    QTest::addColumn<int>("outcome");
+    using O = TChargeEstimate::Outcome;
+    QTest::newRow("a single reading") << QList<double>{3} << int(O::TooFewReadings);
+    QTest::newRow("two readings") << QList<double>{3, 4} << int(O::TooFewReadings);
+    QTest::newRow("none") << QList<double>{} << int(O::TooFewReadings);
+    QTest::newRow("a zero charge") << QList<double>{1, 0, 2} << int(O::InvalidCharge);
+    QTest::newRow("a negative charge") << QList<double>{1, -2, 3} << int(O::InvalidCharge);
+    QTest::newRow("half charges: no e′ in range") << QList<double>{0.5, 0.5, 0.5} << int(O::NoFit);
+}
+
+void TestMeasurementLog::noEstimateFromNonsense()
+{
+    QFETCH(QList<double>, multiples);
+    QFETCH(int, outcome);
+    std::vector<double> charges;
+    for (double n : multiples)
+        charges.push_back(n * kE);
+    const TChargeEstimate estimate = EstimateElementaryCharge(charges);
+    QCOMPARE(int(estimate.Result), outcome);
+    QVERIFY(estimate.Candidates.empty());
+}
+
+// Regression guard against false precision: charges that are no multiples of anything must not
+// give one confident value.
+void TestMeasurementLog::estimateFromNonMultiplesIsNotConfident()
 {
     std::mt19937 random(11);
     std::uniform_real_distribution<double> anyCharge(1.0, 10.0);
     std::vector<double> charges;
     for (int i = 0; i < 12; ++i)
-        charges.push_back(anyCharge(random) * kElementaryCharge);
-    const auto estimate = EstimateElementaryCharge(charges);
-    QVERIFY(estimate.has_value());
-    QVERIFY2(estimate->Spread > 0.03 * estimate->ElementaryCharge,
-             qPrintable(QStringLiteral("spread %1 of %2").arg(estimate->Spread).arg(estimate->ElementaryCharge)));
+        charges.push_back(anyCharge(random) * kE);
+    const TChargeEstimate estimate = EstimateElementaryCharge(charges);
+    QVERIFY(estimate.Result != TChargeEstimate::Outcome::TooFewReadings);
+    const bool wide = estimate.Result == TChargeEstimate::Outcome::Unique && estimate.Candidates.front().Scatter > 0.03;
+    QVERIFY2(wide || estimate.Result == TChargeEstimate::Outcome::Ambiguous || estimate.Result == TChargeEstimate::Outcome::NoFit,
+             qPrintable(QString::number(estimate.Candidates.front().Scatter)));
 }
 
 void TestMeasurementLog::histogramBins()
 {
-    const std::vector<int> bins = ChargeHistogram(
-        {1.0 * kElementaryCharge, 1.04 * kElementaryCharge, 2.96 * kElementaryCharge, 10.99 * kElementaryCharge, 11.5 * kElementaryCharge});
-    QCOMPARE(static_cast<int>(bins.size()), kHistogramBins);
-    QCOMPARE(bins[10], 2);  // 1.0 and 1.04 e
-    QCOMPARE(bins[29], 1);  // 2.96 e
-    QCOMPARE(bins[109], 1); // 10.99 e
-    QCOMPARE(std::accumulate(bins.begin(), bins.end(), 0), 4); // 11.5 e lies beyond the plot
+    // Bins are centred on the multiples: 0.96, 1.0 and 1.04 e fall into one bin.
+    const THistogram h = ChargeHistogram({0.96 * kE, 1.0 * kE, 1.04 * kE, 1.06 * kE, 2.94 * kE, 11.04 * kE, 11.06 * kE, 15 * kE});
+    QCOMPARE(static_cast<int>(h.Bins.size()), kHistogramBins);
+    QCOMPARE(h.Bins[10], 3);  // [0.95, 1.05)
+    QCOMPARE(h.Bins[11], 1);  // 1.06 e
+    QCOMPARE(h.Bins[29], 1);  // 2.94 e
+    QCOMPARE(h.Bins[110], 1); // 11.04 e, the last bin
+    QCOMPARE(h.Outside, 2);   // 11.06 and 15 e lie beyond the chart, and are counted
+    QCOMPARE(std::accumulate(h.Bins.begin(), h.Bins.end(), 0), 6);
 }
 
 void TestMeasurementLog::csvRoundTrip()
@@ -94,11 +193,12 @@ void TestMeasurementLog::csvRoundTrip()
     const std::vector<TMeasurement> written{{1, 168, 0.5e-6, -0.12e-6}, {2, 437, 1.09e-6, 0.5e-6}, {3, 4, 0.3e-6, 1.25e-6}};
     const QStringList lines = QString::fromStdString(MeasurementsToCsv(written)).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines[0], QStringLiteral("Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s"));
+    QCOMPARE(lines[0], QStringLiteral("Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis"));
     QLocale german(QLocale::German);
     for (int i = 0; i < 3; ++i) {
         const QStringList cells = lines[i + 1].split(';');
-        QCOMPARE(cells.size(), 6);
+        QCOMPARE(cells.size(), 7);
+        QCOMPARE(cells[6], i == 2 ? QStringLiteral("bewegt sich") : QString()); // 1.25 µm/s is no floating
         bool ok = true;
         QCOMPARE(cells[0].toInt(), written[i].Number);
         QCOMPARE(german.toDouble(cells[1], &ok), written[i].Voltage);
@@ -108,7 +208,7 @@ void TestMeasurementLog::csvRoundTrip()
         const double q = *ChargeOf(written[i].Voltage, written[i].Radius);
         QVERIFY(qAbs(german.toDouble(cells[3], &ok) - q * 1e19) <= 0.0005);
         QVERIFY(ok);
-        QVERIFY(qAbs(german.toDouble(cells[4], &ok) - q / kElementaryCharge) <= 0.005);
+        QVERIFY(qAbs(german.toDouble(cells[4], &ok) - q / kE) <= 0.005);
         QVERIFY(ok);
         QVERIFY(qAbs(german.toDouble(cells[5], &ok) - written[i].Drift * 1e6) <= 0.005);
         QVERIFY(ok);
@@ -116,6 +216,34 @@ void TestMeasurementLog::csvRoundTrip()
     }
     // Without the charges (for exercises) the two columns are left out.
     QVERIFY(!QString::fromStdString(MeasurementsToCsv(written, false)).contains(QStringLiteral("q/e")));
+}
+
+void TestMeasurementLog::numbersInAnyLocale_data()
+{
+    QTest::addColumn<QByteArray>("locale"); // of the C library, as the program's start sets it
+    QTest::addColumn<QString>("separator"); // the one the window passes, from the user's locale
+    QTest::newRow("C") << QByteArray("C") << ".";
+    QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << ",";
+    QTest::newRow("ps_AF: two-byte separator") << QByteArray("ps_AF.UTF-8") << "٫";
+}
+
+// Regression: under ps_AF.UTF-8 the C library's formatting gave "9�.5" and CSV cells "0٫50".
+void TestMeasurementLog::numbersInAnyLocale()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, separator);
+    if (!std::setlocale(LC_ALL, locale.constData()))
+        QSKIP("locale not installed (scripts/install-deps --test installs it)");
+    const std::string sep = separator.toStdString();
+    const QString csv = QString::fromStdString(MeasurementsToCsv({{1, 95, 0.73e-6, -0.001e-6}}, false, sep));
+    std::setlocale(LC_ALL, "C");
+    QCOMPARE(csv.split(QStringLiteral("\r\n")).at(1), "1;95;0" + separator + "73;0" + separator + "00;");
+    std::setlocale(LC_ALL, locale.constData());
+    const QString shown = QString::fromStdString(FloatToText(0.73L, sep));
+    const QString volts = QString::fromStdString(FloatToText(95.0L, sep));
+    std::setlocale(LC_ALL, "C");
+    QCOMPARE(shown, "0" + separator + "73");
+    QCOMPARE(volts, QStringLiteral("95"));
 }
 
 QTEST_APPLESS_MAIN(TestMeasurementLog)

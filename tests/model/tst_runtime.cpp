@@ -80,30 +80,33 @@ void TestRuntime::roundTiesToEven()
 void TestRuntime::numberText_data()
 {
     QTest::addColumn<double>("value");
-    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
-    QTest::newRow("whole volts") << 95.0 << ',' << "95";
-    QTest::newRow("zero") << 0.0 << ',' << "0";
-    QTest::newRow("500") << 500.0 << '.' << "500";
-    QTest::newRow("radius comma") << 0.73 << ',' << "0,73";
-    QTest::newRow("radius point") << 0.73 << '.' << "0.73";
-    QTest::newRow("0.3") << 0.3 << ',' << "0,3";
-    QTest::newRow("negative") << -12.5 << ',' << "-12,5";
-    QTest::newRow("15 digits") << 1234567.89012345 << '.' << "1234567.89012345";
-    QTest::newRow("rounded to 15") << 0.1234567890123456789 << '.' << "0.123456789012346";
-    QTest::newRow("smallest plain") << 0.0001 << ',' << "0,0001";
-    QTest::newRow("below plain") << 0.00001 << ',' << "1E-5";
-    QTest::newRow("largest plain") << 999999999999999.0 << ',' << "999999999999999";
-    QTest::newRow("above plain") << 1e15 << ',' << "1E15";
-    QTest::newRow("exponent with digits") << 1.5e20 << ',' << "1,5E20";
+    QTest::newRow("whole volts") << 95.0 << QStringLiteral(",") << "95";
+    QTest::newRow("zero") << 0.0 << QStringLiteral(",") << "0";
+    QTest::newRow("500") << 500.0 << QStringLiteral(".") << "500";
+    QTest::newRow("radius comma") << 0.73 << QStringLiteral(",") << "0,73";
+    QTest::newRow("radius point") << 0.73 << QStringLiteral(".") << "0.73";
+    QTest::newRow("0.3") << 0.3 << QStringLiteral(",") << "0,3";
+    QTest::newRow("negative") << -12.5 << QStringLiteral(",") << "-12,5";
+    QTest::newRow("15 digits") << 1234567.89012345 << QStringLiteral(".") << "1234567.89012345";
+    QTest::newRow("rounded to 15") << 0.1234567890123456789 << QStringLiteral(".") << "0.123456789012346";
+    QTest::newRow("smallest plain") << 0.0001 << QStringLiteral(",") << "0,0001";
+    QTest::newRow("below plain") << 0.00001 << QStringLiteral(",") << "1E-5";
+    QTest::newRow("largest plain") << 999999999999999.0 << QStringLiteral(",") << "999999999999999";
+    QTest::newRow("above plain") << 1e15 << QStringLiteral(",") << "1E15";
+    QTest::newRow("exponent with digits") << 1.5e20 << QStringLiteral(",") << "1,5E20";
+    // Regression: a separator of two UTF-8 bytes (Pashto, Arabic) was cut to one byte.
+    QTest::newRow("two-byte separator") << 0.73 << QStringLiteral("٫") << "0٫73";
+    QTest::newRow("two-byte, exponent") << 1.5e20 << QStringLiteral("٫") << "1٫5E20";
 }
 
 void TestRuntime::numberText()
 {
     QFETCH(double, value);
-    QFETCH(char, separator);
+    QFETCH(QString, separator);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(FloatToText(value, separator)), text);
+    QCOMPARE(QString::fromStdString(FloatToText(value, separator.toStdString())), text);
 }
 
 QTEST_APPLESS_MAIN(TestRuntime)

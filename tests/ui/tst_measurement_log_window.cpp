@@ -5,12 +5,19 @@
 #include "ui/charge_histogram.h"
 #include "ui/csv_export.h"
 #include "ui/measurement_log_window.h"
+#include "ui/panel.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QMessageBox>
+#include <QAbstractButton>
+
+#include <numeric>
+
+#include <sys/stat.h> // mkfifo
 
 namespace {
 
@@ -51,7 +58,15 @@ private slots:
     void snapshotOnlyOnce();
     void rowsShowChargeAndMultiple();
     void zeroVoltsRow();
-    void deleteAndHideCharges();
+    void deleteUndoAndHideCharges();
+    void sameDropletNotTakenTwice();
+    void movingReadingsAreFlagged();
+    void exportRefusesWhatIsNoFile_data();
+    void exportRefusesWhatIsNoFile();
+    void exportFromTheWindow();
+    void endWithUnsavedRows_data();
+    void endWithUnsavedRows();
+    void staysBesideTheLens();
     void estimateFromThreeRows();
     void exportRoundTrip();
     void exportFailureIsReported();
@@ -84,9 +99,10 @@ void TestMeasurementLogWindow::snapshotOnlyOnce()
     QVERIFY(log().AddButton->toolTip().contains(QStringLiteral("schon im Protokoll")));
     log().AddSnapshot();
     QCOMPARE(log().Table->rowCount(), 1);
-    // A miss takes no new snapshot; a new click on the droplet does.
+    // A miss takes no new snapshot; a new click on the droplet at another voltage does.
     clickView(10, 10);
     QVERIFY(!log().AddButton->isEnabled());
+    QTest::keyClick(form().TrackBar1, Qt::Key_Up);
     clickView(200, 200);
     QVERIFY(log().AddButton->isEnabled());
 }
@@ -118,19 +134,28 @@ void TestMeasurementLogWindow::zeroVoltsRow()
     QCOMPARE(log().Histogram->Bins(), std::vector<int>(kHistogramBins, 0));
 }
 
-void TestMeasurementLogWindow::deleteAndHideCharges()
+void TestMeasurementLogWindow::deleteUndoAndHideCharges()
 {
     AddDropletAt(200, 200, 0.5e-6L, 1);
-    for (int i = 0; i < 3; ++i) {
+    for (int volts : {168, 84, 56}) {
+        form().TrackBar1->setValue(500 - volts);
         clickView(200, 200);
         log().AddSnapshot();
     }
     QCOMPARE(log().Table->rowCount(), 3);
+    // Regression: "Zeile löschen" was enabled with nothing selected.
+    QVERIFY(!log().DeleteButton->isEnabled());
     log().Table->selectRow(1);
+    QVERIFY(log().DeleteButton->isEnabled());
     QTest::mouseClick(log().DeleteButton, Qt::LeftButton);
     QCOMPARE(log().Table->rowCount(), 2);
     QCOMPARE(cell(0, 0), QStringLiteral("1"));
     QCOMPARE(cell(1, 0), QStringLiteral("3")); // numbers stay as taken
+    QVERIFY(!log().DeleteButton->isEnabled()); // a second click deletes nothing more
+    QVERIFY(log().StatusLabel->text().contains(QStringLiteral("Strg+Z")));
+    QTest::keyClick(&log(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(log().Table->rowCount(), 3);
+    QCOMPARE(cell(1, 0), QStringLiteral("2")); // back in its place
 
     QTest::mouseClick(log().HideChargesBox, Qt::LeftButton);
     QVERIFY(log().HideChargesBox->isChecked());
@@ -168,21 +193,194 @@ void TestMeasurementLogWindow::exportRoundTrip()
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF")); // UTF-8 with byte order mark, for spreadsheets
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0], QStringLiteral("Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s"));
-    QCOMPARE(lines[1], QStringLiteral("1;168;0,50;1,606;1,00;-0,12"));
-    QCOMPARE(lines[2], QStringLiteral("2;0;0,73;;;-40,00"));
+    QCOMPARE(lines[0], QStringLiteral("Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis"));
+    QCOMPARE(lines[1], QStringLiteral("1;168;0,50;1,606;1,00;-0,12;"));
+    QCOMPARE(lines[2], QStringLiteral("2;0;0,73;;;-40,00;bewegt sich"));
     // An existing file is replaced as a whole.
     QCOMPARE(ExportMeasurementsCsv(path, {rows[0]}, false), QString());
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(file.readAll().mid(3)), QStringLiteral("Nr.;U in V;r in µm;Drift in µm/s\r\n1;168;0,50;-0,12\r\n"));
+    QCOMPARE(QString::fromUtf8(file.readAll().mid(3)), QStringLiteral("Nr.;U in V;r in µm;Drift in µm/s;Hinweis\r\n1;168;0,50;-0,12;\r\n"));
 }
 
 void TestMeasurementLogWindow::exportFailureIsReported()
 {
     QTemporaryDir dir;
-    const QString error = ExportMeasurementsCsv(dir.filePath(QStringLiteral("kein/ordner/protokoll.csv")), {{1, 1, 1e-6, 0}}, true);
-    QVERIFY(!error.isEmpty());
+    const QString path = dir.filePath(QStringLiteral("kein/ordner/protokoll.csv"));
+    const QString error = ExportMeasurementsCsv(path, {{1, 1, 1e-6, 0}}, true);
+    QVERIFY2(error.contains(QStringLiteral("existiert nicht")) && error.contains(dir.filePath(QStringLiteral("kein/ordner"))),
+             qPrintable(error));
+}
+
+void TestMeasurementLogWindow::exportRefusesWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "fifo";
+    QTest::newRow("folder") << "folder";
+}
+
+// Regression: an export onto /dev/full replaced the device node by an ordinary file.
+void TestMeasurementLogWindow::exportRefusesWhatIsNoFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ziel.csv"));
+    if (kind == QStringLiteral("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ziel.csv")));
+    const QString error = ExportMeasurementsCsv(path, {{1, 168, 0.5e-6, 0}}, true);
+    QVERIFY2(error.contains(QStringLiteral("keine gewöhnliche Datei")) && error.contains(path), qPrintable(error));
+    const QFileInfo after(path);
+    QVERIFY(after.exists());
+    QVERIFY(!after.isFile()); // untouched: still the pipe or the folder
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 1);
+}
+
+void TestMeasurementLogWindow::exportFromTheWindow()
+{
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    form().TrackBar1->setValue(500 - 168);
+    clickView(200, 200);
+    log().AddSnapshot();
+    QVERIFY(log().HasUnsavedRows());
+    QTemporaryDir dir;
+    // A name typed without suffix gets ".csv"; success is confirmed in the status line.
+    log().ChooseExportPath = [&] { return dir.filePath(QStringLiteral("klasse9b")); };
+    QTest::mouseClick(log().HideChargesBox, Qt::LeftButton);
+    QTest::mouseClick(log().ExportButton, Qt::LeftButton);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("klasse9b.csv"))).isFile());
+    QVERIFY2(log().StatusLabel->text().contains(QStringLiteral("gespeichert")) &&
+                 log().StatusLabel->text().contains(QStringLiteral("ohne Ladungen")),
+             qPrintable(log().StatusLabel->text()));
+    QVERIFY(!log().HasUnsavedRows());
+}
+
+void TestMeasurementLogWindow::sameDropletNotTakenTwice()
+{
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    AddDropletAt(300, 200, 0.5e-6L, 1); // its twin: same radius, same charge, another droplet
+    form().TrackBar1->setValue(500 - 168);
+    clickView(200, 200);
+    log().AddSnapshot();
+    // Regression: three clicks on one floating droplet gave three equal rows and "± 0,000".
+    clickView(200, 200);
+    QVERIFY(!log().AddButton->isEnabled());
+    QVERIFY2(log().AddButton->toolTip().contains(QStringLiteral("bei 168 V schon im Protokoll")),
+             qPrintable(log().AddButton->toolTip()));
+    log().AddSnapshot();
+    QCOMPARE(log().Table->rowCount(), 1);
+    clickView(300, 200); // the twin may be taken
+    QVERIFY(log().AddButton->isEnabled());
+    form().TrackBar1->setValue(500 - 84);
+    clickView(200, 200); // and the first one at another voltage
+    QVERIFY(log().AddButton->isEnabled());
+}
+
+void TestMeasurementLogWindow::movingReadingsAreFlagged()
+{
+    // Three floating readings fix e; a fourth, moving at 21.84 µm/s, would pull it off.
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    for (int volts : {168, 84, 56}) {
+        form().TrackBar1->setValue(500 - volts);
+        clickView(200, 200);
+        log().AddSnapshot();
+    }
+    const QString floating = log().EstimateLabel->text();
+    form().TrackBar1->setValue(500 - 52);
+    Droplets[1].VY = 21.84e-6L;
+    clickView(200, 200);
+    QVERIFY(log().SnapshotLabel->text().contains(QStringLiteral("bewegt sich")));
+    log().AddSnapshot();
+    QCOMPARE(log().Table->rowCount(), 4);
+    QTableWidgetItem* flag = log().Table->item(3, 6);
+    QCOMPARE(flag->text(), QStringLiteral("bewegt sich"));
+    QCOMPARE(flag->checkState(), Qt::Unchecked);
+    QCOMPARE(std::accumulate(log().Histogram->Bins().begin(), log().Histogram->Bins().end(), 0), 3);
+    QVERIFY2(log().EstimateLabel->text().contains(QStringLiteral("1 Messung) nicht mitgezählt")) ||
+                 log().EstimateLabel->text().contains(QStringLiteral("nicht mitgezählt")),
+             qPrintable(log().EstimateLabel->text()));
+    QVERIFY(log().EstimateLabel->text().startsWith(floating.left(floating.size() - 1)));
+    // The pupil counts it all the same.
+    flag->setCheckState(Qt::Checked);
+    QCOMPARE(std::accumulate(log().Histogram->Bins().begin(), log().Histogram->Bins().end(), 0), 4);
+    QVERIFY(!log().EstimateLabel->text().contains(QStringLiteral("nicht mitgezählt")));
+}
+
+void TestMeasurementLogWindow::endWithUnsavedRows_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("viaEnde"); // else the window's close
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("Abbrechen, Ende") << "Abbrechen" << true << false;
+    QTest::newRow("Abbrechen, close") << "Abbrechen" << false << false;
+    QTest::newRow("Verwerfen, Ende") << "Verwerfen" << true << true;
+    QTest::newRow("Verwerfen, close") << "Verwerfen" << false << true;
+    QTest::newRow("Exportieren…, Ende") << "Exportieren…" << true << true;
+    QTest::newRow("Exportieren…, close") << "Exportieren…" << false << true;
+}
+
+// Regression: "Ende" and the window's close ended the program at once, and an unexported log was lost.
+void TestMeasurementLogWindow::endWithUnsavedRows()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, viaEnde);
+    QFETCH(bool, ends);
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    clickView(200, 200);
+    log().AddSnapshot();
+    QTemporaryDir dir;
+    log().ChooseExportPath = [&] { return dir.filePath(QStringLiteral("protokoll.csv")); };
+    DropletCount = 0; // so that the spray starts the motion loop
+
+    // The question comes while the motion loop runs: spray, then end from inside the loop.
+    const SafetyStop safety;
+    QString question;
+    long long passesWhenAsked = 0;
+    After(200, [&] {
+        After(100, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            question = box->text();
+            passesWhenAsked = MotionPasses();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == answer)
+                    button->click();
+        });
+        if (viaEnde)
+            QTest::mouseClick(form().Ende, Qt::LeftButton);
+        else
+            form().close();
+        if (!StopRequested) {
+            // Abbrechen: the loop went on; end the test's loop without the question.
+            QVERIFY(MotionDepth() == 1);
+            After(100, [] { StopRequested = true; DropletCount = 0; });
+        }
+    });
+    QTest::mouseClick(form().Button2, Qt::LeftButton); // returns when the loop ends
+    QVERIFY(!safety.fired || !ends);
+    QCOMPARE(question, QStringLiteral("Das Messprotokoll ist nicht gespeichert."));
+    QVERIFY(passesWhenAsked > 0);
+    QCOMPARE(m_fixture.endRequests, ends ? 1 : 0);
+    QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("protokoll.csv"))).isFile(), answer == QStringLiteral("Exportieren…"));
+    if (!ends)
+        QVERIFY(MotionPasses() > passesWhenAsked); // the loop went on after the question
+}
+
+void TestMeasurementLogWindow::staysBesideTheLens()
+{
+    // A tool window of the main window: kept above it, so a click in the lens cannot bury it.
+    QCOMPARE(log().parentWidget(), static_cast<QWidget*>(&form()));
+    QCOMPARE(log().windowType(), Qt::Tool);
+    const QRect lens(form().PaintBox1->mapToGlobal(QPoint(0, 0)), form().PaintBox1->size());
+    const QRect commands(form().Panel3->mapToGlobal(QPoint(0, 0)), form().Panel3->size());
+    QVERIFY2(!log().frameGeometry().intersects(lens), qPrintable(QStringLiteral("log at %1,%2").arg(log().x()).arg(log().y())));
+    QVERIFY(!log().frameGeometry().intersects(commands));
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    clickView(200, 200);
+    QVERIFY(log().isVisible());
+    QVERIFY(log().AddButton->isEnabled());
 }
 
 // Fills the log with a dozen readings of simulated floating droplets and, where asked to,

@@ -169,21 +169,25 @@ void TestRadiusReadout::radiusText()
     AddDropletAt(220, 220, static_cast<double>(step * 1e-8L + 3e-7L));
     clickView(220, 220);
     QCOMPARE(form().Edit1->text(), text);
+    QCOMPARE(form().Edit2->text(), QStringLiteral("95"));
 }
 
 void TestRadiusReadout::followsTheUserLocale_data()
 {
+    QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("text");
-    QTest::newRow("de") << "0,73 µm";
-    QTest::newRow("C") << "0.73 µm";
+    QTest::newRow("de") << QByteArray("de_DE.UTF-8") << "0,73 µm";
+    QTest::newRow("C") << QByteArray("C") << "0.73 µm";
+    // Regression: a two-byte separator was cut ("0.7�3").
+    QTest::newRow("ps") << QByteArray("ps_AF.UTF-8") << "0٫73 µm";
 }
 
-// Run by CTest once with LC_ALL=de_DE.UTF-8 and once with LC_ALL=C; rows for other locales skip.
+// Run by CTest once for each row, under that row's LC_ALL; the other rows skip.
 void TestRadiusReadout::followsTheUserLocale()
 {
+    QFETCH(QByteArray, locale);
     QFETCH(QString, text);
-    const QByteArray wanted = QTest::currentDataTag() == QByteArray("de") ? "de_DE.UTF-8" : "C";
-    if (qgetenv("LC_ALL") != wanted)
+    if (qgetenv("LC_ALL") != locale)
         QSKIP("runs under its own LC_ALL");
     QLocale::setDefault(QLocale::system());
     AddDropletAt(220, 220, static_cast<double>(43 * 1e-8L + 3e-7L));
