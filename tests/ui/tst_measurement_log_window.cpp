@@ -37,6 +37,15 @@ private:
     TMeasurementLogWindow& log() { return *form().MeasurementLog(); }
     void clickView(int x, int y) { QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(x, y)); }
     QString cell(int row, int column) { return log().Table->item(row, column)->text(); }
+    // The droplet at (200,200) read at each voltage in turn: 1, 2, 3 e for a 0.50 µm, 1 e droplet.
+    void takeReadingsAt(std::initializer_list<int> voltages)
+    {
+        for (int volts : voltages) {
+            form().TrackBar1->setValue(500 - volts);
+            clickView(200, 200);
+            log().AddSnapshot();
+        }
+    }
 
 private slots:
     void initTestCase() { PrepareApplication(); }
@@ -137,11 +146,7 @@ void TestMeasurementLogWindow::zeroVoltsRow()
 void TestMeasurementLogWindow::deleteUndoAndHideCharges()
 {
     AddDropletAt(200, 200, 0.5e-6L, 1);
-    for (int volts : {168, 84, 56}) {
-        form().TrackBar1->setValue(500 - volts);
-        clickView(200, 200);
-        log().AddSnapshot();
-    }
+    takeReadingsAt({168, 84, 56});
     QCOMPARE(log().Table->rowCount(), 3);
     // Regression: "Zeile löschen" was enabled with nothing selected.
     QVERIFY(!log().DeleteButton->isEnabled());
@@ -281,11 +286,7 @@ void TestMeasurementLogWindow::movingReadingsAreFlagged()
 {
     // Three floating readings fix e; a fourth, moving at 21.84 µm/s, would pull it off.
     AddDropletAt(200, 200, 0.5e-6L, 1);
-    for (int volts : {168, 84, 56}) {
-        form().TrackBar1->setValue(500 - volts);
-        clickView(200, 200);
-        log().AddSnapshot();
-    }
+    takeReadingsAt({168, 84, 56});
     const QString floating = log().EstimateLabel->text();
     form().TrackBar1->setValue(500 - 52);
     Droplets[1].VY = 21.84e-6L;
