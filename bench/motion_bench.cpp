@@ -80,7 +80,7 @@ struct Figures {
 // droplets have left, so that the lens stays about as busy as the scenario says.
 class MeasuringHost : public MotionHost {
 public:
-    MeasuringHost(const TForm1& form, FlushWatch& watch, bool drawing, long passes, int keepAtLeast)
+    MeasuringHost(TForm1& form, FlushWatch& watch, bool drawing, long passes, int keepAtLeast)
         : m_window(form), m_watch(watch), m_drawing(drawing), m_passes(passes), m_keepAtLeast(keepAtLeast)
     {
         m_clock.start();

@@ -141,8 +141,8 @@ std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, boo
                               const std::string& decimalSeparator)
 {
     const auto number = [&](double value, int decimals) { return FixedText(value, decimals, decimalSeparator); };
-    std::string csv = withCharges ? "Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis\r\n"
-                                  : "Nr.;U in V;r in µm;Drift in µm/s;Hinweis\r\n";
+    std::string csv = withCharges ? "Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus\r\n"
+                                  : "Nr.;U in V;r in µm;Drift in µm/s;Hinweis;r aus\r\n";
     for (const TMeasurement& m : measurements) {
         csv += std::to_string(m.Number) + ';' + number(m.Voltage, 0) + ';' + number(m.Radius * 1e6, 2) + ';';
         if (withCharges) {
@@ -155,7 +155,7 @@ std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, boo
         csv += number(m.Drift * 1e6, 2) + ';';
         if (IsMoving(m))
             csv += m.IncludeAnyway ? "bewegt sich (mitgezählt)" : "bewegt sich";
-        csv += "\r\n";
+        csv += m.RadiusFromFall ? ";Fallzeit\r\n" : ";Klick\r\n";
     }
     return csv;
 }

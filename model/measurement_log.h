@@ -17,6 +17,7 @@ struct TMeasurement {
     double Drift = 0;        // m/s, positive upward
     std::uint64_t Droplet = 0; // which droplet (its identity in the table); 0: not known
     bool IncludeAnyway = false; // the pupil counts a moving reading all the same
+    bool RadiusFromFall = false; // r measured by the fall method, not read from a click
 };
 
 // A droplet counts as floating while it drifts no faster than this. 1 V off balance changes the

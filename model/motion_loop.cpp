@@ -3,6 +3,7 @@
 
 #include "model/droplet_dynamics.h"
 #include "model/droplet_table.h"
+#include "model/simulated_clock.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void RunMotion(MotionHost& host)
         host.ProcessMessages();
         // The simulated time per pass grows with the number of droplets.
         const long double dt = SpeedFactor * 1e-8L * (DropletCount + 1);
+        AdvanceSimulatedClock(dt);
 
         // DropletCount is read afresh for every droplet: drawing the lines handles messages, and a
         // handler may spray or clear in the middle of a pass.

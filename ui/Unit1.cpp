@@ -6,6 +6,7 @@
 #include "model/runtime_random.h"
 #include "ui/form_motion_host.h"
 #include "ui/measurement_log_window.h"
+#include "ui/tools_window.h"
 #include "ui/paint_box.h"
 #include "ui/up_down.h"
 #include "view/magnifier_view.h"
@@ -64,6 +65,7 @@ void TForm1::ConnectHandlers()
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
     connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
 }
 
 void TForm1::FormCreate()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/simulated_clock.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -20,6 +22,7 @@ class TPanel;
 class TUpDown;
 class TFormMotionHost;
 class TMeasurementLogWindow;
+class TToolsWindow;
 
 // The program's one window: the apparatus with its magnifier view, the voltage column, the command
 // column, the radius popup and the info panel, at fixed places in logical pixels.
@@ -32,6 +35,8 @@ class TForm1 : public QWidget {
 public:
     TForm1();
     TMeasurementLogWindow* MeasurementLog() const { return m_log.get(); }
+    TToolsWindow* Tools() const { return m_tools.get(); }
+    TStopwatch& Stopwatch() { return m_stopwatch; }
     ~TForm1() override;
 
     // Opens the window maximised; the restored geometry is 1066 x 780 at (66, 209).
@@ -68,6 +73,7 @@ public:
     TPanel* Panel7 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* Button9 = nullptr; // "Protokoll": opens the measurement log
+    QPushButton* Button10 = nullptr; // "Werkzeuge": opens the measuring tools
     TPanel* Panel5 = nullptr;
     TPanel* Panel6 = nullptr;
     TPanel* Panel10 = nullptr;
@@ -108,8 +114,14 @@ public slots:
     void Button8Click(); // "Konstanten"
     void Button3Click(); // "Schließen"
 
-    // Measurement log.
+    // Measurement log and tools.
     void Button9Click(); // "Protokoll"
+    void Button10Click(); // "Werkzeuge"
+    void PauseOrResume();
+
+    // Once per pass of the motion loop, before its messages: the popup belongs to its droplet and
+    // hides when that droplet has left the lens or was removed.
+    void HidePopupOfRemovedDroplet();
 
 protected:
     bool event(QEvent* event) override;
@@ -121,6 +133,12 @@ private:
 
     std::unique_ptr<TFormMotionHost> m_motionHost;
     std::unique_ptr<TMeasurementLogWindow> m_log;
+    std::unique_ptr<TToolsWindow> m_tools;
+    TStopwatch m_stopwatch;
+    bool m_showRadius = true;          // the teacher's switch in the tools window
+    std::uint64_t m_popupDroplet = 0;  // whose radius the popup shows; 0: none
+    std::uint64_t m_selectedDroplet = 0; // clicked last, marked while the tools are open
+    void UpdateMark();
     // Whether the program may end: asks once when the measurement log holds rows not exported.
     bool MayEnd();
 

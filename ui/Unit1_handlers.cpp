@@ -8,6 +8,7 @@
 #include "model/number_text.h"
 #include "ui/form_motion_host.h"
 #include "ui/measurement_log_window.h"
+#include "ui/tools_window.h"
 #include "ui/paint_box.h"
 #include "ui/panel.h"
 #include "ui/up_down.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSlider>
 
 #include <cmath>
@@ -53,8 +55,10 @@ void TForm1::Button2Click()
         return; // a spray is allowed up to 20 droplets, so the table never exceeds 25
     const bool start = DropletCount == 0 || LoopHalted;
     SprayDroplets();
-    if (start)
+    if (start) {
         RunMotion(*m_motionHost); // returns when the loop ends
+        HidePopupOfRemovedDroplet(); // its droplet may have left in the last pass
+    }
 }
 
 void TForm1::Button1Click()
@@ -100,7 +104,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
         const std::int32_t squared = dx * dx + dy * dy;
         const long double distance = std::sqrt(static_cast<long double>(squared));
         if (distance <= PixelRadius(d)) {
-            Edit1->setText(NumberText(d.Radius / 1e-6L) + QStringLiteral(" µm"));
+            Edit1->setText(m_showRadius ? NumberText(d.Radius / 1e-6L) + QStringLiteral(" µm") : QStringLiteral("r = ?"));
             // The popup's place is in window coordinates, the droplet's in view coordinates.
             Panel2->move(d.Col >= 140 ? d.Col - 86 : d.Col + 66, d.Row + 85);
             Panel2->show();
@@ -109,7 +113,11 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
     }
     if (hit > 0) {
         const TDroplet& d = Droplets[hit];
-        m_snapshot = Snapshot{static_cast<double>(Voltage), d.Radius, static_cast<double>(d.VY), Droplets.Identity(hit)};
+        m_popupDroplet = m_selectedDroplet = Droplets.Identity(hit);
+        UpdateMark();
+        // With the radius hidden, the click selects the droplet but hands no radius to the log.
+        m_snapshot = Snapshot{static_cast<double>(Voltage), m_showRadius ? d.Radius : 0.0, static_cast<double>(d.VY),
+                              Droplets.Identity(hit)};
         if (m_log)
             m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift, m_snapshot->droplet);
     }
@@ -155,6 +163,7 @@ void TForm1::Button9Click()
         // does not send it behind.
         m_log = std::make_unique<TMeasurementLogWindow>(this);
         m_log->setWindowIcon(windowIcon());
+        m_log->SetStopwatch(&m_stopwatch);
         m_log->PlaceBeside(*this, QRect(0, 0, Panel3->geometry().right() + 8, Image1->geometry().bottom() + 8));
         if (m_snapshot)
             m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift, m_snapshot->droplet);
@@ -162,6 +171,59 @@ void TForm1::Button9Click()
     m_log->show();
     m_log->raise();
     m_log->activateWindow();
+}
+
+void TForm1::Button10Click()
+{
+    if (!m_tools) {
+        m_tools = std::make_unique<TToolsWindow>(this, m_stopwatch);
+        m_tools->setWindowIcon(windowIcon());
+        m_tools->PlaceBeside(*this, QRect(0, 0, Panel3->geometry().right() + 8, Image1->geometry().bottom() + 8));
+        connect(m_tools.get(), &TToolsWindow::ShowRadiusChanged, this, [this](bool show) { m_showRadius = show; });
+        connect(m_tools.get(), &TToolsWindow::PauseClicked, this, &TForm1::PauseOrResume);
+        connect(m_tools.get(), &TToolsWindow::Tick, this, &TForm1::UpdateMark);
+    }
+    m_tools->show();
+    m_tools->raise();
+    m_tools->activateWindow();
+}
+
+void TForm1::PauseOrResume()
+{
+    if (MotionDepth() > 0) {
+        // Like the clear command, without clearing: every loop ends after its pass, the droplets
+        // stay where they are, and the next spray starts a new loop.
+        StopRequested = true;
+        LoopHalted = true;
+    } else if (DropletCount > 0) {
+        LoopHalted = false;
+        RunMotion(*m_motionHost); // returns when the loop ends, as after a spray
+        HidePopupOfRemovedDroplet();
+    }
+}
+
+void TForm1::UpdateMark()
+{
+    std::optional<QPoint> mark;
+    int radius = 0;
+    if (m_tools && m_tools->isVisible() && m_selectedDroplet != 0)
+        for (int i = 1; i <= DropletCount; ++i)
+            if (Droplets.Identity(i) == m_selectedDroplet) {
+                mark = QPoint(Droplets[i].Col, Droplets[i].Row);
+                radius = PixelRadius(Droplets[i]) + 4;
+            }
+    PaintBox1->SetMark(mark, radius);
+}
+
+void TForm1::HidePopupOfRemovedDroplet()
+{
+    if (m_popupDroplet == 0)
+        return;
+    for (int i = 1; i <= DropletCount; ++i)
+        if (Droplets.Identity(i) == m_popupDroplet)
+            return;
+    m_popupDroplet = 0;
+    Panel2->hide();
 }
 
 void TForm1::Button3Click()

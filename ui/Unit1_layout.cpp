@@ -143,6 +143,8 @@ void TForm1::CreateControls()
     Memo1->setPlainText(QStringLiteral("Hinweis:\nDer Tröpchenradius \nwird angezeigt, wenn \ndas Öltröpchen ange-\nklickt wird."));
     Button9 = Place(MakeButton(Panel3, QStringLiteral("Protokoll"), Qt::black), 30, 528, 99, 25);
     Button9->setToolTip(QStringLiteral("Messprotokoll: Messungen sammeln, Ladungen vergleichen, e schätzen"));
+    Button10 = Place(MakeButton(Panel3, QStringLiteral("Werkzeuge"), Qt::black), 30, 568, 99, 25);
+    Button10->setToolTip(QStringLiteral("Messwerkzeuge: Stoppuhr, Fallmethode, Pause"));
 
     Panel5 = Place(new TPanel(this, Qt::black, false), 29, 30, 484, 19);
     Panel5->hide();
@@ -174,7 +176,7 @@ void TForm1::CreateControls()
         {Panel3, "Panel3"}, {Button2, "Button2"}, {Button1, "Button1"}, {Ende, "Ende"},
         {Button5, "Button5"}, {Panel8, "Panel8"}, {RadioButton1, "RadioButton1"},
         {RadioButton2, "RadioButton2"}, {Panel9, "Panel9"}, {Label3, "Label3"}, {TrackBar2, "TrackBar2"},
-        {Panel7, "Panel7"}, {Memo1, "Memo1"}, {Button9, "Button9"}, {Panel5, "Panel5"}, {Panel6, "Panel6"}, {Panel10, "Panel10"},
+        {Panel7, "Panel7"}, {Memo1, "Memo1"}, {Button9, "Button9"}, {Button10, "Button10"}, {Panel5, "Panel5"}, {Panel6, "Panel6"}, {Panel10, "Panel10"},
         {Image2, "Image2"}, {Label4, "Label4"}, {Label5, "Label5"}, {Image3, "Image3"}, {Image4, "Image4"},
         {GroupBox1, "GroupBox1"}, {Button3, "Button3"}, {Button6, "Button6"}, {Button7, "Button7"},
         {Button8, "Button8"}};

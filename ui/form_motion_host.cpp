@@ -10,6 +10,7 @@
 
 void TFormMotionHost::ProcessMessages()
 {
+    m_form.HidePopupOfRemovedDroplet();
     ::ProcessMessages();
 }
 

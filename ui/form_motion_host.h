@@ -9,7 +9,7 @@ class TForm1;
 // radio button and the drawing into the magnifier view.
 class TFormMotionHost : public MotionHost {
 public:
-    explicit TFormMotionHost(const TForm1& form)
+    explicit TFormMotionHost(TForm1& form)
         : m_form(form)
     {
     }
@@ -23,5 +23,5 @@ public:
     void PresentView() override;
 
 private:
-    const TForm1& m_form;
+    TForm1& m_form;
 };

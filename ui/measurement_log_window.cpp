@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/measurement_log_window.h"
 
+#include "model/simulated_clock.h"
 #include "ui/charge_histogram.h"
 #include "ui/csv_export.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -25,7 +27,8 @@
 namespace {
 
 enum Column {
-    NumberColumn, VoltageColumn, RadiusColumn, ChargeColumn, MultipleColumn, DriftColumn, FlagColumn, ColumnCount
+    NumberColumn, VoltageColumn, RadiusColumn, ChargeColumn, MultipleColumn, DriftColumn, FlagColumn, MethodColumn,
+    ColumnCount
 };
 
 // Single values q/n scattering by more than this share of e mean the charges are no clear multiples.
@@ -74,11 +77,13 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     Table = new QTableWidget(0, ColumnCount, this);
     Table->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("U in V"), QStringLiteral("r in µm"),
                                       QStringLiteral("q in 10⁻¹⁹ C"), QStringLiteral("q/e"),
-                                      QStringLiteral("Drift in µm/s"), QStringLiteral("Hinweis")});
+                                      QStringLiteral("Drift in µm/s"), QStringLiteral("Hinweis"), QStringLiteral("r aus")});
     Table->verticalHeader()->hide();
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table->horizontalHeader()->setSectionResizeMode(FlagColumn, QHeaderView::Stretch);
+    Table->horizontalHeaderItem(MethodColumn)->setToolTip(
+        QStringLiteral("Woher der Radius stammt: „Klick“ – beim Anklicken abgelesen, „Fallzeit“ – mit der Fallmethode gemessen."));
     Table->horizontalHeaderItem(DriftColumn)->setToolTip(
         QStringLiteral("Senkrechte Geschwindigkeit beim Anklicken, positiv nach oben: je näher an 0, desto besser schwebte das Tröpfchen."));
     Table->horizontalHeaderItem(FlagColumn)->setToolTip(
@@ -92,6 +97,14 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     DeleteButton->setToolTip(QStringLiteral("Die markierten Zeilen löschen (Entf). Strg+Z holt sie zurück."));
     HideChargesBox = new QCheckBox(QStringLiteral("Ladungen ausblenden"), this);
     ExportButton = new QPushButton(QStringLiteral("Exportieren…"), this);
+    auto* fallLabel = new QLabel(QStringLiteral("Fallmethode: gefallen über"), this);
+    FallGapsBox = new QSpinBox(this);
+    FallGapsBox->setRange(1, 6);
+    FallGapsBox->setSuffix(QStringLiteral(" Linienabstände"));
+    FallGapsBox->setAccessibleName(QStringLiteral("Gefallene Linienabstände"));
+    fallLabel->setBuddy(FallGapsBox);
+    FallButton = new QPushButton(QStringLiteral("Fallzeit übernehmen"), this);
+    FallButton->setToolTip(QStringLiteral("r aus der Zeit der Stoppuhr (bei 0 V gemessen), U aus dem letzten Klick auf das schwebende Tröpfchen."));
     Histogram = new TChargeHistogram(this);
     Histogram->setAccessibleName(QStringLiteral("Histogramm von q/e"));
     HistogramNote = new QLabel(this);
@@ -109,6 +122,12 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     auto* tableColumn = new QVBoxLayout;
     tableColumn->addWidget(SnapshotLabel);
     tableColumn->addLayout(buttons);
+    auto* fallRow = new QHBoxLayout;
+    fallRow->addWidget(fallLabel);
+    fallRow->addWidget(FallGapsBox);
+    fallRow->addWidget(FallButton);
+    fallRow->addStretch();
+    tableColumn->addLayout(fallRow);
     tableColumn->addWidget(Table, 1);
     auto* chartColumn = new QVBoxLayout;
     chartColumn->addWidget(Histogram, 1);
@@ -124,6 +143,7 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     connect(AddButton, &QPushButton::clicked, this, &TMeasurementLogWindow::AddSnapshot);
     connect(DeleteButton, &QPushButton::clicked, this, &TMeasurementLogWindow::DeleteSelectedRows);
     connect(ExportButton, &QPushButton::clicked, this, &TMeasurementLogWindow::Export);
+    connect(FallButton, &QPushButton::clicked, this, [this] { TakeFallMeasurement(FallGapsBox->value()); });
     connect(HideChargesBox, &QCheckBox::toggled, this, &TMeasurementLogWindow::Refresh);
     connect(Table, &QTableWidget::itemChanged, this, &TMeasurementLogWindow::RowFlagChanged);
     connect(Table, &QTableWidget::itemSelectionChanged, this,
@@ -167,6 +187,14 @@ QString TMeasurementLogWindow::WhyNotTaken() const
         return QStringLiteral("Noch keine Messung: Klicke zuerst ein Tröpfchen in der Lupe an.");
     if (m_snapshotTaken)
         return QStringLiteral("Diese Messung steht schon im Protokoll. Klicke ein Tröpfchen erneut an.");
+    if (m_snapshot->Radius <= 0)
+        return QStringLiteral("Kein Radius: Beim Anklicken wird er nicht angezeigt. Miss ihn mit der Fallmethode "
+                              "(Stoppuhr, dann „Fallzeit übernehmen“).");
+    return SameDropletReason();
+}
+
+QString TMeasurementLogWindow::SameDropletReason() const
+{
     if (m_snapshot->Droplet != 0) {
         const auto same = std::find_if(m_measurements.begin(), m_measurements.end(), [this](const TMeasurement& m) {
             return m.Droplet == m_snapshot->Droplet && m.Voltage == m_snapshot->Voltage;
@@ -178,6 +206,48 @@ QString TMeasurementLogWindow::WhyNotTaken() const
                 .arg(same->Number);
     }
     return {};
+}
+
+QString TMeasurementLogWindow::WhyNoFallRow(int gaps) const
+{
+    if (!m_snapshot)
+        return QStringLiteral("Kein Tröpfchen gewählt: Klicke das Tröpfchen an, wenn es schwebt.");
+    if (gaps < 1 || gaps > 6)
+        return QStringLiteral("Gib an, über wie viele Linienabstände (1 bis 6) das Tröpfchen gefallen ist.");
+    if (!m_stopwatch || m_stopwatch->Running())
+        return QStringLiteral("Die Stoppuhr läuft noch: Halte sie an, wenn das Tröpfchen die Linie erreicht.");
+    if (m_stopwatch->Elapsed() <= 0)
+        return QStringLiteral("Die Stoppuhr zeigt 0 s: Miss zuerst die Fallzeit bei 0 V.");
+    if (m_snapshot->Voltage == 0)
+        return QStringLiteral("Das Tröpfchen wurde bei 0 V angeklickt: Stelle die Schwebespannung ein und klicke es dann an.");
+    if (m_snapshotTaken)
+        return QStringLiteral("Diese Messung steht schon im Protokoll. Klicke ein Tröpfchen erneut an.");
+    return SameDropletReason();
+}
+
+bool TMeasurementLogWindow::TakeFallMeasurement(int gaps)
+{
+    const QString why = WhyNoFallRow(gaps);
+    if (!why.isEmpty()) {
+        FallButton->setToolTip(why);
+        StatusLabel->setText(QStringLiteral("Keine Zeile: %1").arg(why));
+        return false;
+    }
+    TMeasurement row = *m_snapshot;
+    row.Radius = static_cast<double>(FallMethodRadius(gaps * kScaleLineGap, m_stopwatch->Elapsed()));
+    row.RadiusFromFall = true;
+    row.Number = m_nextNumber++;
+    m_measurements.push_back(row);
+    m_snapshotTaken = true;
+    m_unsaved = true;
+    StatusLabel->setText(QStringLiteral("Messung Nr. %1 übernommen: r = %2 µm aus %3 in %4 s.")
+                             .arg(row.Number)
+                             .arg(Number(row.Radius * 1e6, 2),
+                                  gaps == 1 ? QStringLiteral("1 Linienabstand") : QStringLiteral("%1 Linienabständen").arg(gaps),
+                                  Number(static_cast<double>(m_stopwatch->Elapsed()), 2)));
+    Refresh();
+    Table->scrollToBottom();
+    return true;
 }
 
 void TMeasurementLogWindow::AddSnapshot()
@@ -279,9 +349,10 @@ void TMeasurementLogWindow::Refresh()
     m_refreshing = true;
     UpdateAddButton();
     if (m_snapshot) {
-        QString text = QStringLiteral("Letzte Messung: U = %1 V, r = %2 µm, Drift = %3 µm/s")
-                           .arg(Number(m_snapshot->Voltage, 0), Number(m_snapshot->Radius * 1e6, 2),
-                                Number(m_snapshot->Drift * 1e6, 2));
+        const QString radius =
+            m_snapshot->Radius > 0 ? Number(m_snapshot->Radius * 1e6, 2) + QStringLiteral(" µm") : QStringLiteral("?");
+        QString text = QStringLiteral("Letzte Messung: U = %1 V, r = %2, Drift = %3 µm/s")
+                           .arg(Number(m_snapshot->Voltage, 0), radius, Number(m_snapshot->Drift * 1e6, 2));
         if (IsMoving(*m_snapshot))
             text += QStringLiteral(" – bewegt sich, schwebt nicht");
         SnapshotLabel->setText(text);
@@ -317,6 +388,7 @@ void TMeasurementLogWindow::Refresh()
             flag->setToolTip(QStringLiteral("Angehakt: trotzdem in Histogramm und Schätzung mitzählen."));
         }
         Table->setItem(row, FlagColumn, flag);
+        Table->setItem(row, MethodColumn, Cell(m.RadiusFromFall ? QStringLiteral("Fallzeit") : QStringLiteral("Klick")));
         if (q) {
             if (Counts(m))
                 charges.push_back(*q);

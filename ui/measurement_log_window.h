@@ -13,6 +13,8 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
+class TStopwatch;
 class QTableWidget;
 class QTableWidgetItem;
 class TChargeHistogram;
@@ -40,6 +42,9 @@ public:
     // screen has room there, else below the apparatus.
     void PlaceBeside(const QWidget& main, const QRect& layout);
 
+    // The stopwatch whose time a fall measurement takes.
+    void SetStopwatch(const TStopwatch* stopwatch) { m_stopwatch = stopwatch; }
+
     // Asks for the file to export to; tests replace it. An empty name cancels.
     std::function<QString()> ChooseExportPath;
 
@@ -48,6 +53,8 @@ public:
     QPushButton* DeleteButton = nullptr;
     QCheckBox* HideChargesBox = nullptr;
     QPushButton* ExportButton = nullptr;
+    QSpinBox* FallGapsBox = nullptr;
+    QPushButton* FallButton = nullptr;
     QLabel* SnapshotLabel = nullptr;
     QLabel* EstimateLabel = nullptr;
     QLabel* HistogramNote = nullptr;
@@ -56,6 +63,10 @@ public:
 
 public slots:
     void AddSnapshot();
+    // A row from the fall method: r from the stopwatch time over `gaps` line gaps at 0 V, U and
+    // the droplet from the latest click (when it floated). False, with the reason shown, when
+    // the input does not make a measurement.
+    bool TakeFallMeasurement(int gaps);
     void DeleteSelectedRows();
     void UndoDelete();
     // Exports after asking for a file; true when the log was saved.
@@ -68,8 +79,11 @@ private:
     void UpdateEstimate(const std::vector<double>& charges, int leftOut);
     void RowFlagChanged(QTableWidgetItem* item);
     QString WhyNotTaken() const;
+    QString WhyNoFallRow(int gaps) const;
+    QString SameDropletReason() const;
 
     std::optional<TMeasurement> m_snapshot;
+    const TStopwatch* m_stopwatch = nullptr;
     bool m_snapshotTaken = false; // already added to the table
     int m_nextNumber = 1;
     bool m_unsaved = false;

@@ -21,6 +21,28 @@ void TPaintBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     for (const QRect& area : event->region())
         painter.drawImage(area, ViewBitmap, area);
+    if (m_mark) {
+        painter.setPen(QPen(QColor(kMarkColour), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(*m_mark, m_markRadius, m_markRadius);
+    }
+}
+
+QRect TPaintBox::MarkArea() const
+{
+    return m_mark ? QRect(m_mark->x() - m_markRadius - 1, m_mark->y() - m_markRadius - 1, 2 * m_markRadius + 3,
+                          2 * m_markRadius + 3)
+                  : QRect();
+}
+
+void TPaintBox::SetMark(std::optional<QPoint> centre, int radius)
+{
+    if (centre == m_mark && radius == m_markRadius)
+        return;
+    update(MarkArea());
+    m_mark = centre;
+    m_markRadius = radius;
+    update(MarkArea());
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event)

@@ -57,7 +57,7 @@ void TestMeasurementLog::noChargeAtZeroVolts()
 {
     QVERIFY(!ChargeOf(0, 0.5e-6).has_value());
     const std::string csv = MeasurementsToCsv({{1, 0, 0.5e-6, -26.5e-6}});
-    QCOMPARE(QString::fromStdString(csv).split("\r\n").at(1), QStringLiteral("1;0;0,50;;;-26,50;bewegt sich"));
+    QCOMPARE(QString::fromStdString(csv).split("\r\n").at(1), QStringLiteral("1;0;0,50;;;-26,50;bewegt sich;Klick"));
 }
 
 namespace {
@@ -190,15 +190,17 @@ void TestMeasurementLog::histogramBins()
 
 void TestMeasurementLog::csvRoundTrip()
 {
-    const std::vector<TMeasurement> written{{1, 168, 0.5e-6, -0.12e-6}, {2, 437, 1.09e-6, 0.5e-6}, {3, 4, 0.3e-6, 1.25e-6}};
+    std::vector<TMeasurement> written{{1, 168, 0.5e-6, -0.12e-6}, {2, 437, 1.09e-6, 0.5e-6}, {3, 4, 0.3e-6, 1.25e-6}};
+    written[1].RadiusFromFall = true;
     const QStringList lines = QString::fromStdString(MeasurementsToCsv(written)).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines[0], QStringLiteral("Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis"));
+    QCOMPARE(lines[0], QStringLiteral("Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus"));
     QLocale german(QLocale::German);
     for (int i = 0; i < 3; ++i) {
         const QStringList cells = lines[i + 1].split(';');
-        QCOMPARE(cells.size(), 7);
+        QCOMPARE(cells.size(), 8);
         QCOMPARE(cells[6], i == 2 ? QStringLiteral("bewegt sich") : QString()); // 1.25 µm/s is no floating
+        QCOMPARE(cells[7], written[i].RadiusFromFall ? QStringLiteral("Fallzeit") : QStringLiteral("Klick"));
         bool ok = true;
         QCOMPARE(cells[0].toInt(), written[i].Number);
         QCOMPARE(german.toDouble(cells[1], &ok), written[i].Voltage);
@@ -237,7 +239,7 @@ void TestMeasurementLog::numbersInAnyLocale()
     const std::string sep = separator.toStdString();
     const QString csv = QString::fromStdString(MeasurementsToCsv({{1, 95, 0.73e-6, -0.001e-6}}, false, sep));
     std::setlocale(LC_ALL, "C");
-    QCOMPARE(csv.split(QStringLiteral("\r\n")).at(1), "1;95;0" + separator + "73;0" + separator + "00;");
+    QCOMPARE(csv.split(QStringLiteral("\r\n")).at(1), "1;95;0" + separator + "73;0" + separator + "00;;Klick");
     std::setlocale(LC_ALL, locale.constData());
     const QString shown = QString::fromStdString(FloatToText(0.73L, sep));
     const QString volts = QString::fromStdString(FloatToText(95.0L, sep));

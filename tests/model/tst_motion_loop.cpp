@@ -3,6 +3,7 @@
 #include "model/droplet_dynamics.h"
 #include "model/motion_loop.h"
 #include "model/runtime_random.h"
+#include "model/simulated_clock.h"
 
 #include <QtTest>
 
@@ -93,6 +94,10 @@ private slots:
     void endsOnItsOwnWhenTheLensIsEmpty();
     void stopRequestEndsAfterThePass();
     void sprayInsideAddsToTheRunningPass();
+    void clockAddsEachPassTimeStep();
+    void stopwatchReadsTheClock();
+    void fallMethodGivesTheRadiusBack_data();
+    void fallMethodGivesTheRadiusBack();
 };
 
 void TestMotionLoop::timeStep_data()
@@ -299,6 +304,99 @@ void TestMotionLoop::sprayInsideAddsToTheRunningPass()
     for (int i = 2; i <= 6; ++i)
         QVERIFY(Droplets[i].AY != 0); // stepped in the same pass
     QCOMPARE(MotionDepth(), 0);
+}
+
+// The clock adds exactly the dt of every pass, of nested loops too; the count and speed may change
+// inside the message handling, and the dt of that pass follows them.
+void TestMotionLoop::clockAddsEachPassTimeStep()
+{
+    AddAt(0, 0);
+    ResetSimulatedClock();
+    long double expected = 0;
+    ScriptedHost host;
+    bool nested = false;
+    host.onMessages = [&](int round) {
+        if (round == 3)
+            SpeedFactor = 6.0L;
+        if (round == 5)
+            AddAt(5, 0);
+        if (round == 7 && !nested) {
+            nested = true;
+            RunMotion(host); // as a spray after a clear would start it
+        }
+        if (round == 12)
+            StopRequested = true; // ends the nested loop; the outer one after its pass
+        // The dt this pass will add, from the state the message handling leaves.
+        if (round != 7)
+            expected += SpeedFactor * 1e-8L * (DropletCount + 1);
+    };
+    const long double before = SimulatedSeconds();
+    RunMotion(host);
+    // Round 7's pass resumed after the nested loop: its dt counts with the state then.
+    expected += SpeedFactor * 1e-8L * (DropletCount + 1);
+    QCOMPARE(host.messageRounds, 12);
+    QCOMPARE(SimulatedSeconds() - before, expected);
+    // Nothing advances while no loop runs.
+    const long double idle = SimulatedSeconds();
+    QTest::qWait(1);
+    QCOMPARE(SimulatedSeconds(), idle);
+}
+
+void TestMotionLoop::stopwatchReadsTheClock()
+{
+    ResetSimulatedClock();
+    TStopwatch watch;
+    QCOMPARE(watch.Elapsed(), 0.0L);
+    AdvanceSimulatedClock(1.5L); // before the start: not counted
+    watch.Start();
+    QVERIFY(watch.Running());
+    AdvanceSimulatedClock(2.0L);
+    QCOMPARE(watch.Elapsed(), 2.0L);
+    watch.Stop();
+    AdvanceSimulatedClock(4.0L); // stopped: not counted
+    QCOMPARE(watch.Elapsed(), 2.0L);
+    watch.Start();
+    AdvanceSimulatedClock(0.25L);
+    watch.Stop();
+    QCOMPARE(watch.Elapsed(), 2.25L);
+    watch.Reset();
+    QCOMPARE(watch.Elapsed(), 0.0L);
+    QVERIFY(!watch.Running());
+}
+
+void TestMotionLoop::fallMethodGivesTheRadiusBack_data()
+{
+    QTest::addColumn<double>("radius");
+    QTest::newRow("0.30 µm") << 0.30e-6;
+    QTest::newRow("0.70 µm") << 0.70e-6;
+    QTest::newRow("1.09 µm") << 1.09e-6;
+}
+
+// A pupil's fall measurement: at 0 V, the stopwatch of simulated time runs while the droplet
+// falls from one scale line (y = +20 µm, row 120) to the next (+10 µm, row 170).
+void TestMotionLoop::fallMethodGivesTheRadiusBack()
+{
+    QFETCH(double, radius);
+    AddAt(0, 21, radius, 3);
+    SpeedFactor = 6.0L;
+    TStopwatch watch;
+    ScriptedHost host;
+    host.sliderPosition = 500; // 0 V
+    host.safetyPasses = 50'000'000;
+    host.onMessages = [&](int) {
+        const TDroplet& d = Droplets[1];
+        if (!watch.Running() && watch.Elapsed() == 0 && d.Row >= 120)
+            watch.Start();
+        if (watch.Running() && d.Row >= 170) {
+            watch.Stop();
+            StopRequested = true;
+        }
+    };
+    RunMotion(host);
+    QVERIFY(!watch.Running());
+    const long double measured = FallMethodRadius(kScaleLineGap, watch.Elapsed());
+    QVERIFY2(qAbs(measured / radius - 1) < 0.01L,
+             qPrintable(QStringLiteral("%1 µm from %2 s").arg(static_cast<double>(measured) * 1e6).arg(static_cast<double>(watch.Elapsed()))));
 }
 
 QTEST_APPLESS_MAIN(TestMotionLoop)

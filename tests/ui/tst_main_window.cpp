@@ -79,6 +79,7 @@ void TestMainWindow::layout_data()
         {"Panel7", "Panel3", {0, 408, 153, 105}, true},
         {"Memo1", "Panel7", {12, 8, 133, 81}, true},
         {"Button9", "Panel3", {30, 528, 99, 25}, true}, // "Protokoll", the measurement log
+        {"Button10", "Panel3", {30, 568, 99, 25}, true}, // "Werkzeuge", the measuring tools
         {"Panel5", "Form1", {29, 30, 484, 19}, false},
         {"Panel6", "Form1", {29, 608, 484, 18}, false},
         {"Panel10", "Form1", {8, 8, 998, 641}, false},

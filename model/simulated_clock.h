@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+
+// Simulated time: the motion loop adds each pass's time step, so the clock runs exactly as fast
+// as the droplets move, on any machine and at any speed setting, and stands while no loop runs.
+long double SimulatedSeconds();
+void AdvanceSimulatedClock(long double dt);
+void ResetSimulatedClock();
+
+// A stopwatch of simulated time, as a pupil uses one to time a falling droplet.
+class TStopwatch {
+public:
+    void Start();
+    void Stop();
+    void Reset(); // to zero; a running stopwatch runs on from zero
+    bool Running() const { return m_startedAt.has_value(); }
+    long double Elapsed() const; // simulated seconds
+
+private:
+    std::optional<long double> m_startedAt;
+    long double m_stoppedTotal = 0;
+};
+
+// The fall method: a droplet sinking at 0 V reaches its terminal speed v = s/t at once (in about
+// a microsecond), where Stokes friction 6·π·η·r·v balances its weight (4/3)·π·r³·ρ·g. Hence
+// r = √(9·η·v / (2·ρ·g)), from the distance fallen in metres and the time in seconds.
+long double FallMethodRadius(long double distance, long double seconds);
+
+// The scale lines are 50 view pixels, 10 µm, apart.
+inline constexpr long double kScaleLineGap = 10e-6L; // m

@@ -1,0 +1,334 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The measuring tools: the stopwatch of simulated time and its keys, the teacher's radius switch,
+// the mark on the selected droplet, pause, the fall method in the log, and the popup that belongs
+// to its droplet.
+#include "form_fixture.h"
+#include "model/droplet_dynamics.h"
+#include "model/simulated_clock.h"
+#include "ui/measurement_log_window.h"
+#include "ui/panel.h"
+#include "ui/tools_window.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+void AddDropletAt(int col, int row, long double radius, int charges)
+{
+    AddDroplet((col - 220) / 5000000.0L, (220 - row) / 5000000.0L, 0, 0, charges * 1.602176462e-19L, radius);
+}
+
+int CountColour(const QImage& image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+class TestToolsWindow : public QObject {
+    Q_OBJECT
+private:
+    FormFixture m_fixture;
+    TForm1& form() { return *m_fixture.form; }
+    TToolsWindow& tools() { return *form().Tools(); }
+    void clickView(int x, int y) { QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(x, y)); }
+    void openTools()
+    {
+        QTest::mouseClick(form().Button10, Qt::LeftButton);
+        QVERIFY(form().Tools());
+        QVERIFY2(QTest::qWaitForWindowExposed(form().Tools()), qPrintable(DesktopState()));
+    }
+
+private slots:
+    void initTestCase() { PrepareApplication(); }
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        m_fixture.Open();
+    }
+    void cleanup()
+    {
+        m_fixture.Close();
+        QLocale::setDefault(QLocale::system());
+    }
+
+    void opensOnceBesideTheLens();
+    void stopwatchRunsWithTheDroplets();
+    void keysInBothWindows();
+    void radiusSwitchOff();
+    void markFollowsItsDropletOnTheScreenOnly();
+    void pauseAndResume();
+    void popupHidesWhenItsDropletLeaves_data();
+    void popupHidesWhenItsDropletLeaves();
+    void fallMeasurementInTheLog();
+    void badFallInputIsRefused_data();
+    void badFallInputIsRefused();
+    void accessibleNames();
+};
+
+void TestToolsWindow::opensOnceBesideTheLens()
+{
+    QCOMPARE(form().Button10->text(), QStringLiteral("Werkzeuge"));
+    openTools();
+    QCOMPARE(tools().windowTitle(), QStringLiteral("Messwerkzeuge"));
+    QCOMPARE(tools().windowType(), Qt::Tool);
+    QCOMPARE(tools().parentWidget(), static_cast<QWidget*>(&form()));
+    TToolsWindow* first = form().Tools();
+    openTools();
+    QCOMPARE(form().Tools(), first); // one instance, raised again
+    const QRect lens(form().PaintBox1->mapToGlobal(QPoint(0, 0)), form().PaintBox1->size());
+    QVERIFY(!tools().frameGeometry().intersects(lens));
+    // Every text fits its place at the program's font sizes.
+    for (QWidget* w : tools().findChildren<QWidget*>())
+        if (w->isVisible() && !w->inherits("QLabel"))
+            QVERIFY2(w->width() >= w->sizeHint().width() || w->sizeHint().width() <= 0,
+                     qPrintable(w->objectName() + w->metaObject()->className()));
+}
+
+void TestToolsWindow::stopwatchRunsWithTheDroplets()
+{
+    openTools();
+    QCOMPARE(tools().StopwatchDisplay->text(), QStringLiteral("0,00 s"));
+    tools().StartStopButton->click();
+    QVERIFY(form().Stopwatch().Running());
+    // No loop runs: the stopwatch stands.
+    QTest::qWait(200);
+    QCOMPARE(form().Stopwatch().Elapsed(), 0.0L);
+    QCOMPARE(tools().StopwatchDisplay->text(), QStringLiteral("0,00 s"));
+
+    const SafetyStop safety;
+    long double clockAtStop = 0;
+    After(300, [&] {
+        tools().StartStopButton->click();
+        clockAtStop = SimulatedSeconds();
+        After(200, [] { StopRequested = true; DropletCount = 0; });
+    });
+    const long double clockAtStart = SimulatedSeconds();
+    QTest::mouseClick(form().Button2, Qt::LeftButton);
+    QVERIFY(!safety.fired);
+    QVERIFY(!form().Stopwatch().Running());
+    // The stopwatch shows the clock's difference between start and stop, not the later passes.
+    QCOMPARE(form().Stopwatch().Elapsed(), clockAtStop - clockAtStart);
+    QVERIFY(SimulatedSeconds() > clockAtStop);
+    QTRY_COMPARE(tools().StopwatchDisplay->text(), TToolsWindow::TimeText(clockAtStop - clockAtStart));
+    QVERIFY(tools().PaceLabel->text().contains(QStringLiteral("Versuch")));
+}
+
+void TestToolsWindow::keysInBothWindows()
+{
+    openTools();
+    // The keys work in whichever of the two windows is active.
+    form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    form().TrackBar1->setFocus();
+    QTest::keyClick(form().TrackBar1, Qt::Key_S);
+    QVERIFY(form().Stopwatch().Running());
+    QCOMPARE(form().Edit2->text(), QStringLiteral("95")); // no voltage key
+    AdvanceSimulatedClock(1.25L);
+    tools().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tools()));
+    QTest::keyClick(tools().ResetButton, Qt::Key_S);
+    QVERIFY(!form().Stopwatch().Running());
+    QCOMPARE(tools().StopwatchDisplay->text(), QStringLiteral("1,25 s"));
+    form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    QTest::keyClick(form().TrackBar1, Qt::Key_R);
+    QCOMPARE(tools().StopwatchDisplay->text(), QStringLiteral("0,00 s"));
+    QVERIFY(tools().StartStopButton->text().contains(QStringLiteral("(S)")));
+    QVERIFY(tools().ResetButton->text().contains(QStringLiteral("(R)")));
+}
+
+void TestToolsWindow::radiusSwitchOff()
+{
+    AddDropletAt(139, 200, 0.73e-6L, 2);
+    clickView(139, 200);
+    const QPoint placeWithRadius = form().Panel2->pos();
+    QCOMPARE(form().Edit1->text(), QStringLiteral("0,73 µm"));
+    openTools();
+    QVERIFY(tools().ShowRadiusBox->isChecked()); // on by default
+    tools().ShowRadiusBox->click();
+    QTest::mouseClick(form().Button4, Qt::LeftButton);
+    clickView(139, 200);
+    QVERIFY(form().Panel2->isVisible());
+    QCOMPARE(form().Edit1->text(), QStringLiteral("r = ?"));
+    QCOMPARE(form().Panel2->pos(), placeWithRadius);
+    // The log gets no radius from the click.
+    QTest::mouseClick(form().Button9, Qt::LeftButton);
+    TMeasurementLogWindow& log = *form().MeasurementLog();
+    QVERIFY(!log.AddButton->isEnabled());
+    QVERIFY2(log.AddButton->toolTip().contains(QStringLiteral("Kein Radius")), qPrintable(log.AddButton->toolTip()));
+    QVERIFY(log.SnapshotLabel->text().contains(QStringLiteral("r = ?")));
+}
+
+void TestToolsWindow::markFollowsItsDropletOnTheScreenOnly()
+{
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    AddDropletAt(300, 250, 0.5e-6L, 1);
+    openTools();
+    clickView(200, 200);
+    const QImage before = ViewBitmap.copy();
+    QTRY_VERIFY(form().PaintBox1->Mark().has_value());
+    QCOMPARE(*form().PaintBox1->Mark(), QPoint(200, 200));
+    QTRY_VERIFY(CountColour(form().PaintBox1->grab().toImage(), TPaintBox::kMarkColour) > 10);
+    QCOMPARE(ViewBitmap, before); // drawn on the screen, never into the view picture
+    // It follows its droplet.
+    Droplets[1].Row = 230;
+    QTRY_COMPARE(*form().PaintBox1->Mark(), QPoint(200, 230));
+    // It goes with its droplet: the other one moves up a slot, but is not marked.
+    RemoveDroplet(1);
+    QTRY_VERIFY(!form().PaintBox1->Mark().has_value());
+    QTRY_COMPARE(CountColour(form().PaintBox1->grab().toImage(), TPaintBox::kMarkColour), 0);
+    // And only while the tools are open.
+    clickView(300, 250);
+    QTRY_VERIFY(form().PaintBox1->Mark().has_value());
+    tools().close();
+    QTRY_VERIFY(!form().PaintBox1->Mark().has_value());
+}
+
+void TestToolsWindow::pauseAndResume()
+{
+    openTools();
+    const SafetyStop safety;
+    int droplets = 0;
+    int rowsAtPause = 0;
+    QString captionWhilePaused;
+    After(300, [&] {
+        QCOMPARE(tools().PauseButton->text(), QStringLiteral("Pause"));
+        tools().PauseButton->click(); // the loop ends after its pass
+        After(150, [&] {
+            QCOMPARE(MotionDepth(), 0);
+            droplets = DropletCount;
+            rowsAtPause = Droplets[1].Row;
+            const long double clock = SimulatedSeconds();
+            QTest::qWait(100);
+            QCOMPARE(SimulatedSeconds(), clock); // the droplets and the clock stand
+            QCOMPARE(Droplets[1].Row, rowsAtPause);
+            captionWhilePaused = tools().PauseButton->text();
+            After(200, [] { StopRequested = true; DropletCount = 0; });
+            tools().PauseButton->click(); // "Weiter": runs until the stop above
+        });
+    });
+    QTest::mouseClick(form().Button2, Qt::LeftButton);
+    QTRY_VERIFY(captionWhilePaused.size() > 0);
+    QTRY_COMPARE(DropletCount, 0);
+    QVERIFY(!safety.fired);
+    QCOMPARE(droplets, 5); // all stayed in the table
+    QCOMPARE(captionWhilePaused, QStringLiteral("Weiter"));
+}
+
+void TestToolsWindow::popupHidesWhenItsDropletLeaves_data()
+{
+    QTest::addColumn<bool>("another");
+    QTest::newRow("another droplet floats on") << true;
+    QTest::newRow("the last droplet leaves") << false;
+}
+
+// Regression: a droplet left the lens and its popup ("0,89 µm") stayed beside another droplet.
+void TestToolsWindow::popupHidesWhenItsDropletLeaves()
+{
+    QFETCH(bool, another);
+    // A 1.09 µm droplet 40 µm below the centre sinks out at 0 V within a hundredth of a second.
+    form().TrackBar1->setValue(500);
+    if (another)
+        AddDropletAt(220, 150, 0.5e-6L, 1);
+    AddDropletAt(220, 420, 1.09e-6L, 1);
+    clickView(220, 420);
+    QVERIFY(form().Panel2->isVisible());
+    const SafetyStop safety;
+    bool hiddenWhileRunning = false;
+    After(400, [&] {
+        hiddenWhileRunning = !form().Panel2->isVisible();
+        StopRequested = true;
+        DropletCount = 0;
+    });
+    LoopHalted = true; // so the spray starts the loop with the droplets present
+    QTest::mouseClick(form().Button2, Qt::LeftButton);
+    if (another)
+        QVERIFY(hiddenWhileRunning);
+    QVERIFY(!form().Panel2->isVisible());
+}
+
+void TestToolsWindow::fallMeasurementInTheLog()
+{
+    openTools();
+    QTest::mouseClick(form().Button9, Qt::LeftButton);
+    TMeasurementLogWindow& log = *form().MeasurementLog();
+    // Timed: two gaps (20 µm) in 1,5 s give v = 13,3 µm/s and r = √(9·η·v/(2·ρ·g)).
+    form().Stopwatch().Start();
+    AdvanceSimulatedClock(1.5L);
+    form().Stopwatch().Stop();
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    form().TrackBar1->setValue(500 - 168);
+    clickView(200, 200);
+    QVERIFY(log.TakeFallMeasurement(2));
+    QCOMPARE(log.Table->rowCount(), 1);
+    const double expected = std::sqrt(9 * 1.8e-5 * (20e-6 / 1.5) / (2 * 875.3 * 9.81));
+    QVERIFY(qAbs(log.Measurements()[0].Radius / expected - 1) < 1e-9);
+    QVERIFY(log.Measurements()[0].RadiusFromFall);
+    QCOMPARE(log.Table->item(0, 7)->text(), QStringLiteral("Fallzeit"));
+    QCOMPARE(log.Measurements()[0].Voltage, 168.0);
+    // The text in the window names the same constants.
+    const QString help = tools().FallMethodHelp->text();
+    for (const char* part : {"1,8·10⁻⁵ Pa·s", "875,3 kg/m³", "9,81 m/s²", "10 µm"})
+        QVERIFY2(help.contains(QString::fromUtf8(part)), part);
+}
+
+void TestToolsWindow::badFallInputIsRefused_data()
+{
+    QTest::addColumn<QString>("case_");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no droplet selected") << "noDroplet" << "Kein Tröpfchen";
+    QTest::newRow("zero gaps") << "zeroGaps" << "Linienabstände";
+    QTest::newRow("stopwatch running") << "running" << "läuft noch";
+    QTest::newRow("stopwatch at zero") << "zero" << "0 s";
+    QTest::newRow("clicked at 0 V") << "zeroVolts" << "0 V";
+}
+
+void TestToolsWindow::badFallInputIsRefused()
+{
+    QFETCH(QString, case_);
+    QFETCH(QString, reason);
+    QTest::mouseClick(form().Button9, Qt::LeftButton);
+    TMeasurementLogWindow& log = *form().MeasurementLog();
+    if (case_ != QStringLiteral("zero")) {
+        form().Stopwatch().Start();
+        AdvanceSimulatedClock(1.0L);
+        if (case_ != QStringLiteral("running"))
+            form().Stopwatch().Stop();
+    }
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    form().TrackBar1->setValue(case_ == QStringLiteral("zeroVolts") ? 500 : 500 - 168);
+    if (case_ != QStringLiteral("noDroplet"))
+        clickView(200, 200);
+    QVERIFY(!log.TakeFallMeasurement(case_ == QStringLiteral("zeroGaps") ? 0 : 1));
+    QCOMPARE(log.Table->rowCount(), 0);
+    QVERIFY2(log.FallButton->toolTip().contains(reason), qPrintable(log.FallButton->toolTip()));
+    QVERIFY(log.StatusLabel->text().contains(reason));
+    form().Stopwatch().Stop();
+    form().Stopwatch().Reset();
+}
+
+void TestToolsWindow::accessibleNames()
+{
+    openTools();
+    const auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    QCOMPARE(name(tools().StopwatchDisplay), QStringLiteral("Stoppuhr"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(tools().StopwatchDisplay)->text(QAccessible::Description),
+             QStringLiteral("0,00 s"));
+    QCOMPARE(name(tools().StartStopButton), tools().StartStopButton->text());
+    QCOMPARE(name(tools().ResetButton), tools().ResetButton->text());
+    QCOMPARE(name(tools().PauseButton), QStringLiteral("Pause"));
+    QCOMPARE(name(tools().ShowRadiusBox), QStringLiteral("Radius beim Anklicken anzeigen"));
+    QCOMPARE(name(form().Button10), QStringLiteral("Werkzeuge"));
+}
+
+QTEST_MAIN(TestToolsWindow)
+#include "tst_tools_window.moc"

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <utility>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class TStopwatch;
+
+// "Messwerkzeuge": a tool window of the main window with the stopwatch of simulated time, the help
+// for the fall method, the teacher's switch for the radius readout and the pause button. While it
+// is open, a timer keeps the stopwatch display, the mark on the selected droplet and the pause
+// button up to date; closed, it changes nothing of the simulation.
+class TToolsWindow : public QWidget {
+    Q_OBJECT
+public:
+    TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch);
+
+    // Right of the main window's layout (logical rectangle `layout`) when the screen has room.
+    void PlaceBeside(const QWidget& main, const QRect& layout);
+
+    // The stopwatch's time as shown: "12,84 s", with the user's decimal separator.
+    static QString TimeText(long double seconds);
+
+    QLabel* StopwatchDisplay = nullptr;
+    QPushButton* StartStopButton = nullptr;
+    QPushButton* ResetButton = nullptr;
+    QLabel* PaceLabel = nullptr;
+    QLabel* FallMethodHelp = nullptr;
+    QCheckBox* ShowRadiusBox = nullptr;
+    QPushButton* PauseButton = nullptr;
+
+signals:
+    void ShowRadiusChanged(bool show);
+    void PauseClicked();
+    void Tick(); // for the main window: update the mark on the selected droplet
+
+public slots:
+    void StartStop();
+    void ResetStopwatch();
+    void Refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QString PaceText();
+
+    TStopwatch& m_stopwatch;
+    QTimer m_ticker;
+    QElapsedTimer m_wall;
+    std::deque<std::pair<qint64, long double>> m_samples; // (wall ms, simulated s), the last seconds
+};
