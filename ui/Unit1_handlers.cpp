@@ -182,6 +182,16 @@ void TForm1::Button10Click()
         connect(m_tools.get(), &TToolsWindow::ShowRadiusChanged, this, [this](bool show) { m_showRadius = show; });
         connect(m_tools.get(), &TToolsWindow::PauseClicked, this, &TForm1::PauseOrResume);
         connect(m_tools.get(), &TToolsWindow::Tick, this, &TForm1::UpdateMark);
+        // The stopwatch keys, on this window: Qt counts a tool window as part of its main window,
+        // so they work while either is active (the same keys on both would be ambiguous).
+        for (auto [key, slot] : {std::pair{Qt::Key_S, &TToolsWindow::StartStop},
+                                 std::pair{Qt::Key_R, &TToolsWindow::ResetStopwatch}}) {
+            auto* shortcut = new QShortcut(QKeySequence(key), this);
+            connect(shortcut, &QShortcut::activated, m_tools.get(), [this, slot = slot] {
+                if (m_tools->isVisible())
+                    (m_tools.get()->*slot)();
+            });
+        }
     }
     m_tools->show();
     m_tools->raise();

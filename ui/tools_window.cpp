@@ -14,7 +14,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -95,12 +94,6 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     connect(ResetButton, &QPushButton::clicked, this, &TToolsWindow::ResetStopwatch);
     connect(ShowRadiusBox, &QCheckBox::toggled, this, &TToolsWindow::ShowRadiusChanged);
     connect(PauseButton, &QPushButton::clicked, this, &TToolsWindow::PauseClicked);
-    // A tool window's shortcuts also work while its main window is active (Qt treats it as part
-    // of that window), and not at all while it is closed.
-    for (auto [key, slot] : {std::pair{Qt::Key_S, &TToolsWindow::StartStop}, std::pair{Qt::Key_R, &TToolsWindow::ResetStopwatch}}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        connect(shortcut, &QShortcut::activated, this, slot);
-    }
     m_ticker.setInterval(kTickMs);
     connect(&m_ticker, &QTimer::timeout, this, &TToolsWindow::Refresh);
     m_wall.start();
