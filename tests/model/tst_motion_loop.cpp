@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double kElementaryCharge = 1.602176462e-19;
+constexpr std::uint64_t kRecordedFingerprint = 5537077342374488276ull; // recorded before the extra physics
 
 struct Call {
     enum Kind { Messages, Lines, Erase, Draw, Present } kind;
@@ -95,6 +96,7 @@ private slots:
     void stopRequestEndsAfterThePass();
     void sprayInsideAddsToTheRunningPass();
     void clockAddsEachPassTimeStep();
+    void sameTableBitForBit();
     void stopwatchReadsTheClock();
     void fallMethodGivesTheRadiusBack_data();
     void fallMethodGivesTheRadiusBack();
@@ -304,6 +306,63 @@ void TestMotionLoop::sprayInsideAddsToTheRunningPass()
     for (int i = 2; i <= 6; ++i)
         QVERIFY(Droplets[i].AY != 0); // stepped in the same pass
     QCOMPARE(MotionDepth(), 0);
+}
+
+namespace {
+
+// FNV-1a over the bytes that hold a value (an 80-bit long double has padding beyond its 10 bytes).
+struct Fingerprint {
+    std::uint64_t hash = 1469598103934665603ull;
+    void add(const void* data, std::size_t size)
+    {
+        for (std::size_t i = 0; i < size; ++i) {
+            hash ^= static_cast<const unsigned char*>(data)[i];
+            hash *= 1099511628211ull;
+        }
+    }
+    void add(long double v) { add(&v, 10); }
+    template <typename T>
+    void add(T v) { add(&v, sizeof v); }
+};
+
+} // namespace
+
+// The droplets of the described program, bit for bit: a fixed seed, sprays, voltage changes and
+// the scale lines over 20,000 passes of the real loop. The fingerprint was recorded before the
+// ionising source and Brownian motion existed; with both off nothing of it may change.
+void TestMotionLoop::sameTableBitForBit()
+{
+    RandSeed = 20261216;
+    SprayDroplets();
+    ScriptedHost host;
+    host.sliderPosition = 330; // 170 V
+    host.onMessages = [&](int round) {
+        if (round == 5000)
+            SprayDroplets();
+        if (round == 8000)
+            Voltage = 95;
+        if (round == 12000)
+            host.linesOn = true;
+        if (round == 20000)
+            StopRequested = true;
+    };
+    RunMotion(host);
+    Fingerprint f;
+    f.add(DropletCount);
+    for (int i = 1; i <= DropletCount; ++i) {
+        const TDroplet& d = Droplets[i];
+        for (long double v : {d.X, d.Y, d.VX, d.VY, d.AX, d.AY})
+            f.add(v);
+        for (std::int32_t v : {d.Col, d.Row, d.PrevCol, d.PrevRow})
+            f.add(v);
+        f.add(d.Charge);
+        f.add(d.Radius);
+    }
+    for (const Call& c : host.calls)
+        for (int v : {static_cast<int>(c.kind), c.col, c.row, c.n})
+            f.add(v);
+    QCOMPARE(host.count(Call::Draw) > 0, true);
+    QCOMPARE(f.hash, kRecordedFingerprint);
 }
 
 // The clock adds exactly the dt of every pass, of nested loops too; the count and speed may change
