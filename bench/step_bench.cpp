@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The cost of the physics alone: one droplet step, and one pass of the motion loop over 5 and 25
+// The cost of the physics alone: one droplet step (also with a lab effect on), and one pass of the motion loop over 5 and 25
 // droplets with a window that does nothing.
 #include "model/droplet_dynamics.h"
+#include "model/extra_physics.h"
 #include "model/motion_loop.h"
 #include "model/runtime_random.h"
 
@@ -20,6 +21,27 @@ void BM_StepDroplet(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StepDroplet);
+
+// The same step as the loop takes it with a lab effect on: Brownian motion (two normal draws)
+// or the ionising source (one subtraction, rarely a draw).
+void BM_StepDropletWith(benchmark::State& state)
+{
+    TDroplet droplet;
+    droplet.Radius = 0.5e-6;
+    droplet.Charge = 1.602176462e-19;
+    const bool brownian = state.range(0) == 1;
+    ExtraRandom.seed(1);
+    for (auto _ : state) {
+        TStepResult result = StepDroplet(droplet, 168.4L, 1.2e-7L);
+        if (brownian)
+            result = BrownianStep(droplet, 1.2e-7L);
+        else
+            IoniseStep(droplet, 1.2e-7L);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetLabel(brownian ? "Brownian motion" : "ionising source");
+}
+BENCHMARK(BM_StepDropletWith)->Arg(1)->Arg(2);
 
 // Each benchmark iteration is one pass: the loop asks for the next one in its message handling.
 class PassCountingHost : public MotionHost {

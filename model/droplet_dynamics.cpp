@@ -11,7 +11,6 @@
 namespace {
 constexpr long double kFriction = -0.00033929200658769766975L; // -6·π·kAirViscosity
 constexpr long double kMassGuard = 1e-20L;          // kg, keeps the division defined
-constexpr long double kLensLimit = 4.25e-5L;        // m
 
 // 80-bit arithmetic rounds 0.30, 0.50, 0.70 and 0.90 µm to 1, 2, 3 and 4 pixels (the products lie a
 // hair below the .5); plain double arithmetic would hit the ties exactly and round two of them up.

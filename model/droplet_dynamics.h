@@ -3,6 +3,9 @@
 
 #include "model/droplet_table.h"
 
+// A droplet has left the lens when its distance from the centre exceeds this less its radius.
+inline constexpr long double kLensLimit = 4.25e-5L; // m
+
 struct TStepResult {
     long double Distance = 0; // from the lens centre, metres
     bool LeftLens = false;

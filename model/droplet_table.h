@@ -9,7 +9,7 @@
 // y upward), velocities in m/s, accelerations in m/s^2, charge in coulombs, radius in metres.
 // Col/Row are view pixels (0.2 µm each, lens centre at 220,220, row downward).
 struct TDroplet {
-    long double X = 0;  // never changes after creation
+    long double X = 0;  // changes only under Brownian motion
     long double Y = 0;
     long double VX = 0; // the motion is vertical only: VX and AX stay 0
     long double VY = 0;
@@ -17,9 +17,9 @@ struct TDroplet {
     long double AY = 0;
     std::int32_t Col = 0;
     std::int32_t Row = 0;
-    std::int32_t PrevCol = 0; // always equal to Col: nothing moves a droplet sideways
+    std::int32_t PrevCol = 0; // column where it was last drawn: equal to Col unless Brownian motion moved it
     std::int32_t PrevRow = 0; // row before the latest step
-    double Charge = 0;        // always positive
+    double Charge = 0;        // positive, unless the ionising source has made it zero or negative
     double Radius = 0;
 };
 

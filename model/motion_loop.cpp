@@ -3,6 +3,7 @@
 
 #include "model/droplet_dynamics.h"
 #include "model/droplet_table.h"
+#include "model/extra_physics.h"
 #include "model/simulated_clock.h"
 
 namespace {
@@ -59,7 +60,11 @@ void RunMotion(MotionHost& host)
         // handler may spray or clear in the middle of a pass.
         for (int i = 1; i <= DropletCount; ++i) {
             const double radius = Droplets[i].Radius;
-            const TStepResult step = StepDroplet(Droplets[i], Voltage, dt);
+            TStepResult step = StepDroplet(Droplets[i], Voltage, dt);
+            if (BrownianMotion)
+                step = BrownianStep(Droplets[i], dt);
+            if (IonisingSource)
+                IoniseStep(Droplets[i], dt);
             const TDroplet& d = Droplets[i];
             if (d.Row != d.PrevRow || d.Col != d.PrevCol) {
                 if (host.LinesOn()) {
@@ -71,6 +76,7 @@ void RunMotion(MotionHost& host)
                 host.EraseDroplet(Droplets[i].PrevCol, Droplets[i].PrevRow, n);
                 host.DrawDroplet(Droplets[i].Col, Droplets[i].Row, n, static_cast<double>(step.Distance));
                 host.PresentView();
+                Droplets[i].PrevCol = Droplets[i].Col; // where it was drawn; only Brownian motion moves it sideways
             }
             if (step.LeftLens) {
                 removalPending = true;

@@ -3,6 +3,7 @@
 #include "ui/Unit1.h"
 
 #include "model/droplet_table.h"
+#include "model/extra_physics.h"
 #include "model/runtime_random.h"
 #include "ui/form_motion_host.h"
 #include "ui/measurement_log_window.h"
@@ -71,6 +72,7 @@ void TForm1::ConnectHandlers()
 void TForm1::FormCreate()
 {
     Randomize();
+    SeedExtraRandom(); // its own generator: the spray's draws stay as they are
     StopRequested = false;
     DropletCount = 0;
     CreateViewBitmap(PaintBox1->width(), PaintBox1->height());

@@ -28,7 +28,7 @@ namespace {
 
 enum Column {
     NumberColumn, VoltageColumn, RadiusColumn, ChargeColumn, MultipleColumn, DriftColumn, FlagColumn, MethodColumn,
-    ColumnCount
+    SameDropletColumn, ColumnCount
 };
 
 // Single values q/n scattering by more than this share of e mean the charges are no clear multiples.
@@ -77,13 +77,17 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     Table = new QTableWidget(0, ColumnCount, this);
     Table->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("U in V"), QStringLiteral("r in µm"),
                                       QStringLiteral("q in 10⁻¹⁹ C"), QStringLiteral("q/e"),
-                                      QStringLiteral("Drift in µm/s"), QStringLiteral("Hinweis"), QStringLiteral("r aus")});
+                                      QStringLiteral("Drift in µm/s"), QStringLiteral("Hinweis"), QStringLiteral("r aus"),
+                                      QStringLiteral("gleiches Tröpfchen")});
     Table->verticalHeader()->hide();
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table->horizontalHeader()->setSectionResizeMode(FlagColumn, QHeaderView::Stretch);
     Table->horizontalHeaderItem(MethodColumn)->setToolTip(
         QStringLiteral("Woher der Radius stammt: „Klick“ – beim Anklicken abgelesen, „Fallzeit“ – mit der Fallmethode gemessen."));
+    Table->horizontalHeaderItem(SameDropletColumn)->setToolTip(
+        QStringLiteral("Dasselbe Tröpfchen bei zwei Spannungen (etwa nach einer Ladungsänderung durch die Röntgenquelle): "
+                       "U₁/U₂ steht neben n₂/n₁."));
     Table->horizontalHeaderItem(DriftColumn)->setToolTip(
         QStringLiteral("Senkrechte Geschwindigkeit beim Anklicken, positiv nach oben: je näher an 0, desto besser schwebte das Tröpfchen."));
     Table->horizontalHeaderItem(FlagColumn)->setToolTip(
@@ -204,6 +208,29 @@ QString TMeasurementLogWindow::SameDropletReason() const
                                   "Miss es bei einer anderen Spannung oder wähle ein anderes.")
                 .arg(Number(same->Voltage, 0))
                 .arg(same->Number);
+    }
+    return {};
+}
+
+QString TMeasurementLogWindow::SameDropletText(std::size_t row) const
+{
+    // The same droplet taken before at another voltage, with both charges known.
+    const TMeasurement& now = m_measurements[row];
+    if (now.Droplet == 0)
+        return {};
+    for (std::size_t earlier = 0; earlier < row; ++earlier) {
+        const TMeasurement& before = m_measurements[earlier];
+        if (before.Droplet != now.Droplet || before.Voltage == now.Voltage || before.Voltage == 0 || now.Voltage == 0)
+            continue;
+        QString text = QStringLiteral("wie Nr. %1: U₁/U₂ = %2").arg(before.Number).arg(Number(before.Voltage / now.Voltage, 2));
+        const auto q1 = ChargeOf(before.Voltage, before.Radius);
+        const auto q2 = ChargeOf(now.Voltage, now.Radius);
+        if (!HideChargesBox->isChecked() && q1 && q2) {
+            const long n1 = std::lround(*q1 / static_cast<double>(kElementaryCharge));
+            const long n2 = std::lround(*q2 / static_cast<double>(kElementaryCharge));
+            text += QStringLiteral(", n₂/n₁ = %1/%2").arg(n2).arg(n1);
+        }
+        return text;
     }
     return {};
 }
@@ -389,6 +416,7 @@ void TMeasurementLogWindow::Refresh()
         }
         Table->setItem(row, FlagColumn, flag);
         Table->setItem(row, MethodColumn, Cell(m.RadiusFromFall ? QStringLiteral("Fallzeit") : QStringLiteral("Klick")));
+        Table->setItem(row, SameDropletColumn, Cell(SameDropletText(static_cast<std::size_t>(row))));
         if (q) {
             if (Counts(m))
                 charges.push_back(*q);

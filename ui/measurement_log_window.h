@@ -81,6 +81,7 @@ private:
     QString WhyNotTaken() const;
     QString WhyNoFallRow(int gaps) const;
     QString SameDropletReason() const;
+    QString SameDropletText(std::size_t row) const;
 
     std::optional<TMeasurement> m_snapshot;
     const TStopwatch* m_stopwatch = nullptr;

@@ -2,6 +2,7 @@
 #include "ui/tools_window.h"
 
 #include "model/droplet_table.h"
+#include "model/extra_physics.h"
 #include "model/measurement_log.h"
 #include "model/motion_loop.h"
 #include "model/physical_constants.h"
@@ -83,21 +84,50 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     PauseButton = new QPushButton(QStringLiteral("Pause"), this);
     PauseButton->setToolTip(QStringLiteral("Hält die Tröpfchen an, wo sie sind, und lässt sie weiterlaufen."));
 
+    auto* proofBox = new QGroupBox(QStringLiteral("Wie im echten Labor"), this);
+    IonisingSourceBox = new QCheckBox(QStringLiteral("Röntgenquelle"), proofBox);
+    auto* ionisingHelp = new QLabel(
+        QStringLiteral("Röntgenstrahlung ändert die Ladung der Tröpfchen ab und zu um genau eine Elementarladung. "
+                       "Ein schwebendes Tröpfchen beginnt plötzlich zu steigen oder zu sinken. Stelle es neu ein "
+                       "und vergleiche: U₁/U₂ = n₂/n₁ – dasselbe Tröpfchen, zwei ganzzahlige Ladungen."),
+        proofBox);
+    BrownianMotionBox = new QCheckBox(QStringLiteral("Brownsche Bewegung"), proofBox);
+    auto* brownianHelp = new QLabel(
+        QStringLiteral("Luftmoleküle stoßen die Tröpfchen zufällig an: Sie zittern, kleine am stärksten. "
+                       "So sieht man, warum ein Tröpfchen im echten Versuch kaum in der Schwebe zu halten ist."),
+        proofBox);
+    for (QLabel* help : {ionisingHelp, brownianHelp}) {
+        help->setWordWrap(true);
+        QFont small = help->font();
+        small.setPointSizeF(small.pointSizeF() * 0.9);
+        help->setFont(small);
+    }
+    auto* proofLayout = new QVBoxLayout(proofBox);
+    proofLayout->addWidget(IonisingSourceBox);
+    proofLayout->addWidget(ionisingHelp);
+    proofLayout->addWidget(BrownianMotionBox);
+    proofLayout->addWidget(brownianHelp);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(clockBox);
     layout->addWidget(fallBox);
     layout->addWidget(ShowRadiusBox);
     layout->addWidget(PauseButton);
+    layout->addWidget(proofBox);
     layout->addStretch();
 
     connect(StartStopButton, &QPushButton::clicked, this, &TToolsWindow::StartStop);
     connect(ResetButton, &QPushButton::clicked, this, &TToolsWindow::ResetStopwatch);
     connect(ShowRadiusBox, &QCheckBox::toggled, this, &TToolsWindow::ShowRadiusChanged);
     connect(PauseButton, &QPushButton::clicked, this, &TToolsWindow::PauseClicked);
+    IonisingSourceBox->setChecked(IonisingSource);
+    BrownianMotionBox->setChecked(BrownianMotion);
+    connect(IonisingSourceBox, &QCheckBox::toggled, this, [](bool on) { IonisingSource = on; });
+    connect(BrownianMotionBox, &QCheckBox::toggled, this, [](bool on) { BrownianMotion = on; });
     m_ticker.setInterval(kTickMs);
     connect(&m_ticker, &QTimer::timeout, this, &TToolsWindow::Refresh);
     m_wall.start();
-    resize(300, 520);
+    resize(320, 760);
     Refresh();
 }
 

@@ -35,6 +35,8 @@ public:
     QLabel* FallMethodHelp = nullptr;
     QCheckBox* ShowRadiusBox = nullptr;
     QPushButton* PauseButton = nullptr;
+    QCheckBox* IonisingSourceBox = nullptr;
+    QCheckBox* BrownianMotionBox = nullptr;
 
 signals:
     void ShowRadiusChanged(bool show);

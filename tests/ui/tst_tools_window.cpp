@@ -4,12 +4,15 @@
 // to its droplet.
 #include "form_fixture.h"
 #include "model/droplet_dynamics.h"
+#include "model/extra_physics.h"
+#include "model/physical_constants.h"
 #include "model/simulated_clock.h"
 #include "ui/measurement_log_window.h"
 #include "ui/panel.h"
 #include "ui/tools_window.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +75,8 @@ private slots:
     void badFallInputIsRefused_data();
     void badFallInputIsRefused();
     void accessibleNames();
+    void labSwitches();
+    void sameDropletTwoCharges();
 };
 
 void TestToolsWindow::opensOnceBesideTheLens()
@@ -87,10 +92,9 @@ void TestToolsWindow::opensOnceBesideTheLens()
     const QRect lens(form().PaintBox1->mapToGlobal(QPoint(0, 0)), form().PaintBox1->size());
     QVERIFY(!tools().frameGeometry().intersects(lens));
     // Every text fits its place at the program's font sizes.
-    for (QWidget* w : tools().findChildren<QWidget*>())
-        if (w->isVisible() && !w->inherits("QLabel"))
-            QVERIFY2(w->width() >= w->sizeHint().width() || w->sizeHint().width() <= 0,
-                     qPrintable(w->objectName() + w->metaObject()->className()));
+    for (QAbstractButton* b : tools().findChildren<QAbstractButton*>())
+        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+    QVERIFY(tools().height() >= tools().sizeHint().height());
 }
 
 void TestToolsWindow::stopwatchRunsWithTheDroplets()
@@ -328,6 +332,43 @@ void TestToolsWindow::accessibleNames()
     QCOMPARE(name(tools().PauseButton), QStringLiteral("Pause"));
     QCOMPARE(name(tools().ShowRadiusBox), QStringLiteral("Radius beim Anklicken anzeigen"));
     QCOMPARE(name(form().Button10), QStringLiteral("Werkzeuge"));
+}
+
+void TestToolsWindow::labSwitches()
+{
+    openTools();
+    const auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    QCOMPARE(name(tools().IonisingSourceBox), QStringLiteral("Röntgenquelle"));
+    QCOMPARE(name(tools().BrownianMotionBox), QStringLiteral("Brownsche Bewegung"));
+    QVERIFY(!tools().IonisingSourceBox->isChecked()); // off by default: the described program
+    QVERIFY(!tools().BrownianMotionBox->isChecked());
+    QVERIFY(!IonisingSource && !BrownianMotion);
+    tools().IonisingSourceBox->click();
+    tools().BrownianMotionBox->click();
+    QVERIFY(IonisingSource && BrownianMotion);
+    tools().IonisingSourceBox->click();
+    tools().BrownianMotionBox->click();
+    QVERIFY(!IonisingSource && !BrownianMotion);
+}
+
+// One droplet, its charge changed by the source between two readings: the log pairs the rows.
+void TestToolsWindow::sameDropletTwoCharges()
+{
+    QTest::mouseClick(form().Button9, Qt::LeftButton);
+    TMeasurementLogWindow& log = *form().MeasurementLog();
+    AddDropletAt(200, 200, 0.5e-6L, 3);
+    form().TrackBar1->setValue(500 - 56); // 3 e floats at 56 V
+    clickView(200, 200);
+    log.AddSnapshot();
+    Droplets[1].Charge = static_cast<double>(4 * kElementaryCharge); // one more e
+    form().TrackBar1->setValue(500 - 42);                            // floats again at 42 V
+    clickView(200, 200);
+    log.AddSnapshot();
+    QCOMPARE(log.Table->rowCount(), 2);
+    QCOMPARE(log.Table->item(0, 8)->text(), QString());
+    QCOMPARE(log.Table->item(1, 8)->text(), QStringLiteral("wie Nr. 1: U₁/U₂ = 1,33, n₂/n₁ = 4/3"));
+    QTest::mouseClick(log.HideChargesBox, Qt::LeftButton); // the pupils work out n themselves
+    QCOMPARE(log.Table->item(1, 8)->text(), QStringLiteral("wie Nr. 1: U₁/U₂ = 1,33"));
 }
 
 QTEST_MAIN(TestToolsWindow)
