@@ -82,7 +82,7 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     Table->verticalHeader()->hide();
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Table->horizontalHeader()->setSectionResizeMode(FlagColumn, QHeaderView::Stretch);
+    Table->horizontalHeader()->setStretchLastSection(true);
     Table->horizontalHeaderItem(MethodColumn)->setToolTip(
         QStringLiteral("Woher der Radius stammt: „Klick“ – beim Anklicken abgelesen, „Fallzeit“ – mit der Fallmethode gemessen."));
     Table->horizontalHeaderItem(SameDropletColumn)->setToolTip(
@@ -138,8 +138,8 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     chartColumn->addWidget(HistogramNote);
     chartColumn->addWidget(EstimateLabel);
     auto* columns = new QHBoxLayout;
-    columns->addLayout(tableColumn, 3);
-    columns->addLayout(chartColumn, 2);
+    columns->addLayout(tableColumn, 2);
+    columns->addLayout(chartColumn, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(StatusLabel);
@@ -222,7 +222,7 @@ QString TMeasurementLogWindow::SameDropletText(std::size_t row) const
         const TMeasurement& before = m_measurements[earlier];
         if (before.Droplet != now.Droplet || before.Voltage == now.Voltage || before.Voltage == 0 || now.Voltage == 0)
             continue;
-        QString text = QStringLiteral("wie Nr. %1: U₁/U₂ = %2").arg(before.Number).arg(Number(before.Voltage / now.Voltage, 2));
+        QString text = QStringLiteral("Nr. %1: U₁/U₂ = %2").arg(before.Number).arg(Number(before.Voltage / now.Voltage, 2));
         const auto q1 = ChargeOf(before.Voltage, before.Radius);
         const auto q2 = ChargeOf(now.Voltage, now.Radius);
         if (!HideChargesBox->isChecked() && q1 && q2) {

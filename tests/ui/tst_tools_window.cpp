@@ -366,9 +366,12 @@ void TestToolsWindow::sameDropletTwoCharges()
     log.AddSnapshot();
     QCOMPARE(log.Table->rowCount(), 2);
     QCOMPARE(log.Table->item(0, 8)->text(), QString());
-    QCOMPARE(log.Table->item(1, 8)->text(), QStringLiteral("wie Nr. 1: U₁/U₂ = 1,33, n₂/n₁ = 4/3"));
+    QCOMPARE(log.Table->item(1, 8)->text(), QStringLiteral("Nr. 1: U₁/U₂ = 1,33, n₂/n₁ = 4/3"));
+    const QByteArray dirName = qgetenv("ZERBANIK_SCREENSHOT_DIR");
+    if (!dirName.isEmpty())
+        QVERIFY(log.grab().save(QString::fromLocal8Bit(dirName) + QStringLiteral("/log-same-droplet.png")));
     QTest::mouseClick(log.HideChargesBox, Qt::LeftButton); // the pupils work out n themselves
-    QCOMPARE(log.Table->item(1, 8)->text(), QStringLiteral("wie Nr. 1: U₁/U₂ = 1,33"));
+    QCOMPARE(log.Table->item(1, 8)->text(), QStringLiteral("Nr. 1: U₁/U₂ = 1,33"));
 }
 
 QTEST_MAIN(TestToolsWindow)
