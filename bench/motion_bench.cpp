@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The motion loop's pace in the real window: fixed scenarios with a fixed seed, each run for a fixed
-// number of passes with drawing and, as its twin, without, and the figures printed as a table.
+// The motion loop's pace in the real window: fixed scenarios with a fixed seed, each run in ten
+// short blocks with drawing alternating with ten of its twin without (A B A B …), so that a passing
+// disturbance of the machine spoils one block and not the result. Prints a table of the totals and
+// one summary line per scenario: the median of the block ratios and their range.
 // Run it on an X server (Xvfb) or with QT_QPA_PLATFORM=offscreen; see bench/README.md.
 #include "assets/pictures.h"
 #include "model/droplet_table.h"
@@ -232,9 +234,12 @@ int main(int argc, char* argv[])
                 "sim s/s", "redraw/s", "flush/s", "draw %", "msgs %", "max age", "RSS MB", "ratio");
 
     const QImage apparatus = ApparatusPicture();
+    constexpr int kBlocks = 10;
+    const long blockPasses = std::max(1000L, passes / kBlocks);
+    std::vector<std::string> summary;
     for (const Scenario& s : scenarios) {
-        double twinRate = 0;
-        for (const bool drawing : {false, true}) {
+        // One block: the scenario from its seed, for blockPasses passes.
+        const auto runBlock = [&](bool drawing) {
             RandSeed = 20261215;
             DropletCount = 0;
             while (DropletCount < s.droplets)
@@ -249,27 +254,54 @@ int main(int argc, char* argv[])
             watch.flushes = 0;
             watch.maxAgeNs = 0;
             watch.pendingSinceNs = -1;
-            MeasuringHost host(form, watch, drawing, passes, s.droplets);
+            MeasuringHost host(form, watch, drawing, blockPasses, s.droplets);
             RunMotion(host);
             QApplication::processEvents();
             Figures f = host.figures;
             f.wallNs = host.Elapsed();
             f.flushes = watch.flushes;
             f.maxAgeNs = watch.maxAgeNs;
-
+            return f;
+        };
+        const auto rate = [](const Figures& f) { return static_cast<double>(f.passes) * 1e9 / static_cast<double>(f.wallNs); };
+        Figures total[2];
+        std::vector<double> ratios;
+        for (int block = 0; block < kBlocks; ++block) {
+            const Figures twin = runBlock(false);
+            const Figures drawn = runBlock(true);
+            ratios.push_back(rate(drawn) / rate(twin));
+            for (int i = 0; i < 2; ++i) {
+                const Figures& f = i == 0 ? twin : drawn;
+                Figures& t = total[i];
+                t.passes += f.passes;
+                t.simulatedSeconds += f.simulatedSeconds;
+                t.redraws += f.redraws;
+                t.flushes += f.flushes;
+                t.wallNs += f.wallNs;
+                t.drawNs += f.drawNs;
+                t.messageNs += f.messageNs;
+                t.maxAgeNs = std::max(t.maxAgeNs, f.maxAgeNs);
+            }
+        }
+        std::sort(ratios.begin(), ratios.end());
+        const double median = (ratios[kBlocks / 2 - 1] + ratios[kBlocks / 2]) / 2;
+        for (int i = 0; i < 2; ++i) {
+            const Figures& f = total[i];
             const double seconds = static_cast<double>(f.wallNs) / 1e9;
-            const double rate = static_cast<double>(f.passes) / seconds;
-            if (!drawing)
-                twinRate = rate;
             std::printf("%-45s %-7s %10.0f %9.4f %9.0f %9.0f %7.1f %7.1f %5.1f ms %8.1f %7s\n", s.name,
-                        drawing ? "on" : "off", rate, static_cast<double>(f.simulatedSeconds) / seconds,
+                        i == 1 ? "on" : "off", rate(f), static_cast<double>(f.simulatedSeconds) / seconds,
                         static_cast<double>(f.redraws) / seconds, static_cast<double>(f.flushes) / seconds,
                         100.0 * static_cast<double>(f.drawNs) / static_cast<double>(f.wallNs),
                         100.0 * static_cast<double>(f.messageNs) / static_cast<double>(f.wallNs),
                         static_cast<double>(f.maxAgeNs) / 1e6, static_cast<double>(PeakRssKb()) / 1024.0,
-                        drawing ? qPrintable(QString::asprintf("%.3f", rate / twinRate)) : "-");
+                        i == 1 ? qPrintable(QString::asprintf("%.3f", median)) : "-");
         }
+        summary.push_back(QString::asprintf("%.2s median ratio %.3f (%.2f-%.2f)", s.name, median, ratios.front(),
+                                            ratios.back()).toStdString());
     }
+    std::printf("\n");
+    for (const std::string& line : summary)
+        std::printf("%s\n", line.c_str());
     DropletCount = 0;
     return 0;
 }

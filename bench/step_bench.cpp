@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The cost of the physics alone: one droplet step (also with a lab effect on), and one pass of the motion loop over 5 and 25
+// The cost of one droplet step (also with a lab effect on), of one redraw of a droplet in the lens
+// picture as the loop does it, and of one pass of the motion loop over 5 and 25
 // droplets with a window that does nothing.
 #include "model/droplet_dynamics.h"
 #include "model/extra_physics.h"
 #include "model/motion_loop.h"
 #include "model/runtime_random.h"
+
+#include "assets/pictures.h"
+#include "view/magnifier_view.h"
+
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -79,6 +85,46 @@ void BM_Pass(benchmark::State& state)
 }
 BENCHMARK(BM_Pass)->Arg(5)->Arg(25);
 
+// A view surface that shows nothing: the redraw is measured without the screen's own cost.
+class SilentSurface : public ViewSurfaceTarget {
+public:
+    void ShowViewBitmap(const QRegion&) override {}
+};
+
+// One redraw as the motion loop does it when a droplet's row changes: the scale lines first when
+// they are on (without their message handling), erase at the old place, draw at the new, present.
+void BM_Redraw(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const bool lines = state.range(1) == 1;
+    SilentSurface surface;
+    CreateViewBitmap(440, 440);
+    ViewSurface = &surface;
+    CopyBackground(ApparatusPicture());
+    FlushView();
+    int row = 150;
+    for (auto _ : state) {
+        if (lines)
+            PaintScaleLines(true);
+        EraseDroplet(220, row, n);
+        row = row == 300 ? 150 : row + 1; // sinking by a pixel each time, as a droplet does
+        DrawDroplet(220, row, n, 1e-5);
+        PresentView();
+    }
+    ViewSurface = nullptr;
+    state.SetLabel(lines ? "lines on" : "lines off");
+}
+BENCHMARK(BM_Redraw)->Args({1, 0})->Args({5, 0})->Args({1, 1})->Args({5, 1});
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The lens picture needs Qt's image and painting machinery, not a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr std::uint64_t kRecordedLensHash = 5494241449543811883ull; // recorded before the faster drawing
+
 int Grey(int x, int y)
 {
     const QRgb p = ViewBitmap.pixel(x, y);
@@ -47,6 +49,7 @@ private slots:
     void fadingNearTheEdge();
     void eraseLeavesNoWhite();
     void linesOffOnAFreshLensChangeNothing();
+    void sameLensPictureBitForBit();
     void linesOnPaintSevenLines();
     void backgroundIsTheLens_data();
     void backgroundIsTheLens();
@@ -132,6 +135,34 @@ void TestMagnifierView::linesOffOnAFreshLensChangeNothing()
     const QImage before = ViewBitmap.copy();
     DrawScaleLines(false);
     QCOMPARE(ViewBitmap, before);
+}
+
+// A fixed sequence of everything that draws into the lens (lines on and off, droplets of every
+// pixel radius near the centre and fading at the edge, erasing, clipping at the picture's border),
+// fingerprinted. Recorded before the drawing was made faster: no pixel may differ.
+void TestMagnifierView::sameLensPictureBitForBit()
+{
+    CopyBackground(ApparatusPicture());
+    for (int round = 0; round < 3; ++round) {
+        DrawScaleLines(round != 1);
+        for (int n = 0; n <= 5; ++n) {
+            const int col = 40 + 70 * n;
+            for (int row = 60; row < 380; row += 7) {
+                EraseDroplet(col, row - 7, n);
+                DrawDroplet(col, row, n, (row % 3) * 1.5e-5 + 2.8e-5); // inside and beyond 40 µm
+            }
+            DrawDroplet(n * 3, 438 - n, n, 4.1e-5); // cut by the picture's edges
+            EraseDroplet(437, n, n + 2);
+        }
+    }
+    DrawScaleLines(true);
+    std::uint64_t hash = 1469598103934665603ull;
+    for (int y = 0; y < ViewBitmap.height(); ++y)
+        for (int x = 0; x < ViewBitmap.width(); ++x) {
+            hash ^= ViewBitmap.pixel(x, y) & 0xffffffu;
+            hash *= 1099511628211ull;
+        }
+    QCOMPARE(hash, kRecordedLensHash);
 }
 
 void TestMagnifierView::linesOnPaintSevenLines()
