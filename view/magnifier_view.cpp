@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 QImage ViewBitmap;
@@ -27,13 +29,48 @@ struct PenState {
 PenState g_pen;
 
 // What changed in ViewBitmap since the screen last showed it, and when that was.
-QRegion g_dirty;
+// What changed since the last flush, in tiles of 8 x 8 pixels: one 64-bit mask of tile columns per
+// tile row (a 440-pixel view has 55 of each). Marking is a few bit operations, however often the
+// loop draws; the region for the screen is built once per flush.
+constexpr int kTile = 8;
+constexpr int kMaxTiles = 64;
+std::array<std::uint64_t, kMaxTiles> g_dirtyTiles{};
+bool g_anyDirty = false;
+
+QRegion TakeDirtyRegion()
+{
+    QRegion region;
+    if (!g_anyDirty)
+        return region;
+    for (int ty = 0; ty < kMaxTiles; ++ty) {
+        std::uint64_t mask = g_dirtyTiles[static_cast<std::size_t>(ty)];
+        g_dirtyTiles[static_cast<std::size_t>(ty)] = 0;
+        while (mask != 0) {
+            const int first = std::countr_zero(mask);
+            const int length = std::countr_one(mask >> first);
+            region += QRect(first * kTile, ty * kTile, length * kTile, kTile).intersected(ViewBitmap.rect());
+            mask = length + first >= 64 ? 0 : mask & ~(((std::uint64_t{1} << length) - 1) << first);
+        }
+    }
+    g_anyDirty = false;
+    return region;
+}
 QElapsedTimer g_sinceFlush;
 QPointer<QTimer> g_flushTimer;
 
 void MarkDirty(const QRect& area)
 {
-    g_dirty += area.intersected(ViewBitmap.rect());
+    const QRect inside = area.intersected(ViewBitmap.rect());
+    if (inside.isEmpty())
+        return;
+    const int firstColumn = inside.left() / kTile;
+    const int lastColumn = std::min(inside.right() / kTile, kMaxTiles - 1);
+    const std::uint64_t columns = (lastColumn - firstColumn + 1 >= 64 ? ~std::uint64_t{0}
+                                                                      : (std::uint64_t{1} << (lastColumn - firstColumn + 1)) - 1)
+                                  << firstColumn;
+    for (int ty = inside.top() / kTile; ty <= std::min(inside.bottom() / kTile, kMaxTiles - 1); ++ty)
+        g_dirtyTiles[static_cast<std::size_t>(ty)] |= columns;
+    g_anyDirty = true;
 }
 
 // The area a droplet's rings cover: radius n plus half the 3-pixel pen, and a pixel for rounding.
@@ -112,11 +149,14 @@ void SetPixels(const std::vector<QPoint>& offsets, int col, int row, QRgb colour
 {
     const int width = ViewBitmap.width();
     const int height = ViewBitmap.height();
+    // One pointer for all pixels: scanLine() on a non-const image checks for sharing every time.
+    QRgb* const pixels = reinterpret_cast<QRgb*>(ViewBitmap.bits());
+    const qsizetype stride = ViewBitmap.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     for (const QPoint& offset : offsets) {
         const int x = col + offset.x();
         const int y = row + offset.y();
         if (x >= 0 && x < width && y >= 0 && y < height)
-            reinterpret_cast<QRgb*>(ViewBitmap.scanLine(y))[x] = colour;
+            pixels[y * stride + x] = colour;
     }
 }
 
@@ -149,8 +189,7 @@ void FlushView()
         return;
     if (g_flushTimer)
         g_flushTimer->stop();
-    const QRegion area = g_dirty;
-    g_dirty = QRegion();
+    const QRegion area = TakeDirtyRegion();
     g_sinceFlush.start();
     if (!area.isEmpty())
         ViewSurface->ShowViewBitmap(area);
@@ -202,12 +241,14 @@ void DrawDroplet(int col, int row, int n, double distance)
 void PaintScaleLines(bool on)
 {
     g_pen = {1, on ? qRgb(0, 0, 0) : LensGrey};
-    QPainter painter(&ViewBitmap);
-    painter.setPen(QPen(QColor::fromRgb(g_pen.colour), g_pen.width));
-    for (const ScaleLine& line : kScaleLines) { // move-to/line-to: the end pixel stays unpainted
-        painter.drawLine(line.fromX, line.y, line.toX - 1, line.y);
-        MarkDirty(QRect(line.fromX, line.y, line.toX - line.fromX, 1));
+    // One pixel wide and horizontal, so a line is a run of pixels in one row: from its start up to
+    // the pixel before its end (move-to/line-to leaves the end pixel unpainted).
+    for (const ScaleLine& line : kScaleLines) {
+        QRgb* const row = reinterpret_cast<QRgb*>(ViewBitmap.scanLine(line.y));
+        std::fill(row + line.fromX, row + line.toX, g_pen.colour);
     }
+    for (const ScaleLine& line : kScaleLines)
+        MarkDirty(QRect(line.fromX, line.y, line.toX - line.fromX, 1));
 }
 
 void DrawScaleLines(bool on)
