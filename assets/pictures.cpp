@@ -86,3 +86,24 @@ QImage InfoPagePicture(InfoPage page)
     }
     return {};
 }
+
+QString InfoPageText(InfoPage page)
+{
+    const char* const files[] = {":/pictures/info_informationen.html", ":/pictures/info_anleitung.html",
+                                 ":/pictures/info_konstanten.html"};
+    QFile file(QString::fromLatin1(files[static_cast<int>(page)]));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString html = QString::fromUtf8(file.readAll());
+    // Formulas as they are spoken: the symbols become words, indices and powers are separated.
+    const std::pair<const char*, const char*> spoken[] = {
+        {"<sup>", " hoch "}, {"−", "minus "}, {"<sub>", " "}, {"(4/3)", " vier Drittel "}, {"4/3", " vier Drittel "}, {"·", " mal "}, {"/", " geteilt durch "},
+        {"&nbsp;=&nbsp;", " gleich "}, {" = ", " gleich "}, {"π", " pi "}, {"ρ", " rho "}, {"η", " eta "}};
+    for (const auto& [symbol, words] : spoken)
+        html.replace(QString::fromUtf8(symbol), QString::fromUtf8(words));
+    // Closing tags keep their slash: undo the replacement there.
+    html.replace(QStringLiteral("< geteilt durch "), QStringLiteral("</"));
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText().simplified();
+}

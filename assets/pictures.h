@@ -14,3 +14,7 @@ enum class InfoPage { Informationen, Anleitung, Konstanten };
 
 // One page of the info panel, black on white: 746 x 534, 746 x 253 or 746 x 187 pixels.
 QImage InfoPagePicture(InfoPage page);
+
+// The text of an info page for a screen reader: the page's words, with the formulas written out
+// as they are read aloud ("q gleich vier Drittel mal pi mal …").
+QString InfoPageText(InfoPage page);

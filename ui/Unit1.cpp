@@ -5,6 +5,7 @@
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
 #include "model/runtime_random.h"
+#include "ui/accessible_slider.h"
 #include "ui/form_motion_host.h"
 #include "ui/measurement_log_window.h"
 #include "ui/tools_window.h"
@@ -28,7 +29,9 @@ TForm1::TForm1()
     , m_motionHost(std::make_unique<TFormMotionHost>(*this))
 {
     Form1 = this;
+    TAccessibleSlider::Install();
     CreateControls();
+    SetUpAccessibility();
     ConnectHandlers();
     FormCreate();
 }

@@ -23,6 +23,7 @@ class TUpDown;
 class TFormMotionHost;
 class TMeasurementLogWindow;
 class TToolsWindow;
+class TFocusMark;
 
 // The program's one window: the apparatus with its magnifier view, the voltage column, the command
 // column, the radius popup and the info panel, at fixed places in logical pixels.
@@ -119,6 +120,9 @@ public slots:
     void Button10Click(); // "Werkzeuge"
     void PauseOrResume();
 
+    // Keyboard: picks the next droplet in slot order and shows its popup, as a click on it would.
+    void PickNextDroplet();
+
     // Once per pass of the motion loop, before its messages: the popup belongs to its droplet and
     // hides when that droplet has left the lens or was removed.
     void HidePopupOfRemovedDroplet();
@@ -130,6 +134,9 @@ protected:
 private:
     void CreateControls();
     void ConnectHandlers();
+    void SetUpAccessibility();
+    void UpdateSpeedText();
+    void ShowRadiusOf(int slot);
 
     std::unique_ptr<TFormMotionHost> m_motionHost;
     std::unique_ptr<TMeasurementLogWindow> m_log;
@@ -139,6 +146,8 @@ private:
     std::uint64_t m_popupDroplet = 0;  // whose radius the popup shows; 0: none
     std::uint64_t m_selectedDroplet = 0; // clicked last, marked while the tools are open
     void UpdateMark();
+    TFocusMark* m_focusMark = nullptr;
+    int m_keyboardPick = 0; // the slot N picked last
     // Whether the program may end: asks once when the measurement log holds rows not exported.
     bool MayEnd();
 

@@ -14,6 +14,7 @@
 #include "ui/up_down.h"
 #include "view/magnifier_view.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -36,16 +37,20 @@ void TForm1::TrackBar1Change()
     // At 0 V black bars cover both plates.
     Panel5->setVisible(Voltage == 0);
     Panel6->setVisible(Voltage == 0);
+    QAccessibleValueChangeEvent changed(TrackBar1, static_cast<double>(Voltage));
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TForm1::UpDown1Click()
 {
     TrackBar1->setValue(500 - UpDown1->Position());
+    TrackBar1->setFocus(); // the arrow keys go on where the arrow buttons left off
 }
 
 void TForm1::TrackBar2Change()
 {
     SpeedFactor = TrackBar2->value() / 10.0L;
+    UpdateSpeedText();
 }
 
 void TForm1::Button2Click()
@@ -104,12 +109,26 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
         const std::int32_t squared = dx * dx + dy * dy;
         const long double distance = std::sqrt(static_cast<long double>(squared));
         if (distance <= PixelRadius(d)) {
-            Edit1->setText(m_showRadius ? NumberText(d.Radius / 1e-6L) + QStringLiteral(" µm") : QStringLiteral("r = ?"));
-            // The popup's place is in window coordinates, the droplet's in view coordinates.
-            Panel2->move(d.Col >= 140 ? d.Col - 86 : d.Col + 66, d.Row + 85);
-            Panel2->show();
+            ShowRadiusOf(i);
             hit = i;
         }
+    }
+    if (hit == 0) {
+        // Nothing hit: a finger on a whiteboard or a hand on a moving droplet is rarely exact, so
+        // the nearest droplet whose edge lies within a few pixels of the click counts.
+        constexpr long double kReach = 6;
+        long double nearest = kReach;
+        for (int i = 1; i <= DropletCount; ++i) {
+            const TDroplet& d = Droplets[i];
+            const long double gap = std::hypot(static_cast<long double>(x - d.Col), static_cast<long double>(y - d.Row)) -
+                                    PixelRadius(d);
+            if (gap <= nearest) {
+                nearest = gap;
+                hit = i;
+            }
+        }
+        if (hit > 0)
+            ShowRadiusOf(hit);
     }
     if (hit > 0) {
         const TDroplet& d = Droplets[hit];
@@ -123,11 +142,21 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
     }
 }
 
+void TForm1::ShowRadiusOf(int slot)
+{
+    const TDroplet& d = Droplets[slot];
+    Edit1->setText(m_showRadius ? NumberText(d.Radius / 1e-6L) + QStringLiteral(" µm") : QStringLiteral("r = ?"));
+    // The popup's place is in window coordinates, the droplet's in view coordinates.
+    Panel2->move(d.Col >= 140 ? d.Col - 86 : d.Col + 66, d.Row + 85);
+    Panel2->show();
+}
+
 void TForm1::Button4Click()
 {
     Panel2->hide();
     if (RadioButton2->isChecked())
         DrawScaleLines(true);
+    TrackBar1->setFocus();
 }
 
 void TForm1::Button5Click()
@@ -242,4 +271,5 @@ void TForm1::Button3Click()
     Image4->hide();
     Image3->hide();
     Image2->hide();
+    TrackBar1->setFocus();
 }

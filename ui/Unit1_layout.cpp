@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "ui/paint_box.h"
 #include "ui/panel.h"
+#include "ui/track_bar.h"
 #include "ui/up_down.h"
 #include "ui/vcl_font.h"
 
@@ -71,6 +72,11 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& caption)
 {
     auto* radio = new QRadioButton(caption, parent);
     SetFont(radio, 13, false, Qt::white);
+    // The style draws the checked dot in the text colour: black on the white circle, so the state
+    // is plain to see; the caption keeps its white.
+    QPalette palette = radio->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    radio->setPalette(palette);
     return radio;
 }
 
@@ -92,7 +98,7 @@ void TForm1::CreateControls()
     Panel1 = Place(new TPanel(this, kDarkGrey), 756, 8, 89, 641);
     Label2 = Place(MakeLabel(Panel1, QStringLiteral("Spannung"), 13, true, Qt::white), 8, 8, 70, 16);
     Panel4 = Place(new TPanel(Panel1, kMidGrey), 24, 32, 43, 601);
-    TrackBar1 = Place(new QSlider(Qt::Vertical, Panel4), 1, 0, 41, 521);
+    TrackBar1 = Place(new TTrackBar(TTrackBar::Quantity::Voltage, Qt::Vertical, Panel4), 1, 0, 41, 521);
     TrackBar1->setRange(0, 500);
     TrackBar1->setValue(405);
     TrackBar1->setSingleStep(1);
@@ -124,7 +130,7 @@ void TForm1::CreateControls()
     Panel9 = Place(new TPanel(Panel3, kDarkGrey), 0, 304, 153, 105);
     Label3 = Place(MakeLabel(Panel9, QStringLiteral("Simulations- geschwindigkeit"), 13, false, Qt::white), 24, 17, 96, 32);
     Label3->setWordWrap(true);
-    TrackBar2 = Place(new QSlider(Qt::Horizontal, Panel9), 12, 60, 129, 29);
+    TrackBar2 = Place(new TTrackBar(TTrackBar::Quantity::Speed, Qt::Horizontal, Panel9), 12, 60, 129, 29);
     TrackBar2->setRange(1, 60);
     TrackBar2->setValue(20);
     TrackBar2->setTickPosition(QSlider::NoTicks);

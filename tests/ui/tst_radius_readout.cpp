@@ -52,6 +52,8 @@ private slots:
     void popupPlace();
     void radiusText_data();
     void radiusText();
+    void nearClickPicksTheNearest_data();
+    void nearClickPicksTheNearest();
     void followsTheUserLocale_data();
     void followsTheUserLocale();
     void closeButton();
@@ -83,9 +85,39 @@ void TestRadiusReadout::hitTest()
     QFETCH(double, radius);
     QFETCH(QPoint, offset);
     QFETCH(bool, hit);
+    // A near click picks a droplet too, so a marker droplet (0.35 µm, slot 1) lies under the
+    // pointer: an exact hit on the tested droplet (slot 2, the higher) wins over it, a miss does not.
+    AddDropletAt(200 + offset.x(), 200 + offset.y(), 0.35e-6L);
     AddDropletAt(200, 200, radius);
     clickView(200 + offset.x(), 200 + offset.y());
-    QCOMPARE(form().Panel2->isVisible(), hit);
+    QVERIFY(form().Panel2->isVisible());
+    QCOMPARE(form().Edit1->text() != QStringLiteral("0,35 µm"), hit);
+}
+
+void TestRadiusReadout::nearClickPicksTheNearest_data()
+{
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<QString>("picked"); // empty: none
+    // A: 0.50 µm (R = 2) at (200,200); B: 1.09 µm (R = 5) at (230,200).
+    QTest::newRow("1 px beyond A's edge") << QPoint(203, 200) << "0,5 µm";
+    QTest::newRow("6 px beyond A's edge") << QPoint(200, 208) << "0,5 µm";
+    QTest::newRow("7 px beyond A's edge") << QPoint(200, 209) << "";
+    QTest::newRow("between: nearer to B's edge") << QPoint(222, 200) << "1,09 µm";
+    QTest::newRow("between: nearer to A's edge") << QPoint(206, 200) << "0,5 µm";
+}
+
+// A click on a whiteboard or on a moving droplet is rarely exact: the nearest droplet whose edge
+// is within 6 pixels is picked.
+void TestRadiusReadout::nearClickPicksTheNearest()
+{
+    QFETCH(QPoint, click);
+    QFETCH(QString, picked);
+    AddDropletAt(200, 200, 0.5e-6L);
+    AddDropletAt(230, 200, 1.09e-6L);
+    clickView(click.x(), click.y());
+    QCOMPARE(form().Panel2->isVisible(), !picked.isEmpty());
+    if (!picked.isEmpty())
+        QCOMPARE(form().Edit1->text(), picked);
 }
 
 void TestRadiusReadout::highestSlotWins()
