@@ -2,16 +2,46 @@
 // Zerbanik: the oil-drop experiment by the floating method, as a teaching simulation.
 #include "assets/pictures.h"
 #include "ui/Unit1.h"
+#include "ui/screen_fit.h"
 #include "ui/vcl_font.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
 
+namespace {
+
+// Scales the whole window, as Qt's high-DPI scaling does, before the application starts: the
+// factor asked for with --scale, else one that fits the layout to the primary screen, unless the
+// desktop already sets a scale of its own.
+void ChooseScale(int& argc, char** argv)
+{
+    const std::optional<double> requested = TakeScaleArgument(argc, argv);
+    double factor = 1;
+    if (requested) {
+        factor = *requested;
+    } else {
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
+            return;
+        // A short-lived application only to ask for the screen's size.
+        QGuiApplication probe(argc, argv);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen || screen->devicePixelRatio() != 1)
+            return; // the desktop scales already
+        factor = FitScale(screen->availableGeometry().size());
+    }
+    if (factor != 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'f', 2));
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    ChooseScale(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zerbanik"));
     QApplication::setApplicationVersion(QStringLiteral(ZERBANIK_VERSION));

@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 wait_window=$here/../../scripts/wait-window
 title="Zerbanik-Versuch    Schwebemethode"
 
-"$program" &
+"$program" --scale 1 &  # today's size: the clicks below are in its pixels
 pid=$!
 trap 'kill -9 $pid 2>/dev/null || true' EXIT
 
