@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
 
@@ -200,6 +201,7 @@ void TForm1::Button9Click()
     m_log->show();
     m_log->raise();
     m_log->activateWindow();
+    m_log->AddButton->setFocus(); // a keyboard user takes the reading with Space
 }
 
 void TForm1::Button10Click()
