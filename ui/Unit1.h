@@ -16,6 +16,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 class QSlider;
 class TPaintBox;
 class TPanel;
@@ -127,8 +128,12 @@ public slots:
     // hides when that droplet has left the lens or was removed.
     void HidePopupOfRemovedDroplet();
 
+    // How far the controls are scrolled when the window is smaller than the layout.
+    QPoint ScrollOffset() const;
+
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -147,6 +152,11 @@ private:
     std::uint64_t m_selectedDroplet = 0; // clicked last, marked while the tools are open
     void UpdateMark();
     TFocusMark* m_focusMark = nullptr;
+    void UpdateScrollBars();
+    void ScrollTo(QPoint offset);
+    QScrollBar* m_horizontalBar = nullptr;
+    QScrollBar* m_verticalBar = nullptr;
+    QPoint m_scrolled; // the controls lie this far up and left of their places
     int m_keyboardPick = 0; // the slot N picked last
     // Whether the program may end: asks once when the measurement log holds rows not exported.
     bool MayEnd();

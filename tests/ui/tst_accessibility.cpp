@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -72,6 +73,7 @@ private slots:
     void slidersSayTheirValue();
     void infoPagesHaveText();
     void keyPicksTheNextDroplet();
+    void smallWindowScrolls();
 };
 
 void TestAccessibility::voltageKeysAfterAnyClick_data()
@@ -261,6 +263,38 @@ void TestAccessibility::keyPicksTheNextDroplet()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N); // and round again
     QCOMPARE(form().Edit1->text(), QStringLiteral("0,73 µm"));
     QVERIFY(form().PaintBox1->toolTip().contains(QStringLiteral("Taste N")));
+}
+
+// Regression: a 700 x 500 window cut off the buttons and the slider with no way to reach them.
+void TestAccessibility::smallWindowScrolls()
+{
+    QScrollBar* across = nullptr;
+    QScrollBar* down = nullptr;
+    for (QScrollBar* bar : form().findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        (bar->orientation() == Qt::Horizontal ? across : down) = bar;
+    QVERIFY(across && down);
+    QVERIFY(!across->isVisible() && !down->isVisible()); // the full layout needs none
+    form().showNormal();
+    form().resize(700, 500);
+    QTRY_COMPARE(form().size(), QSize(700, 500));
+    QVERIFY(across->isVisible() && down->isVisible());
+    const QRect view(0, 0, 700 - down->width(), 500 - across->height());
+    const auto visible = [&](QWidget* w) { return view.contains(QRect(w->mapTo(&form(), QPoint(0, 0)), w->size())); };
+    QVERIFY(!visible(form().Button10));
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    QVERIFY(visible(form().Button10)); // the last control of the command column
+    QVERIFY(visible(form().Button9));
+    QCOMPARE(across->geometry().bottom(), 499); // the bars stay at the window's edges
+    // The popup still stands beside its droplet.
+    AddDropletAt(300, 400, 0.5e-6L);
+    QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(300, 400));
+    QCOMPARE(form().Panel2->mapTo(&form(), QPoint(0, 0)) + form().ScrollOffset(), QPoint(300 - 86, 400 + 85));
+    QCOMPARE(form().Panel2->pos() - form().PaintBox1->pos(), QPoint(300 - 86 - 55, 400 + 85 - 107));
+    across->setValue(0);
+    down->setValue(0);
+    QCOMPARE(form().Button10->geometry(), QRect(30, 568, 99, 25));
+    QCOMPARE(form().Panel3->pos(), QPoint(853, 8)); // all back at their places
 }
 
 QTEST_MAIN(TestAccessibility)
