@@ -201,7 +201,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFontSubstitutes();
-    long passes = 300000;
+    long passes = 1000000; // per scenario and kind: ten blocks of 100,000 passes
     if (argc > 1)
         passes = std::max(1000L, std::atol(argv[1]));
 
