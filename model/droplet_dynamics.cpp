@@ -34,10 +34,14 @@ TStepResult StepDroplet(TDroplet& droplet, long double u, long double dt)
     droplet.Y = droplet.VY * dt + droplet.Y;
     droplet.PrevRow = droplet.Row;
     droplet.Row = ViewRow(droplet.Y);
+    return LensTest(droplet);
+}
 
+TStepResult LensTest(const TDroplet& droplet)
+{
     TStepResult result;
     result.Distance = std::sqrt(droplet.Y * droplet.Y + droplet.X * droplet.X);
-    result.LeftLens = result.Distance > kLensLimit - r;
+    result.LeftLens = result.Distance > kLensLimit - static_cast<long double>(droplet.Radius);
     return result;
 }
 

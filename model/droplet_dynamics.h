@@ -15,6 +15,10 @@ struct TStepResult {
 // Stokes friction (semi-implicit Euler). Writes AY, VY, Y, PrevRow and Row, nothing else.
 TStepResult StepDroplet(TDroplet& droplet, long double u, long double dt);
 
+// The droplet's distance from the lens centre at its present place, and whether it has left the
+// lens: farther than the lens limit less its radius (strictly; exactly at the limit it stays).
+TStepResult LensTest(const TDroplet& droplet);
+
 // A droplet's radius in view pixels (0.2 µm each), rounded ties-to-even in extended precision.
 int PixelRadius(const TDroplet& droplet);
 int PixelRadius(double radius);

@@ -35,6 +35,14 @@ void AddDroplet(long double x, long double y, long double vx, long double vy, lo
     Droplets.Identity(DropletCount) = ++g_lastIdentity;
 }
 
+int SlotOfDroplet(std::uint64_t identity)
+{
+    for (int i = 1; i <= DropletCount; ++i)
+        if (Droplets.Identity(i) == identity)
+            return i;
+    return 0;
+}
+
 void RemoveDroplet(int slot)
 {
     assert(slot >= 1 && slot <= DropletCount);

@@ -62,6 +62,9 @@ extern bool LoopHalted;         // the clear command stopped the loop: the next 
 void AddDroplet(long double x, long double y, long double vx, long double vy, long double charge,
                 long double radius);
 
+// The slot that holds the droplet with this identity, or 0 when it has left the table.
+int SlotOfDroplet(std::uint64_t identity);
+
 // Removes slot 1 <= slot <= DropletCount; the droplets behind it move up one slot, keeping order.
 void RemoveDroplet(int slot);
 

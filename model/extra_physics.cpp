@@ -14,7 +14,6 @@ std::mt19937_64 ExtraRandom;
 
 namespace {
 
-
 // Exposure left until the next ionisation event, in units of the mean waiting time. Memoryless:
 // spending it droplet-step by droplet-step gives every droplet its own Poisson process.
 long double g_exposureLeft = -1;
@@ -48,10 +47,7 @@ TStepResult BrownianStep(TDroplet& droplet, long double dt)
     droplet.Y += sigma * g_normal(ExtraRandom);
     droplet.Col = ViewColumn(droplet.X);
     droplet.Row = ViewRow(droplet.Y);
-    TStepResult result;
-    result.Distance = std::sqrt(droplet.Y * droplet.Y + droplet.X * droplet.X);
-    result.LeftLens = result.Distance > kLensLimit - static_cast<long double>(droplet.Radius);
-    return result;
+    return LensTest(droplet);
 }
 
 int ChargeNumber(const TDroplet& droplet)

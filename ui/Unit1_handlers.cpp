@@ -245,24 +245,17 @@ void TForm1::PauseOrResume()
 
 void TForm1::UpdateMark()
 {
-    std::optional<QPoint> mark;
-    int radius = 0;
-    if (m_tools && m_tools->isVisible() && m_selectedDroplet != 0)
-        for (int i = 1; i <= DropletCount; ++i)
-            if (Droplets.Identity(i) == m_selectedDroplet) {
-                mark = QPoint(Droplets[i].Col, Droplets[i].Row);
-                radius = PixelRadius(Droplets[i]) + 4;
-            }
-    PaintBox1->SetMark(mark, radius);
+    const int slot = m_tools && m_tools->isVisible() && m_selectedDroplet != 0 ? SlotOfDroplet(m_selectedDroplet) : 0;
+    if (slot == 0)
+        PaintBox1->SetMark(std::nullopt);
+    else
+        PaintBox1->SetMark(QPoint(Droplets[slot].Col, Droplets[slot].Row), PixelRadius(Droplets[slot]) + 4);
 }
 
 void TForm1::HidePopupOfRemovedDroplet()
 {
-    if (m_popupDroplet == 0)
+    if (m_popupDroplet == 0 || SlotOfDroplet(m_popupDroplet) != 0)
         return;
-    for (int i = 1; i <= DropletCount; ++i)
-        if (Droplets.Identity(i) == m_popupDroplet)
-            return;
     m_popupDroplet = 0;
     Panel2->hide();
 }

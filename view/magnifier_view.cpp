@@ -28,10 +28,9 @@ struct PenState {
 };
 PenState g_pen;
 
-// What changed in ViewBitmap since the screen last showed it, and when that was.
-// What changed since the last flush, in tiles of 8 x 8 pixels: one 64-bit mask of tile columns per
-// tile row (a 440-pixel view has 55 of each). Marking is a few bit operations, however often the
-// loop draws; the region for the screen is built once per flush.
+// What changed in ViewBitmap since the last flush, in tiles of 8 x 8 pixels: one 64-bit mask of
+// tile columns per tile row (a 440-pixel view has 55 of each). Marking is a few bit operations,
+// however often the loop draws; the region for the screen is built once per flush.
 constexpr int kTile = 8;
 constexpr int kMaxTiles = 64;
 std::array<std::uint64_t, kMaxTiles> g_dirtyTiles{};
@@ -55,6 +54,8 @@ QRegion TakeDirtyRegion()
     g_anyDirty = false;
     return region;
 }
+
+// When the screen last showed ViewBitmap.
 QElapsedTimer g_sinceFlush;
 QPointer<QTimer> g_flushTimer;
 
@@ -246,9 +247,8 @@ void PaintScaleLines(bool on)
     for (const ScaleLine& line : kScaleLines) {
         QRgb* const row = reinterpret_cast<QRgb*>(ViewBitmap.scanLine(line.y));
         std::fill(row + line.fromX, row + line.toX, g_pen.colour);
-    }
-    for (const ScaleLine& line : kScaleLines)
         MarkDirty(QRect(line.fromX, line.y, line.toX - line.fromX, 1));
+    }
 }
 
 void DrawScaleLines(bool on)
