@@ -64,23 +64,41 @@ QIcon ProgramIcon()
     return icon;
 }
 
+namespace {
+
+// The HTML source of a page, for its picture and for its text.
+QString InfoPageSource(InfoPage page)
+{
+    switch (page) {
+    case InfoPage::Informationen:
+        return QStringLiteral(":/pictures/info_informationen.html");
+    case InfoPage::Anleitung:
+        return QStringLiteral(":/pictures/info_anleitung.html");
+    case InfoPage::Konstanten:
+        return QStringLiteral(":/pictures/info_konstanten.html");
+    }
+    return {};
+}
+
+} // namespace
+
 QImage InfoPagePicture(InfoPage page)
 {
     switch (page) {
     case InfoPage::Informationen: {
         QImage image = BlankImage(QSize(746, 534));
-        RenderHtml(image, QStringLiteral(":/pictures/info_informationen.html"), QPointF(20, 14), 520);
+        RenderHtml(image, InfoPageSource(page), QPointF(20, 14), 520);
         RenderSvg(image, QStringLiteral(":/pictures/force_diagram.svg"), QRectF(560, 60, 170, 260));
         return image;
     }
     case InfoPage::Anleitung: {
         QImage image = BlankImage(QSize(746, 253));
-        RenderHtml(image, QStringLiteral(":/pictures/info_anleitung.html"), QPointF(20, 14), 700);
+        RenderHtml(image, InfoPageSource(page), QPointF(20, 14), 700);
         return image;
     }
     case InfoPage::Konstanten: {
         QImage image = BlankImage(QSize(746, 187));
-        RenderHtml(image, QStringLiteral(":/pictures/info_konstanten.html"), QPointF(20, 14), 700);
+        RenderHtml(image, InfoPageSource(page), QPointF(20, 14), 700);
         return image;
     }
     }
@@ -89,16 +107,16 @@ QImage InfoPagePicture(InfoPage page)
 
 QString InfoPageText(InfoPage page)
 {
-    const char* const files[] = {":/pictures/info_informationen.html", ":/pictures/info_anleitung.html",
-                                 ":/pictures/info_konstanten.html"};
-    QFile file(QString::fromLatin1(files[static_cast<int>(page)]));
+    QFile file(InfoPageSource(page));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString html = QString::fromUtf8(file.readAll());
     // Formulas as they are spoken: the symbols become words, indices and powers are separated.
     const std::pair<const char*, const char*> spoken[] = {
-        {"<sup>", " hoch "}, {"−", "minus "}, {"<sub>", " "}, {"(4/3)", " vier Drittel "}, {"4/3", " vier Drittel "}, {"·", " mal "}, {"/", " geteilt durch "},
-        {"&nbsp;=&nbsp;", " gleich "}, {" = ", " gleich "}, {"π", " pi "}, {"ρ", " rho "}, {"η", " eta "}};
+        {"<sup>", " hoch "},         {"−", "minus "},           {"<sub>", " "},
+        {"(4/3)", " vier Drittel "}, {"4/3", " vier Drittel "}, {"·", " mal "},
+        {"/", " geteilt durch "},    {"&nbsp;=&nbsp;", " gleich "}, {" = ", " gleich "},
+        {"π", " pi "},               {"ρ", " rho "},            {"η", " eta "}};
     for (const auto& [symbol, words] : spoken)
         html.replace(QString::fromUtf8(symbol), QString::fromUtf8(words));
     // Closing tags keep their slash: undo the replacement there.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/simulated_clock.h"
+#include "ui/shown_numbers.h"
 
 #include <QImage>
 #include <QWidget>
@@ -174,8 +175,6 @@ private:
     bool m_askingToEnd = false;
 };
 
-// A number as shown to the user (general format, the decimal separator of the user's locale).
-QString NumberText(long double value);
 
 // The window's instance, valid from the start of its construction.
 extern TForm1* Form1;

@@ -5,7 +5,6 @@
 #include "model/droplet_dynamics.h"
 #include "model/droplet_table.h"
 #include "model/motion_loop.h"
-#include "model/number_text.h"
 #include "ui/form_motion_host.h"
 #include "ui/measurement_log_window.h"
 #include "ui/tools_window.h"
@@ -17,18 +16,12 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
 
 #include <cmath>
-
-QString NumberText(long double value)
-{
-    return QString::fromStdString(FloatToText(value, QLocale().decimalPoint().toStdString()));
-}
 
 void TForm1::TrackBar1Change()
 {

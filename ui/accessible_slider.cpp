@@ -1,29 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessible_slider.h"
 
-#include "model/measurement_log.h"
+#include "ui/shown_numbers.h"
 
-#include <QLocale>
 #include "ui/track_bar.h"
 
 #include <cmath>
 
 namespace {
 
-QString Decimal(double value, int decimals)
-{
-    return QString::fromStdString(FixedText(value, decimals, QLocale().decimalPoint().toStdString()));
-}
-
 const TAccessibleSlider::Scale kVoltage{
     0, 500, [](int position) { return 500.0 - position; },
     [](double volts) { return 500 - static_cast<int>(std::lround(volts)); },
-    [](double volts) { return Decimal(volts, 0) + QStringLiteral(" V"); }};
+    [](double volts) { return FixedNumberText(volts, 0) + QStringLiteral(" V"); }};
 
 const TAccessibleSlider::Scale kSpeed{
     0.1, 6.0, [](int position) { return position / 10.0; },
     [](double factor) { return static_cast<int>(std::lround(factor * 10)); },
-    [](double factor) { return Decimal(factor, 1) + QStringLiteral("-fach"); }};
+    [](double factor) { return FixedNumberText(factor, 1) + QStringLiteral("-fach"); }};
 
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {

@@ -4,6 +4,7 @@
 #include "model/simulated_clock.h"
 #include "ui/charge_histogram.h"
 #include "ui/csv_export.h"
+#include "ui/shown_numbers.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -40,17 +41,6 @@ QTableWidgetItem* Cell(const QString& text)
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return item;
-}
-
-QString Separator()
-{
-    return QLocale().decimalPoint();
-}
-
-// Fixed decimals with the user's separator; a value that shows as zero shows without a sign.
-QString Number(double value, int decimals)
-{
-    return QString::fromStdString(FixedText(value, decimals, Separator().toStdString()));
 }
 
 QString Rows(std::size_t n)
@@ -92,7 +82,8 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
         QStringLiteral("Senkrechte Geschwindigkeit beim Anklicken, positiv nach oben: je näher an 0, desto besser schwebte das Tröpfchen."));
     Table->horizontalHeaderItem(FlagColumn)->setToolTip(
         QStringLiteral("„bewegt sich“: schneller als %1 µm/s – das Tröpfchen schwebte nicht (etwa 1 V neben dem Schwebepunkt). "
-                       "Solche Messungen zählen nur, wenn sie angehakt sind.").arg(Number(kFloatingDriftLimit * 1e6, 1)));
+                       "Solche Messungen zählen nur, wenn sie angehakt sind.")
+            .arg(FixedNumberText(kFloatingDriftLimit * 1e6, 1)));
 
     SnapshotLabel = new QLabel(this);
     SnapshotLabel->setWordWrap(true);
@@ -206,7 +197,7 @@ QString TMeasurementLogWindow::SameDropletReason() const
         if (same != m_measurements.end())
             return QStringLiteral("Dieses Tröpfchen steht bei %1 V schon im Protokoll (Nr. %2). "
                                   "Miss es bei einer anderen Spannung oder wähle ein anderes.")
-                .arg(Number(same->Voltage, 0))
+                .arg(FixedNumberText(same->Voltage, 0))
                 .arg(same->Number);
     }
     return {};
@@ -222,7 +213,9 @@ QString TMeasurementLogWindow::SameDropletText(std::size_t row) const
         const TMeasurement& before = m_measurements[earlier];
         if (before.Droplet != now.Droplet || before.Voltage == now.Voltage || before.Voltage == 0 || now.Voltage == 0)
             continue;
-        QString text = QStringLiteral("Nr. %1: U₁/U₂ = %2").arg(before.Number).arg(Number(before.Voltage / now.Voltage, 2));
+        QString text = QStringLiteral("Nr. %1: U₁/U₂ = %2")
+                           .arg(before.Number)
+                           .arg(FixedNumberText(before.Voltage / now.Voltage, 2));
         const auto q1 = ChargeOf(before.Voltage, before.Radius);
         const auto q2 = ChargeOf(now.Voltage, now.Radius);
         if (!HideChargesBox->isChecked() && q1 && q2) {
@@ -269,9 +262,9 @@ bool TMeasurementLogWindow::TakeFallMeasurement(int gaps)
     m_unsaved = true;
     StatusLabel->setText(QStringLiteral("Messung Nr. %1 übernommen: r = %2 µm aus %3 in %4 s.")
                              .arg(row.Number)
-                             .arg(Number(row.Radius * 1e6, 2),
+                             .arg(FixedNumberText(row.Radius * 1e6, 2),
                                   gaps == 1 ? QStringLiteral("1 Linienabstand") : QStringLiteral("%1 Linienabständen").arg(gaps),
-                                  Number(static_cast<double>(m_stopwatch->Elapsed()), 2)));
+                                  FixedNumberText(static_cast<double>(m_stopwatch->Elapsed()), 2)));
     Refresh();
     Table->scrollToBottom();
     return true;
@@ -338,7 +331,7 @@ bool TMeasurementLogWindow::ExportTo(QString path)
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     const bool withCharges = !HideChargesBox->isChecked();
-    const QString error = ExportMeasurementsCsv(path, m_measurements, withCharges, Separator());
+    const QString error = ExportMeasurementsCsv(path, m_measurements, withCharges, QLocale().decimalPoint());
     if (!error.isEmpty()) {
         StatusLabel->setText(QStringLiteral("Nicht gespeichert: %1").arg(error));
         QMessageBox::warning(this, QStringLiteral("Export fehlgeschlagen"),
@@ -377,9 +370,9 @@ void TMeasurementLogWindow::Refresh()
     UpdateAddButton();
     if (m_snapshot) {
         const QString radius =
-            m_snapshot->Radius > 0 ? Number(m_snapshot->Radius * 1e6, 2) + QStringLiteral(" µm") : QStringLiteral("?");
+            m_snapshot->Radius > 0 ? FixedNumberText(m_snapshot->Radius * 1e6, 2) + QStringLiteral(" µm") : QStringLiteral("?");
         QString text = QStringLiteral("Letzte Messung: U = %1 V, r = %2, Drift = %3 µm/s")
-                           .arg(Number(m_snapshot->Voltage, 0), radius, Number(m_snapshot->Drift * 1e6, 2));
+                           .arg(FixedNumberText(m_snapshot->Voltage, 0), radius, FixedNumberText(m_snapshot->Drift * 1e6, 2));
         if (IsMoving(*m_snapshot))
             text += QStringLiteral(" – bewegt sich, schwebt nicht");
         SnapshotLabel->setText(text);
@@ -393,19 +386,19 @@ void TMeasurementLogWindow::Refresh()
     for (int row = 0; row < Table->rowCount(); ++row) {
         const TMeasurement& m = m_measurements[static_cast<std::size_t>(row)];
         Table->setItem(row, NumberColumn, Cell(QString::number(m.Number)));
-        Table->setItem(row, VoltageColumn, Cell(Number(m.Voltage, 0)));
-        Table->setItem(row, RadiusColumn, Cell(Number(m.Radius * 1e6, 2)));
+        Table->setItem(row, VoltageColumn, Cell(FixedNumberText(m.Voltage, 0)));
+        Table->setItem(row, RadiusColumn, Cell(FixedNumberText(m.Radius * 1e6, 2)));
         const auto q = ChargeOf(m.Voltage, m.Radius);
         if (q) {
-            Table->setItem(row, ChargeColumn, Cell(Number(*q * 1e19, 3)));
-            Table->setItem(row, MultipleColumn, Cell(Number(*q / static_cast<double>(kElementaryCharge), 2)));
+            Table->setItem(row, ChargeColumn, Cell(FixedNumberText(*q * 1e19, 3)));
+            Table->setItem(row, MultipleColumn, Cell(FixedNumberText(*q / static_cast<double>(kElementaryCharge), 2)));
         } else {
             auto* none = Cell(QStringLiteral("nicht bestimmbar"));
             none->setToolTip(QStringLiteral("Bei 0 V hält keine elektrische Kraft das Tröpfchen: q = … / U ist nicht bestimmt."));
             Table->setItem(row, ChargeColumn, none);
             Table->setItem(row, MultipleColumn, Cell(QStringLiteral("–")));
         }
-        Table->setItem(row, DriftColumn, Cell(Number(m.Drift * 1e6, 2)));
+        Table->setItem(row, DriftColumn, Cell(FixedNumberText(m.Drift * 1e6, 2)));
         auto* flag = new QTableWidgetItem;
         flag->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         if (IsMoving(m)) {
@@ -467,7 +460,7 @@ void TMeasurementLogWindow::UpdateEstimate(const std::vector<double>& charges, i
         text = QStringLiteral("Schätzung der Elementarladung aus %1 Messungen: e ≈ (%2 ± %3) · 10⁻¹⁹ C "
                               "(± Standardfehler des Mittelwerts)")
                    .arg(estimate.Readings)
-                   .arg(Number(e.ElementaryCharge * 1e19, 3), Number(e.StandardError * 1e19, 3));
+                   .arg(FixedNumberText(e.ElementaryCharge * 1e19, 3), FixedNumberText(e.StandardError * 1e19, 3));
         if (e.Scatter > kWideScatter)
             text += QStringLiteral(" – die Ladungen streuen stark und passen schlecht zu Vielfachen einer Ladung");
         break;
@@ -479,7 +472,7 @@ void TMeasurementLogWindow::UpdateEstimate(const std::vector<double>& charges, i
         std::sort(values.begin(), values.end());
         QStringList shown;
         for (double v : values)
-            shown << Number(v * 1e19, 2);
+            shown << FixedNumberText(v * 1e19, 2);
         text = QStringLiteral("Die Messungen passen zu %1 · 10⁻¹⁹ C – miss Tröpfchen mit verschiedenen Ladungen")
                    .arg(shown.join(QStringLiteral(" / ")));
         break;

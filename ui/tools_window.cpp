@@ -7,12 +7,12 @@
 #include "model/motion_loop.h"
 #include "model/physical_constants.h"
 #include "model/simulated_clock.h"
+#include "ui/shown_numbers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -24,12 +24,6 @@ namespace {
 constexpr int kTickMs = 40;
 constexpr qint64 kPaceWindowMs = 3000; // how time runs, over the last three seconds
 
-QString Fixed(long double value, int decimals)
-{
-    return QString::fromStdString(
-        FixedText(static_cast<double>(value), decimals, QLocale().decimalPoint().toStdString()));
-}
-
 // The help for the fall method, with the constants the simulation itself uses.
 QString FallMethodText()
 {
@@ -37,8 +31,8 @@ QString FallMethodText()
                           "(„mit Linien“: %1 µm je Abstand): v = n · %1 µm / t.<br>"
                           "Stokes: r = √(9·η·v / (2·ρ<sub>Öl</sub>·g)) mit η = %2·10⁻⁵ Pa·s, "
                           "ρ<sub>Öl</sub> = %3 kg/m³, g = %4 m/s².")
-        .arg(Fixed(kScaleLineGap * 1e6L, 0), Fixed(kAirViscosity * 1e5L, 1), Fixed(kOilDensity, 1),
-             Fixed(kGravity, 2));
+        .arg(FixedNumberText(kScaleLineGap * 1e6L, 0), FixedNumberText(kAirViscosity * 1e5L, 1),
+             FixedNumberText(kOilDensity, 1), FixedNumberText(kGravity, 2));
 }
 
 } // namespace
@@ -145,7 +139,7 @@ void TToolsWindow::PlaceBeside(const QWidget& main, const QRect& layout)
 
 QString TToolsWindow::TimeText(long double seconds)
 {
-    return Fixed(seconds, 2) + QStringLiteral(" s");
+    return FixedNumberText(seconds, 2) + QStringLiteral(" s");
 }
 
 void TToolsWindow::StartStop()
@@ -177,8 +171,8 @@ QString TToolsWindow::PaceText()
         return QStringLiteral("Die Zeit im Versuch steht still.");
     const long double ratio = wallMs / 1000.0L / simulated; // screen seconds per simulated second
     if (ratio >= 1)
-        return QStringLiteral("Zeitlupe: 1 s im Versuch ≈ %1 s").arg(Fixed(ratio, ratio < 10 ? 1 : 0));
-    return QStringLiteral("Zeitraffer: 1 s im Versuch ≈ %1 s").arg(Fixed(ratio, 2));
+        return QStringLiteral("Zeitlupe: 1 s im Versuch ≈ %1 s").arg(FixedNumberText(ratio, ratio < 10 ? 1 : 0));
+    return QStringLiteral("Zeitraffer: 1 s im Versuch ≈ %1 s").arg(FixedNumberText(ratio, 2));
 }
 
 void TToolsWindow::Refresh()
