@@ -42,9 +42,12 @@ inline void PrepareApplication()
 struct FormFixture {
     std::unique_ptr<TForm1> form;
     int endRequests = 0;
+    bool germanNumbers = false; // shown numbers as in a German classroom ("0,73 µm"), whatever the test's locale
 
     void Open(std::uint32_t seed = 20261215)
     {
+        if (germanNumbers)
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         LoopHalted = false;
         endRequests = 0;
         form = std::make_unique<TForm1>();
@@ -59,6 +62,8 @@ struct FormFixture {
     {
         form.reset();
         DropletCount = 0;
+        if (germanNumbers)
+            QLocale::setDefault(QLocale::system());
     }
 };
 

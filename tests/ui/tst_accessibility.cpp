@@ -52,17 +52,13 @@ private:
     TForm1& form() { return *m_fixture.form; }
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
-    void init()
+    void initTestCase()
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        m_fixture.Open();
+        PrepareApplication();
+        m_fixture.germanNumbers = true;
     }
-    void cleanup()
-    {
-        m_fixture.Close();
-        QLocale::setDefault(QLocale::system());
-    }
+    void init() { m_fixture.Open(); }
+    void cleanup() { m_fixture.Close(); }
 
     void voltageKeysAfterAnyClick_data();
     void voltageKeysAfterAnyClick();

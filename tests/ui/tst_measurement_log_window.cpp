@@ -48,20 +48,19 @@ private:
     }
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase()
+    {
+        PrepareApplication();
+        m_fixture.germanNumbers = true;
+    }
     void init()
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         m_fixture.Open();
         QTest::mouseClick(form().Button9, Qt::LeftButton);
         QVERIFY(form().MeasurementLog());
         QVERIFY2(QTest::qWaitForWindowExposed(form().MeasurementLog()), qPrintable(DesktopState()));
     }
-    void cleanup()
-    {
-        m_fixture.Close();
-        QLocale::setDefault(QLocale::system());
-    }
+    void cleanup() { m_fixture.Close(); }
 
     void opensAsASeparateWindow();
     void snapshotOnlyOnce();

@@ -30,17 +30,13 @@ private:
     void clickView(int x, int y) { QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(x, y)); }
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
-    void init()
+    void initTestCase()
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        m_fixture.Open();
+        PrepareApplication();
+        m_fixture.germanNumbers = true;
     }
-    void cleanup()
-    {
-        m_fixture.Close();
-        QLocale::setDefault(QLocale::system());
-    }
+    void init() { m_fixture.Open(); }
+    void cleanup() { m_fixture.Close(); }
 
     void hitTest_data();
     void hitTest();
