@@ -131,6 +131,8 @@ public slots:
 
     // How far the controls are scrolled when the window is smaller than the layout.
     QPoint ScrollOffset() const;
+    // Where the layout lies in the window: all controls, scrolled with them.
+    QRect LayoutArea() const;
 
 protected:
     bool event(QEvent* event) override;

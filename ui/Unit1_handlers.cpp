@@ -187,7 +187,7 @@ void TForm1::Button9Click()
         m_log = std::make_unique<TMeasurementLogWindow>(this);
         m_log->setWindowIcon(windowIcon());
         m_log->SetStopwatch(&m_stopwatch);
-        m_log->PlaceBeside(*this, QRect(0, 0, Panel3->geometry().right() + 8, Image1->geometry().bottom() + 8));
+        m_log->PlaceBeside(*this, LayoutArea());
         if (m_snapshot)
             m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift, m_snapshot->droplet);
     }
@@ -202,7 +202,7 @@ void TForm1::Button10Click()
     if (!m_tools) {
         m_tools = std::make_unique<TToolsWindow>(this, m_stopwatch);
         m_tools->setWindowIcon(windowIcon());
-        m_tools->PlaceBeside(*this, QRect(0, 0, Panel3->geometry().right() + 8, Image1->geometry().bottom() + 8));
+        m_tools->PlaceBeside(*this, LayoutArea());
         connect(m_tools.get(), &TToolsWindow::ShowRadiusChanged, this, [this](bool show) { m_showRadius = show; });
         connect(m_tools.get(), &TToolsWindow::PauseClicked, this, &TForm1::PauseOrResume);
         connect(m_tools.get(), &TToolsWindow::Tick, this, &TForm1::UpdateMark);

@@ -19,6 +19,11 @@ QPoint TForm1::ScrollOffset() const
     return m_scrolled;
 }
 
+QRect TForm1::LayoutArea() const
+{
+    return {-m_scrolled, kLayoutSize};
+}
+
 void TForm1::UpdateScrollBars()
 {
     if (!m_horizontalBar) {
