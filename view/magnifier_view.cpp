@@ -242,12 +242,26 @@ void DrawDroplet(int col, int row, int n, double distance)
 void PaintScaleLines(bool on)
 {
     g_pen = {1, on ? qRgb(0, 0, 0) : LensGrey};
+    const QRgb colour = g_pen.colour;
     // One pixel wide and horizontal, so a line is a run of pixels in one row: from its start up to
-    // the pixel before its end (move-to/line-to leaves the end pixel unpainted).
+    // the pixel before its end (move-to/line-to leaves the end pixel unpainted). The loop draws the
+    // lines before every redraw, mostly over themselves: only the stretch that differs is written
+    // and marked, so that unchanged lines are not sent to the screen again.
     for (const ScaleLine& line : kScaleLines) {
         QRgb* const row = reinterpret_cast<QRgb*>(ViewBitmap.scanLine(line.y));
-        std::fill(row + line.fromX, row + line.toX, g_pen.colour);
-        MarkDirty(QRect(line.fromX, line.y, line.toX - line.fromX, 1));
+        QRgb differs = 0;
+        for (int x = line.fromX; x < line.toX; ++x)
+            differs |= row[x] ^ colour;
+        if (differs == 0)
+            continue;
+        int first = line.fromX;
+        while (row[first] == colour)
+            ++first;
+        int last = line.toX - 1;
+        while (row[last] == colour)
+            --last;
+        std::fill(row + first, row + last + 1, colour);
+        MarkDirty(QRect(first, line.y, last - first + 1, 1));
     }
 }
 

@@ -23,10 +23,12 @@ int Grey(int x, int y)
 class ScreenSurface : public ViewSurfaceTarget {
 public:
     int flushes = 0;
+    QRegion shown; // everything copied since it was last cleared
     QImage screen{440, 440, QImage::Format_RGB32};
     void ShowViewBitmap(const QRegion& area) override
     {
         ++flushes;
+        shown += area;
         QPainter painter(&screen);
         for (const QRect& r : area)
             painter.drawImage(r, ViewBitmap, r);
@@ -56,6 +58,7 @@ private slots:
     void apparatusGeometry_data();
     void apparatusGeometry();
     void presentShowsTheWholeBitmap();
+    void redrawnLinesSendOnlyWhatChanged();
 };
 
 void TestMagnifierView::ringGreys_data()
@@ -257,6 +260,33 @@ void TestMagnifierView::presentShowsTheWholeBitmap()
     QVERIFY(surface.flushes <= 2);
     QTRY_COMPARE_WITH_TIMEOUT(surface.screen, ViewBitmap, 2 * kFlushIntervalMs);
     QVERIFY(surface.flushes <= 3);
+    ViewSurface = nullptr;
+}
+
+// The loop draws the lines before every redraw, mostly over themselves: that sends nothing to the
+// screen, while a line cut by a droplet's erasing is shown whole again.
+void TestMagnifierView::redrawnLinesSendOnlyWhatChanged()
+{
+    ScreenSurface surface;
+    ViewSurface = &surface;
+    PaintScaleLines(true);
+    FlushView();
+    QCOMPARE(surface.screen, ViewBitmap);
+
+    surface.shown = QRegion();
+    PaintScaleLines(true);
+    FlushView();
+    QVERIFY(surface.shown.isEmpty());
+
+    EraseDroplet(220, 220, 5); // across the middle line
+    FlushView();
+    QCOMPARE(surface.screen.pixel(220, 220), LensGrey);
+    surface.shown = QRegion();
+    PaintScaleLines(true);
+    FlushView();
+    QCOMPARE(surface.screen, ViewBitmap);
+    QCOMPARE(surface.screen.pixel(220, 220), qRgb(0, 0, 0));
+    QVERIFY(surface.shown.boundingRect().width() <= 24); // the gap's tiles, not the 360-pixel line
     ViewSurface = nullptr;
 }
 
