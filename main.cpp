@@ -2,6 +2,7 @@
 // Zerbanik: the oil-drop experiment by the floating method, as a teaching simulation.
 #include "assets/pictures.h"
 #include "ui/Unit1.h"
+#include "ui/picture_transfer.h"
 #include "ui/screen_fit.h"
 #include "ui/vcl_font.h"
 
@@ -41,6 +42,7 @@ void ChooseScale(int& argc, char** argv)
 
 int main(int argc, char* argv[])
 {
+    SendPicturesOverConnection();
     ChooseScale(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zerbanik"));

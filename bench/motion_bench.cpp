@@ -11,6 +11,7 @@
 #include "ui/Unit1.h"
 #include "ui/form_motion_host.h"
 #include "ui/paint_box.h"
+#include "ui/picture_transfer.h"
 #include "ui/vcl_font.h"
 #include "view/magnifier_view.h"
 #include "view/message_pump.h"
@@ -198,6 +199,7 @@ protected:
 
 int main(int argc, char* argv[])
 {
+    SendPicturesOverConnection(); // as the program does
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFontSubstitutes();

@@ -5,6 +5,7 @@
 #include "model/droplet_table.h"
 #include "model/motion_loop.h"
 #include "ui/Unit1.h"
+#include "ui/picture_transfer.h"
 #include "ui/vcl_font.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ double ResidentMegabytes()
 
 int main(int argc, char* argv[])
 {
+    SendPicturesOverConnection(); // as the program does
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFontSubstitutes();

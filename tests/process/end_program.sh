@@ -42,9 +42,22 @@ spray() { click 932 44; }
 info() { click 932 140; }
 ende() { click 932 188; }
 
+# The lens as the X server shows it, into a file.
+lens() { import -window "$window" -crop 440x440+55+107 "$1"; }
+lens_files=$(mktemp -d)
+trap 'kill -9 $pid 2>/dev/null || true; rm -rf "$lens_files"' EXIT
+
 case "$state" in
     idle) ;;
-    running) spray; sleep 0.5 ;;
+    running)
+        spray; sleep 0.5
+        # The moving droplets reach the screen: the lens changes between two looks.
+        lens "$lens_files/a.png"; sleep 0.5; lens "$lens_files/b.png"
+        changed=$(compare -metric AE "$lens_files/a.png" "$lens_files/b.png" null: 2>&1 || true)
+        [[ "$changed" =~ ^[0-9]+$ && "$changed" -gt 0 ]] ||
+            { echo "FAIL: the lens on the screen did not change while droplets moved ($changed)"; exit 1; }
+        echo "running: $changed lens pixels changed on the screen in 0.5 s"
+        ;;
     info) spray; sleep 0.3; info; sleep 0.3 ;;
     *) echo "unknown state $state"; exit 2 ;;
 esac
@@ -68,7 +81,7 @@ set +e
 wait "$pid"
 status=$?
 set -e
-trap - EXIT
+trap 'rm -rf "$lens_files"' EXIT
 elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 echo "$state/$how: exit status $status after $elapsed_ms ms"
 [[ $status -eq 0 ]] || { echo "FAIL: exit status $status"; exit 1; }
