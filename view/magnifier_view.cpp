@@ -2,13 +2,13 @@
 #include "view/magnifier_view.h"
 
 #include "model/rounding.h"
+#include "view/background_timer.h"
 #include "view/message_pump.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -57,7 +57,7 @@ QRegion TakeDirtyRegion()
 
 // When the screen last showed ViewBitmap.
 QElapsedTimer g_sinceFlush;
-QPointer<QTimer> g_flushTimer;
+QPointer<BackgroundTimer> g_flushTimer;
 
 void MarkDirty(const QRect& area)
 {
@@ -83,14 +83,9 @@ QRect DropletArea(int col, int row, int n)
 
 void ScheduleFlush(int delayMs)
 {
-    if (!g_flushTimer) {
-        g_flushTimer = new QTimer(QCoreApplication::instance());
-        g_flushTimer->setSingleShot(true);
-        g_flushTimer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(g_flushTimer, &QTimer::timeout, [] { FlushView(); });
-    }
-    if (!g_flushTimer->isActive())
-        g_flushTimer->start(delayMs);
+    if (!g_flushTimer)
+        g_flushTimer = new BackgroundTimer([] { FlushView(); }, QCoreApplication::instance());
+    g_flushTimer->Start(delayMs);
 }
 
 struct ScaleLine {
@@ -189,7 +184,7 @@ void FlushView()
     if (!ViewSurface)
         return;
     if (g_flushTimer)
-        g_flushTimer->stop();
+        g_flushTimer->Stop();
     const QRegion area = TakeDirtyRegion();
     g_sinceFlush.start();
     if (!area.isEmpty())

@@ -32,7 +32,8 @@ void CopyBackground(const QImage& apparatusPicture);
 
 // Shows the whole of ViewBitmap on ViewSurface within one display frame. Only the parts changed
 // since the last flush are copied, and flushes are spaced at least kFlushIntervalMs apart: a
-// presentation soon after a flush is shown by a timer, which fires in the next event handling.
+// presentation soon after a flush is shown by a timer, which hands the flush to the event handling
+// that follows its due time.
 void PresentView();
 inline constexpr int kFlushIntervalMs = 8;
 
