@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPointer>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -102,7 +103,7 @@ constexpr std::array<ScaleLine, 7> kScaleLines{{
 // A circle through the bounding rectangle (col-c, row-c, col+c, row+c), centred on the pixel
 // (col,row): outlined with the 3-pixel pen, filled with the white brush. Stroking a wide pen is
 // slow, and the motion loop draws thousands of rings a second, so each radius is rasterised once
-// by QPainter into a stamp of pixel offsets, which is then copied to wherever a ring goes.
+// by QPainter into a stamp of pixel offsets; a droplet's rings are then combined into one stamp.
 struct RingStamp {
     std::vector<QPoint> outline;
     std::vector<QPoint> inside;
@@ -141,26 +142,64 @@ const RingStamp& Stamp(int c)
     return stamps[static_cast<std::size_t>(c)];
 }
 
-void SetPixels(const std::vector<QPoint>& offsets, int col, int row, QRgb colour)
+// Everything a droplet of pixel radius n >= 1 leaves in the picture, each pixel once. Its rings,
+// drawn from the outside in, each filled white and then outlined, overlap: about three writes per
+// pixel, of which only the last shows. ring[i] says which one that is for offsets[i]: 0 for a
+// white fill, c for the outline of ring c. The centre pixel, set last, shows ring 1.
+struct DropletStamp {
+    std::vector<QPoint> offsets;
+    std::vector<int> ring;
+};
+
+DropletStamp MakeDropletStamp(int n)
 {
+    const int half = n + 3; // as far as the outermost ring's pen reaches
+    const int side = 2 * half + 1;
+    std::vector<int> shown(static_cast<std::size_t>(side * side), -1);
+    const auto at = [&](QPoint offset) -> int& {
+        return shown[static_cast<std::size_t>((offset.y() + half) * side + offset.x() + half)];
+    };
+    for (int c = n; c >= 1; --c) {
+        for (const QPoint& offset : Stamp(c).inside)
+            at(offset) = 0;
+        for (const QPoint& offset : Stamp(c).outline)
+            at(offset) = c;
+    }
+    at(QPoint(0, 0)) = 1;
+    DropletStamp stamp;
+    for (int y = -half; y <= half; ++y)
+        for (int x = -half; x <= half; ++x)
+            if (const int ring = at(QPoint(x, y)); ring >= 0) {
+                stamp.offsets.emplace_back(x, y);
+                stamp.ring.push_back(ring);
+            }
+    return stamp;
+}
+
+const DropletStamp& StampOfDroplet(int n)
+{
+    static std::vector<DropletStamp> stamps(1); // none for n = 0
+    while (static_cast<int>(stamps.size()) <= n)
+        stamps.push_back(MakeDropletStamp(static_cast<int>(stamps.size())));
+    return stamps[static_cast<std::size_t>(n)];
+}
+
+// Puts a droplet of pixel radius n >= 1 at (col,row): colourOfRing[0] for the white fill,
+// colourOfRing[c] for ring c.
+void SetDropletPixels(int col, int row, int n, const QRgb* colourOfRing)
+{
+    const DropletStamp& stamp = StampOfDroplet(n);
     const int width = ViewBitmap.width();
     const int height = ViewBitmap.height();
     // One pointer for all pixels: scanLine() on a non-const image checks for sharing every time.
     QRgb* const pixels = reinterpret_cast<QRgb*>(ViewBitmap.bits());
     const qsizetype stride = ViewBitmap.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    for (const QPoint& offset : offsets) {
-        const int x = col + offset.x();
-        const int y = row + offset.y();
+    for (std::size_t i = 0; i < stamp.offsets.size(); ++i) {
+        const int x = col + stamp.offsets[i].x();
+        const int y = row + stamp.offsets[i].y();
         if (x >= 0 && x < width && y >= 0 && y < height)
-            pixels[y * stride + x] = colour;
+            pixels[y * stride + x] = colourOfRing[stamp.ring[i]];
     }
-}
-
-void DrawCircle(int col, int row, int c)
-{
-    const RingStamp& stamp = Stamp(c);
-    SetPixels(stamp.inside, col, row, qRgb(255, 255, 255));
-    SetPixels(stamp.outline, col, row, g_pen.colour);
 }
 
 } // namespace
@@ -205,18 +244,28 @@ void PresentView()
 void EraseDroplet(int col, int row, int n)
 {
     g_pen = {3, LensGrey};
-    for (int c = n; c >= 1; --c)
-        DrawCircle(col, row, c);
-    if (ViewBitmap.valid(col, row))
+    if (n >= 1) {
+        QVarLengthArray<QRgb, 16> colourOfRing(n + 1, LensGrey);
+        colourOfRing[0] = qRgb(255, 255, 255);
+        SetDropletPixels(col, row, n, colourOfRing.constData());
+    } else if (ViewBitmap.valid(col, row)) {
         ViewBitmap.setPixel(col, row, LensGrey);
+    }
     MarkDirty(DropletArea(col, row, n));
 }
 
 void DrawDroplet(int col, int row, int n, double distance)
 {
     g_pen.width = 3;
-    QRgb last = g_pen.colour;
-    const int k = n >= 1 ? RoundToInt(160.0L / n) : 0; // grey step between rings
+    if (n < 1) {
+        if (ViewBitmap.valid(col, row))
+            ViewBitmap.setPixel(col, row, g_pen.colour); // no ring: the centre in the pen's last colour
+        MarkDirty(DropletArea(col, row, n));
+        return;
+    }
+    QVarLengthArray<QRgb, 16> colourOfRing(n + 1);
+    colourOfRing[0] = qRgb(255, 255, 255);
+    const int k = RoundToInt(160.0L / n); // grey step between rings
     for (int c = n; c >= 1; --c) {
         const int g0 = 245 - c * k;
         int g = g0;
@@ -225,12 +274,10 @@ void DrawDroplet(int col, int row, int n, double distance)
             g = RoundToInt((255.0L - g0) / 11 * 5000000.0L * (static_cast<long double>(distance) - 4e-5L)) + g0;
         }
         g = std::clamp(g, 0, 255); // beyond 42.2 µm the level would exceed white
-        g_pen.colour = qRgb(g, g, g);
-        last = g_pen.colour;
-        DrawCircle(col, row, c);
+        colourOfRing[c] = qRgb(g, g, g);
     }
-    if (ViewBitmap.valid(col, row))
-        ViewBitmap.setPixel(col, row, last);
+    g_pen.colour = colourOfRing[1]; // the innermost ring is drawn last
+    SetDropletPixels(col, row, n, colourOfRing.constData());
     MarkDirty(DropletArea(col, row, n));
 }
 
