@@ -405,6 +405,11 @@ void TestMeasurementLogWindow::screenshotWithADozenRows()
     }
     QVERIFY(log().Table->rowCount() >= 10);
     QVERIFY(!log().EstimateLabel->text().contains(QStringLiteral("streuen")));
+    QCoreApplication::processEvents(); // the layout settles, as before the window is next painted
+    const QLabel& estimate = *log().EstimateLabel;
+    QVERIFY2(estimate.height() >= estimate.heightForWidth(estimate.width()),
+             qPrintable(QStringLiteral("the estimate needs %1 px, has %2 in a %3 px high window")
+                            .arg(estimate.heightForWidth(estimate.width())).arg(estimate.height()).arg(log().height())));
     const QByteArray dirName = qgetenv("ZERBANIK_SCREENSHOT_DIR");
     if (!dirName.isEmpty())
         QVERIFY(log().grab().save(QString::fromLocal8Bit(dirName) + QStringLiteral("/measurement-log.png")));

@@ -364,6 +364,7 @@ void TestToolsWindow::sameDropletTwoCharges()
     QCOMPARE(log.Table->item(0, 8)->text(), QString());
     QCOMPARE(log.Table->item(1, 8)->text(), QStringLiteral("Nr. 1: U₁/U₂ = 1,33, n₂/n₁ = 4/3"));
     const QByteArray dirName = qgetenv("ZERBANIK_SCREENSHOT_DIR");
+    QCoreApplication::processEvents(); // the layout settles, as before the window is next painted
     if (!dirName.isEmpty())
         QVERIFY(log.grab().save(QString::fromLocal8Bit(dirName) + QStringLiteral("/log-same-droplet.png")));
     QTest::mouseClick(log.HideChargesBox, Qt::LeftButton); // the pupils work out n themselves
