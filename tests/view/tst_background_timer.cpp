@@ -49,12 +49,9 @@ void TestBackgroundTimer::startWhileArmedKeepsTheFirstDeadline()
 {
     int calls = 0;
     BackgroundTimer timer([&] { ++calls; }, nullptr);
-    QElapsedTimer clock;
-    clock.start();
     timer.Start(20);
     timer.Start(5000);
-    QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 2000);
-    QVERIFY(clock.elapsed() < 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 2000); // long before the second deadline
     QTest::qWait(60);
     QCOMPARE(calls, 1);
 }
