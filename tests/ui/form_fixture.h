@@ -5,6 +5,7 @@
 // fixed random seed and the end request counted instead of ending the test program.
 #include "model/droplet_table.h"
 #include "model/motion_loop.h"
+#include "model/physical_constants.h"
 #include "model/runtime_random.h"
 #include "ui/Unit1.h"
 #include "ui/vcl_font.h"
@@ -66,6 +67,12 @@ struct FormFixture {
             QLocale::setDefault(QLocale::system());
     }
 };
+
+// A droplet of `charges` elementary charges whose centre lies on the view pixel (col,row), at rest.
+inline void AddDropletAt(int col, int row, long double radius, int charges = 1)
+{
+    AddDroplet((col - 220) / 5000000.0L, (220 - row) / 5000000.0L, 0, 0, charges * kElementaryCharge, radius);
+}
 
 // Runs `action` once after `ms` milliseconds, inside whatever loop is running then.
 inline void After(int ms, std::function<void()> action)

@@ -38,11 +38,6 @@ double Contrast(QColor a, QColor b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-void AddDropletAt(int col, int row, long double radius)
-{
-    AddDroplet((col - 220) / 5000000.0L, (220 - row) / 5000000.0L, 0, 0, 1.602176462e-19L, radius);
-}
-
 } // namespace
 
 class TestAccessibility : public QObject {

@@ -19,16 +19,6 @@
 
 #include <sys/stat.h> // mkfifo
 
-namespace {
-
-// A still droplet (no charge, no weight is not possible: it is placed and never stepped here).
-void AddDropletAt(int col, int row, long double radius, int charges)
-{
-    AddDroplet((col - 220) / 5000000.0L, (220 - row) / 5000000.0L, 0, 0, charges * 1.602176462e-19L, radius);
-}
-
-} // namespace
-
 class TestMeasurementLogWindow : public QObject {
     Q_OBJECT
 private:

@@ -10,18 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-constexpr long double kElementaryCharge = 1.602176462e-19L;
-
-// A droplet whose centre lies on the view pixel (col,row).
-void AddDropletAt(int col, int row, long double radius)
-{
-    AddDroplet((col - 220) / 5000000.0L, (220 - row) / 5000000.0L, 0, 0, kElementaryCharge, radius);
-}
-
-} // namespace
-
 class TestRadiusReadout : public QObject {
     Q_OBJECT
 private:

@@ -20,11 +20,6 @@
 
 namespace {
 
-void AddDropletAt(int col, int row, long double radius, int charges)
-{
-    AddDroplet((col - 220) / 5000000.0L, (220 - row) / 5000000.0L, 0, 0, charges * 1.602176462e-19L, radius);
-}
-
 int CountColour(const QImage& image, QRgb colour)
 {
     int n = 0;
