@@ -22,12 +22,9 @@ ViewSurfaceTarget* ViewSurface = nullptr;
 
 namespace {
 
-// The bitmap's pen, kept between calls; every operation sets what it needs before drawing.
-struct PenState {
-    int width = 1;
-    QRgb colour = qRgb(0, 0, 0);
-};
-PenState g_pen;
+// The colour of the last pen used on the bitmap, kept between calls: a droplet without rings
+// (pixel radius 0) shows it at its centre.
+QRgb g_penColour = qRgb(0, 0, 0);
 
 // What changed in ViewBitmap since the last flush, in tiles of 8 x 8 pixels: one 64-bit mask of
 // tile columns per tile row (a 440-pixel view has 55 of each). Marking is a few bit operations,
@@ -243,7 +240,7 @@ void PresentView()
 
 void EraseDroplet(int col, int row, int n)
 {
-    g_pen = {3, LensGrey};
+    g_penColour = LensGrey;
     if (n >= 1) {
         QVarLengthArray<QRgb, 16> colourOfRing(n + 1, LensGrey);
         colourOfRing[0] = qRgb(255, 255, 255);
@@ -256,10 +253,9 @@ void EraseDroplet(int col, int row, int n)
 
 void DrawDroplet(int col, int row, int n, double distance)
 {
-    g_pen.width = 3;
     if (n < 1) {
         if (ViewBitmap.valid(col, row))
-            ViewBitmap.setPixel(col, row, g_pen.colour); // no ring: the centre in the pen's last colour
+            ViewBitmap.setPixel(col, row, g_penColour); // no ring: the centre in the pen's last colour
         MarkDirty(DropletArea(col, row, n));
         return;
     }
@@ -276,15 +272,15 @@ void DrawDroplet(int col, int row, int n, double distance)
         g = std::clamp(g, 0, 255); // beyond 42.2 µm the level would exceed white
         colourOfRing[c] = qRgb(g, g, g);
     }
-    g_pen.colour = colourOfRing[1]; // the innermost ring is drawn last
+    g_penColour = colourOfRing[1]; // the innermost ring is drawn last
     SetDropletPixels(col, row, n, colourOfRing.constData());
     MarkDirty(DropletArea(col, row, n));
 }
 
 void PaintScaleLines(bool on)
 {
-    g_pen = {1, on ? qRgb(0, 0, 0) : LensGrey};
-    const QRgb colour = g_pen.colour;
+    g_penColour = on ? qRgb(0, 0, 0) : LensGrey;
+    const QRgb colour = g_penColour;
     // One pixel wide and horizontal, so a line is a run of pixels in one row: from its start up to
     // the pixel before its end (move-to/line-to leaves the end pixel unpainted). The loop draws the
     // lines before every redraw, mostly over themselves: only the stretch that differs is written
