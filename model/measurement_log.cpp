@@ -62,33 +62,62 @@ TChargeEstimate EstimateElementaryCharge(const std::vector<double>& charges)
     }
 
     // The multiples change only where some q/e′ crosses a half: between two such points every e′
-    // gives the same multiples. One e′ from each interval finds every set of multiples there is.
-    std::vector<double> edges{kLowestElementaryCharge, kHighestElementaryCharge};
-    for (double q : charges)
+    // gives the same multiples. As e′ grows each multiple can only fall, by one at each crossing,
+    // so walking the crossings in order visits every set of multiples there is, each once; the
+    // sums of q/n and (q/n)² follow each change, so a step costs the same for any number of charges.
+    struct Crossing {
+        double At;          // e′ where q/e′ = n + ½
+        std::size_t Charge; // which charge
+        int Above;          // its multiple for e′ just above
+    };
+    std::vector<Crossing> crossings;
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+        const double q = charges[i];
         for (int n = std::max(1, static_cast<int>(q / kHighestElementaryCharge - 0.5));
              q / (n + 0.5) > kLowestElementaryCharge; ++n)
             if (q / (n + 0.5) < kHighestElementaryCharge)
-                edges.push_back(q / (n + 0.5));
-    std::sort(edges.begin(), edges.end());
+                crossings.push_back({q / (n + 0.5), i, n});
+    }
+    std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.At < b.At; });
 
-    std::vector<std::vector<int>> seen;
     std::vector<TChargeCandidate> candidates;
-    for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
-        const double probe = (edges[k] + edges[k + 1]) / 2;
-        std::vector<int> multiples;
-        for (double q : charges)
-            multiples.push_back(NearestMultiple(q, probe));
-        if (std::find(seen.begin(), seen.end(), multiples) != seen.end())
-            continue;
-        seen.push_back(multiples);
-        double optimum = 0;
-        TChargeCandidate c = Fit(charges, multiples, optimum);
-        // A candidate is a true local best only if its own optimum keeps the same multiples.
-        bool consistent = optimum >= kLowestElementaryCharge && optimum <= kHighestElementaryCharge;
-        for (std::size_t i = 0; consistent && i < charges.size(); ++i)
-            consistent = NearestMultiple(charges[i], optimum) == multiples[i];
-        if (consistent)
-            candidates.push_back(std::move(c));
+    std::vector<int> multiples(charges.size());
+    double sum = 0, sumSquares = 0;
+    const double firstEnd = crossings.empty() ? kHighestElementaryCharge : crossings.front().At;
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+        multiples[i] = NearestMultiple(charges[i], (kLowestElementaryCharge + firstEnd) / 2);
+        const double single = charges[i] / multiples[i];
+        sum += single;
+        sumSquares += single * single;
+    }
+    std::size_t next = 0;
+    double from = kLowestElementaryCharge;
+    while (true) {
+        const double to = next < crossings.size() ? crossings[next].At : kHighestElementaryCharge;
+        // The sums' optimum Σa²/Σa must lie in this stretch for the multiples to be its own; the
+        // few that pass this quick test are checked exactly.
+        const double optimum = sumSquares / sum;
+        const double margin = 1e-9 * optimum;
+        if (to > from && optimum >= from - margin && optimum <= to + margin) {
+            double exact = 0;
+            TChargeCandidate c = Fit(charges, multiples, exact);
+            bool consistent = exact >= kLowestElementaryCharge && exact <= kHighestElementaryCharge;
+            for (std::size_t i = 0; consistent && i < charges.size(); ++i)
+                consistent = NearestMultiple(charges[i], exact) == multiples[i];
+            if (consistent)
+                candidates.push_back(std::move(c));
+        }
+        if (next == crossings.size())
+            break;
+        from = crossings[next].At;
+        for (; next < crossings.size() && crossings[next].At == from; ++next) {
+            const Crossing& x = crossings[next];
+            const double before = charges[x.Charge] / multiples[x.Charge];
+            multiples[x.Charge] = x.Above;
+            const double after = charges[x.Charge] / x.Above;
+            sum += after - before;
+            sumSquares += after * after - before * before;
+        }
     }
     if (candidates.empty()) {
         estimate.Result = TChargeEstimate::Outcome::NoFit;

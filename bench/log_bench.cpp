@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The measurement log's pace with many rows: the log window is shown, filled to 10, 100 and 1,000
+// rows, and each of take, delete, undo and "Ladungen ausblenden" is timed from the call until the
+// window has repainted. Prints the median and the largest of a few tries per size.
+// Run it on an X server (Xvfb) or with QT_QPA_PLATFORM=offscreen; see bench/README.md.
+// Usage: log_bench [SIZES...]   (default 10 100 1000)
+#include "ui/measurement_log_window.h"
+#include "ui/vcl_font.h"
+
+#include <QTableWidget>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QStyleFactory>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kTries = 7;
+
+// A reading of a floating droplet with a few elementary charges, different for every row.
+void Snapshot(TMeasurementLogWindow& log, int k)
+{
+    const double radius = (0.40 + 0.01 * (k % 60)) * 1e-6;
+    const double voltage = 40 + (k * 7) % 400;
+    log.SetSnapshot(voltage, radius, 0.1e-6, static_cast<std::uint64_t>(k + 1));
+}
+
+// Milliseconds from the call until the window has handled its updates and painted itself again.
+template <typename Action>
+double Timed(TMeasurementLogWindow& log, Action action)
+{
+    QApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    QApplication::processEvents(); // layout requests and update requests posted by the change
+    log.repaint();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+struct Figures {
+    double median;
+    double largest;
+};
+Figures Summary(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back()};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallFontSubstitutes();
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {10, 100, 1000};
+
+    std::printf("%8s  %-22s %-22s %-22s %-22s\n", "rows", "take ms (median/max)", "delete ms", "undo ms",
+                "hide charges ms");
+    for (int size : sizes) {
+        TMeasurementLogWindow log;
+        log.resize(900, 420);
+        log.show();
+        QApplication::processEvents();
+        int k = 0;
+        QElapsedTimer fill;
+        fill.start();
+        for (; k < size - 1; ++k) {
+            Snapshot(log, k);
+            log.AddSnapshot();
+        }
+        QApplication::processEvents();
+        const double fillSeconds = static_cast<double>(fill.elapsed()) / 1000;
+
+        std::vector<double> take, remove, undo, hide;
+        for (int t = 0; t < kTries; ++t) {
+            // Take the size-th row, delete it, bring it back, delete it again for the next try.
+            Snapshot(log, k);
+            take.push_back(Timed(log, [&] { log.AddSnapshot(); }));
+            log.Table->selectRow(size - 1);
+            remove.push_back(Timed(log, [&] { log.DeleteSelectedRows(); }));
+            undo.push_back(Timed(log, [&] { log.UndoDelete(); }));
+            hide.push_back(Timed(log, [&] { log.HideChargesBox->toggle(); }));
+            log.Table->selectRow(size - 1);
+            log.DeleteSelectedRows();
+            ++k;
+        }
+        const auto [tm, tx] = Summary(take);
+        const auto [dm, dx] = Summary(remove);
+        const auto [um, ux] = Summary(undo);
+        const auto [hm, hx] = Summary(hide);
+        std::printf("%8d  %9.2f / %-10.2f %9.2f / %-10.2f %9.2f / %-10.2f %9.2f / %-10.2f (filled in %.1f s)\n", size,
+                    tm, tx, dm, dx, um, ux, hm, hx, fillSeconds);
+        std::fflush(stdout);
+    }
+    return 0;
+}

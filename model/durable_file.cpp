@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/durable_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+ssize_t SystemWrite(int fd, const void* bytes, std::size_t count)
+{
+    return ::write(fd, bytes, count);
+}
+int SystemSync(int fd)
+{
+    return ::fsync(fd);
+}
+int SystemClose(int fd)
+{
+    return ::close(fd);
+}
+int SystemRename(const char* from, const char* to)
+{
+    return ::rename(from, to);
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+TWriteResult Failure(int error)
+{
+    return {TWriteResult::Outcome::Failed, error};
+}
+
+} // namespace
+
+const TFileCalls& SystemFileCalls()
+{
+    static const TFileCalls calls{SystemWrite, SystemSync, SystemClose, SystemRename};
+    return calls;
+}
+
+TWriteResult WriteFileDurably(const std::string& path, std::string_view bytes, const TFileCalls& calls)
+{
+    struct stat target {};
+    const bool exists = ::lstat(path.c_str(), &target) == 0;
+    if (exists && S_ISLNK(target.st_mode))
+        return {TWriteResult::Outcome::SymbolicLink, 0};
+    if (exists && !S_ISREG(target.st_mode))
+        return {TWriteResult::Outcome::NotAFile, 0};
+    const std::string folder = FolderOf(path);
+    struct stat folderState {};
+    if (::stat(folder.c_str(), &folderState) != 0)
+        return {TWriteResult::Outcome::NoFolder, errno};
+    if (!S_ISDIR(folderState.st_mode))
+        return {TWriteResult::Outcome::NoFolder, ENOTDIR};
+
+    // Hidden beside the target, so that the rename stays within one file system.
+    const std::size_t nameAt = path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1;
+    std::string temporary = path.substr(0, nameAt) + '.' + path.substr(nameAt) + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return Failure(errno);
+    const auto abandon = [&](int error) {
+        calls.Close(fd);
+        ::unlink(temporary.c_str());
+        return Failure(error);
+    };
+    // A new file gets the permissions the user's umask allows; an existing one keeps its own.
+    mode_t mode = target.st_mode & 07777;
+    if (!exists) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0)
+        return abandon(errno);
+    if (exists) // keeps the owner where allowed (as root); otherwise the file becomes the writer's
+        (void)!::fchown(fd, target.st_uid, target.st_gid);
+
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = calls.Write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return abandon(written < 0 ? errno : EIO);
+        done += static_cast<std::size_t>(written);
+    }
+    if (calls.Sync(fd) != 0)
+        return abandon(errno);
+    // Some file systems (NFS) report a failed write only when the file is closed.
+    if (calls.Close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return Failure(error);
+    }
+    if (calls.Rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return Failure(error);
+    }
+    // The rename itself reaches the disk with the folder.
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/measurement_log_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+namespace {
+
+constexpr std::string_view kHeader = "Zerbanik-Messprotokoll 1";
+// No log of a lesson comes near this; a larger count means a damaged file.
+constexpr std::size_t kMostRows = 1'000'000;
+
+// FNV-1a over the text before the checksum line.
+std::uint64_t Checksum(std::string_view text)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::string Hex(double value)
+{
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::hex);
+    return error == std::errc() ? std::string(buffer, end) : std::string("nan");
+}
+
+// Splits off the next space-separated word.
+std::string_view Word(std::string_view& line)
+{
+    const std::size_t space = line.find(' ');
+    std::string_view word = line.substr(0, space);
+    line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    return word;
+}
+
+template <typename Number>
+bool Parse(std::string_view word, Number& value)
+{
+    const char* end = word.data() + word.size();
+    std::from_chars_result result;
+    if constexpr (std::is_floating_point_v<Number>)
+        result = std::from_chars(word.data(), end, value, std::chars_format::hex);
+    else
+        result = std::from_chars(word.data(), end, value);
+    return !word.empty() && result.ec == std::errc() && result.ptr == end;
+}
+
+bool ParseFlag(std::string_view word, bool& value)
+{
+    if (word != "0" && word != "1")
+        return false;
+    value = word == "1";
+    return true;
+}
+
+} // namespace
+
+std::string SavedLogText(const TSavedLog& log)
+{
+    std::string text(kHeader);
+    text += "\nsaved-at " + std::to_string(log.SavedAt);
+    text += "\nnext-number " + std::to_string(log.NextNumber);
+    text += "\nrows " + std::to_string(log.Rows.size()) + '\n';
+    for (const TMeasurement& m : log.Rows) {
+        text += "row " + std::to_string(m.Number) + ' ' + Hex(m.Voltage) + ' ' + Hex(m.Radius) + ' ' + Hex(m.Drift) +
+            ' ' + std::to_string(m.Droplet) + ' ' + (m.IncludeAnyway ? '1' : '0') + ' ' + (m.RadiusFromFall ? '1' : '0') +
+            '\n';
+    }
+    char checksum[32];
+    std::snprintf(checksum, sizeof checksum, "%016llx", static_cast<unsigned long long>(Checksum(text)));
+    return text + "checksum " + checksum + '\n';
+}
+
+TSavedLogReading ReadSavedLog(std::string_view text)
+{
+    TSavedLogReading reading;
+    const auto fail = [&reading](const char* why) {
+        reading.Error = why;
+        reading.Log = {};
+        return reading;
+    };
+    if (text.substr(0, kHeader.size()) != kHeader || text.size() == kHeader.size() || text[kHeader.size()] != '\n')
+        return fail("not a measurement log of this program");
+    const std::size_t checksumAt = text.rfind("checksum ");
+    if (checksumAt == std::string_view::npos || text.back() != '\n')
+        return fail("the file is cut short");
+    std::uint64_t stored = 0;
+    const std::string_view checksumWord = text.substr(checksumAt + 9, text.size() - checksumAt - 10);
+    const auto parsed = std::from_chars(checksumWord.data(), checksumWord.data() + checksumWord.size(), stored, 16);
+    if (checksumWord.size() != 16 || parsed.ec != std::errc() || parsed.ptr != checksumWord.data() + 16 ||
+        stored != Checksum(text.substr(0, checksumAt)))
+        return fail("the checksum does not match: the file is damaged or cut short");
+
+    std::string_view body = text.substr(kHeader.size() + 1, checksumAt - kHeader.size() - 1);
+    std::size_t declaredRows = 0;
+    bool haveRows = false, haveNext = false, haveTime = false;
+    std::set<int> numbers;
+    while (!body.empty()) {
+        const std::size_t newline = body.find('\n');
+        if (newline == std::string_view::npos)
+            return fail("a line is cut short");
+        std::string_view line = body.substr(0, newline);
+        body.remove_prefix(newline + 1);
+        const std::string_view key = Word(line);
+        if (key == "saved-at") {
+            haveTime = Parse(Word(line), reading.Log.SavedAt);
+        } else if (key == "next-number") {
+            haveNext = Parse(Word(line), reading.Log.NextNumber) && reading.Log.NextNumber >= 1;
+        } else if (key == "rows") {
+            haveRows = Parse(Word(line), declaredRows) && declaredRows <= kMostRows;
+        } else if (key == "row") {
+            TMeasurement m;
+            if (!Parse(Word(line), m.Number) || !Parse(Word(line), m.Voltage) || !Parse(Word(line), m.Radius) ||
+                !Parse(Word(line), m.Drift) || !Parse(Word(line), m.Droplet) || !ParseFlag(Word(line), m.IncludeAnyway) ||
+                !ParseFlag(Word(line), m.RadiusFromFall))
+                return fail("a row cannot be read");
+            if (m.Number < 1 || !std::isfinite(m.Voltage) || !std::isfinite(m.Radius) || !(m.Radius > 0) ||
+                !std::isfinite(m.Drift) || !numbers.insert(m.Number).second)
+                return fail("a row holds impossible values");
+            reading.Log.Rows.push_back(m);
+            if (reading.Log.Rows.size() > kMostRows)
+                return fail("too many rows");
+        } else {
+            return fail("an unknown line");
+        }
+        if (!line.empty())
+            return fail("a line holds more than it should");
+    }
+    if (!haveTime || !haveNext || !haveRows)
+        return fail("a line of the head is missing or wrong");
+    if (declaredRows != reading.Log.Rows.size())
+        return fail("the number of rows does not match");
+    if (!numbers.empty() && *numbers.rbegin() >= reading.Log.NextNumber)
+        return fail("the next row number is taken");
+    return reading;
+}

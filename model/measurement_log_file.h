@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/measurement_log.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The recovery copy of the measurement log: every row with all its fields, exactly (numbers as
+// hexadecimal floating point), the next row number and when it was written. Plain text, a
+// version line first and a checksum last, so that a cut or foreign file is recognised.
+struct TSavedLog {
+    std::vector<TMeasurement> Rows;
+    int NextNumber = 1;
+    std::int64_t SavedAt = 0; // seconds since 1970 (UTC)
+};
+
+std::string SavedLogText(const TSavedLog& log);
+
+// The log in the text, or why the text is none: Error is empty when it was read.
+struct TSavedLogReading {
+    TSavedLog Log;
+    std::string Error; // English, for the record; the window says it in German
+};
+TSavedLogReading ReadSavedLog(std::string_view text);

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/measurement_rows.h"
+
+#include "model/simulated_clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+void TMeasurementLog::SetSnapshot(const TMeasurement& snapshot)
+{
+    m_snapshot = snapshot;
+    m_snapshot->Number = 0;
+    m_snapshotTaken = false;
+}
+
+namespace {
+
+TRefusalReason SameDroplet(const std::vector<TMeasurement>& rows, const TMeasurement& reading)
+{
+    if (reading.Droplet == 0)
+        return {};
+    const auto same = std::find_if(rows.begin(), rows.end(), [&](const TMeasurement& m) {
+        return m.Droplet == reading.Droplet && m.Voltage == reading.Voltage;
+    });
+    if (same == rows.end())
+        return {};
+    return {TRefusal::SameDroplet, &*same};
+}
+
+} // namespace
+
+TRefusalReason TMeasurementLog::WhyNotTaken() const
+{
+    if (!m_snapshot)
+        return {TRefusal::NoSnapshot};
+    if (m_snapshotTaken)
+        return {TRefusal::AlreadyTaken};
+    if (m_snapshot->Radius <= 0)
+        return {TRefusal::NoRadius};
+    return SameDroplet(m_rows, *m_snapshot);
+}
+
+TRefusalReason TMeasurementLog::WhyNoFallRow(int gaps, bool stopwatchRunning, long double elapsedSeconds) const
+{
+    if (!m_snapshot)
+        return {TRefusal::NoSnapshot};
+    if (gaps < 1 || gaps > 6)
+        return {TRefusal::BadGapCount};
+    if (stopwatchRunning)
+        return {TRefusal::StopwatchRunning};
+    if (!(elapsedSeconds > 0))
+        return {TRefusal::StopwatchAtZero};
+    if (m_snapshot->Voltage == 0)
+        return {TRefusal::ClickedAtZeroVolts};
+    if (m_snapshotTaken)
+        return {TRefusal::AlreadyTaken};
+    return SameDroplet(m_rows, *m_snapshot);
+}
+
+const TMeasurement* TMeasurementLog::Take()
+{
+    if (WhyNotTaken())
+        return nullptr;
+    return Append(*m_snapshot);
+}
+
+const TMeasurement* TMeasurementLog::TakeFall(int gaps, bool stopwatchRunning, long double elapsedSeconds)
+{
+    if (WhyNoFallRow(gaps, stopwatchRunning, elapsedSeconds))
+        return nullptr;
+    TMeasurement row = *m_snapshot;
+    row.Radius = static_cast<double>(FallMethodRadius(gaps * kScaleLineGap, elapsedSeconds));
+    row.RadiusFromFall = true;
+    return Append(row);
+}
+
+const TMeasurement* TMeasurementLog::Append(TMeasurement row)
+{
+    row.Number = m_nextNumber++;
+    if (m_observer)
+        m_observer->BeforeInsert(m_rows.size());
+    m_rows.push_back(row);
+    if (m_observer)
+        m_observer->AfterInsert();
+    m_snapshotTaken = true;
+    Changed();
+    return &m_rows.back();
+}
+
+std::size_t TMeasurementLog::Delete(std::vector<std::size_t> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](std::size_t r) { return r >= m_rows.size(); }),
+               rows.end());
+    if (rows.empty())
+        return 0;
+    std::vector<std::pair<std::size_t, TMeasurement>> deleted;
+    for (std::size_t row : rows)
+        deleted.emplace_back(row, m_rows[row]);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        if (m_observer)
+            m_observer->BeforeRemove(*it);
+        m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(*it));
+        if (m_observer)
+            m_observer->AfterRemove();
+    }
+    m_deleted.push_back(std::move(deleted));
+    if (m_observer)
+        m_observer->PairingsChanged();
+    Changed();
+    return rows.size();
+}
+
+std::size_t TMeasurementLog::Undo()
+{
+    if (m_deleted.empty())
+        return 0;
+    const auto rows = std::move(m_deleted.back());
+    m_deleted.pop_back();
+    for (const auto& [place, measurement] : rows) { // ascending places: each lands where it was
+        const std::size_t at = std::min(place, m_rows.size());
+        if (m_observer)
+            m_observer->BeforeInsert(at);
+        m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(at), measurement);
+        if (m_observer)
+            m_observer->AfterInsert();
+    }
+    if (m_observer)
+        m_observer->PairingsChanged();
+    Changed();
+    return rows.size();
+}
+
+void TMeasurementLog::SetIncludeAnyway(std::size_t row, bool include)
+{
+    if (row >= m_rows.size() || m_rows[row].IncludeAnyway == include)
+        return;
+    m_rows[row].IncludeAnyway = include;
+    if (m_observer)
+        m_observer->RowChanged(row);
+    Changed();
+}
+
+std::optional<TPairing> TMeasurementLog::PairingOf(std::size_t row) const
+{
+    // The same droplet taken before at another voltage, both voltages holding it.
+    const TMeasurement& now = m_rows.at(row);
+    if (now.Droplet == 0 || now.Voltage == 0)
+        return std::nullopt;
+    for (std::size_t earlier = 0; earlier < row; ++earlier) {
+        const TMeasurement& before = m_rows[earlier];
+        if (before.Droplet != now.Droplet || before.Voltage == now.Voltage || before.Voltage == 0)
+            continue;
+        TPairing pairing;
+        pairing.EarlierNumber = before.Number;
+        pairing.VoltageRatio = before.Voltage / now.Voltage;
+        const auto q1 = ChargeOf(before.Voltage, before.Radius);
+        const auto q2 = ChargeOf(now.Voltage, now.Radius);
+        pairing.EarlierMultiple = std::lround(*q1 / static_cast<double>(kElementaryCharge));
+        pairing.Multiple = std::lround(*q2 / static_cast<double>(kElementaryCharge));
+        return pairing;
+    }
+    return std::nullopt;
+}
+
+void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber)
+{
+    if (m_observer)
+        for (std::size_t i = m_rows.size(); i-- > 0;) {
+            m_observer->BeforeRemove(i);
+            m_rows.pop_back();
+            m_observer->AfterRemove();
+        }
+    m_rows.clear();
+    m_deleted.clear();
+    // Droplet identities start from 1 in every run: those of an earlier run are moved to a range
+    // that this run's droplets never reach, keeping which rows belong to one droplet.
+    std::vector<std::uint64_t> earlier;
+    for (TMeasurement& row : rows) {
+        if (row.Droplet == 0)
+            continue;
+        auto known = std::find(earlier.begin(), earlier.end(), row.Droplet);
+        if (known == earlier.end())
+            known = earlier.insert(earlier.end(), row.Droplet);
+        row.Droplet = kRestoredDroplets + static_cast<std::uint64_t>(known - earlier.begin());
+    }
+    for (TMeasurement& row : rows) {
+        if (m_observer)
+            m_observer->BeforeInsert(m_rows.size());
+        m_rows.push_back(row);
+        if (m_observer)
+            m_observer->AfterInsert();
+    }
+    m_nextNumber = nextNumber;
+    m_snapshotTaken = false;
+    if (m_observer)
+        m_observer->PairingsChanged();
+    Changed();
+}
+
+void TMeasurementLog::Changed()
+{
+    m_unsaved = true;
+    if (m_observer)
+        m_observer->LogChanged();
+}

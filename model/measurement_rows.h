@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/measurement_log.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Why a reading cannot become a row; the window turns each into a sentence.
+enum class TRefusal {
+    None,
+    NoSnapshot,        // no droplet clicked yet
+    AlreadyTaken,      // this snapshot is a row already
+    NoRadius,          // the click showed no radius (the teacher's switch is off)
+    SameDroplet,       // this droplet at this voltage is a row already
+    BadGapCount,       // a fall over fewer than 1 or more than 6 line gaps
+    StopwatchRunning,  // the fall time is still being measured
+    StopwatchAtZero,   // no fall time measured
+    ClickedAtZeroVolts // a fall row needs the voltage at which the droplet floated
+};
+struct TRefusalReason {
+    TRefusal Kind = TRefusal::None;
+    const TMeasurement* Earlier = nullptr; // SameDroplet: the row that stands already
+    explicit operator bool() const { return Kind != TRefusal::None; }
+};
+
+// An earlier row of the same droplet at another voltage: after a change of its charge the ratio
+// of the voltages equals the inverse ratio of the charges.
+struct TPairing {
+    int EarlierNumber = 0;
+    double VoltageRatio = 0; // U₁/U₂, earlier over this row
+    long EarlierMultiple = 0; // n₁: the earlier charge in whole e
+    long Multiple = 0;        // n₂
+};
+
+// Told of every change to the rows, before and after, so that a view can change only what
+// changed, and once after each complete change, so that the rows can be kept safe.
+class TMeasurementLogObserver {
+public:
+    virtual ~TMeasurementLogObserver() = default;
+    virtual void BeforeInsert(std::size_t row) = 0;
+    virtual void AfterInsert() = 0;
+    virtual void BeforeRemove(std::size_t row) = 0;
+    virtual void AfterRemove() = 0;
+    virtual void RowChanged(std::size_t row) = 0;
+    // Rows may have gained or lost their pairing with another row of the same droplet.
+    virtual void PairingsChanged() = 0;
+    virtual void LogChanged() = 0;
+};
+
+// The rows of the measurement log and its rules: numbering in the order taken, the reasons a
+// reading is refused, deletion with undo, the flag of readings counted although they moved, the
+// pairing of one droplet's rows, and whether anything is unsaved.
+class TMeasurementLog {
+public:
+    void SetObserver(TMeasurementLogObserver* observer) { m_observer = observer; }
+
+    // The latest droplet clicked: a new snapshot each time, even for the same droplet.
+    void SetSnapshot(const TMeasurement& snapshot);
+    const std::optional<TMeasurement>& Snapshot() const { return m_snapshot; }
+
+    TRefusalReason WhyNotTaken() const;
+    TRefusalReason WhyNoFallRow(int gaps, bool stopwatchRunning, long double elapsedSeconds) const;
+    // Adds the snapshot as a row; nothing when refused.
+    const TMeasurement* Take();
+    // A row with r from the fall method: the droplet fell over `gaps` line gaps in the given time.
+    const TMeasurement* TakeFall(int gaps, bool stopwatchRunning, long double elapsedSeconds);
+
+    // Deletes the rows at these places; returns how many. Undo brings the last deletion back.
+    std::size_t Delete(std::vector<std::size_t> rows);
+    std::size_t Undo();
+    void SetIncludeAnyway(std::size_t row, bool include);
+
+    const std::vector<TMeasurement>& Rows() const { return m_rows; }
+    std::optional<TPairing> PairingOf(std::size_t row) const;
+    int NextNumber() const { return m_nextNumber; }
+
+    // Rows taken, deleted or changed since the last export.
+    bool HasUnsavedRows() const { return m_unsaved && !m_rows.empty(); }
+    void MarkSaved() { m_unsaved = false; }
+
+    // Restored rows name their droplets from here on, apart from this run's.
+    static constexpr std::uint64_t kRestoredDroplets = std::uint64_t{1} << 62;
+    // The rows of an earlier run, as they were; they count as unsaved.
+    void Restore(std::vector<TMeasurement> rows, int nextNumber);
+
+private:
+    const TMeasurement* Append(TMeasurement row);
+    void Changed();
+
+    TMeasurementLogObserver* m_observer = nullptr;
+    std::optional<TMeasurement> m_snapshot;
+    bool m_snapshotTaken = false;
+    std::vector<TMeasurement> m_rows;
+    int m_nextNumber = 1;
+    bool m_unsaved = false;
+    // Each deletion, most recent last: the rows with the places they had.
+    std::vector<std::vector<std::pair<std::size_t, TMeasurement>>> m_deleted;
+};

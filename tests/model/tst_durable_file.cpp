@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Durable writes: a file holds either all its new bytes or exactly its old ones, whatever fails.
+#include "model/durable_file.h"
+
+#include <QtTest>
+
+#include <cerrno>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int g_failAfter = 0; // bytes the injected write lets through before it fails
+int g_error = 0;
+
+ssize_t FailingWrite(int fd, const void* bytes, std::size_t count)
+{
+    if (g_failAfter <= 0) {
+        errno = g_error;
+        return -1;
+    }
+    const auto n = std::min(count, static_cast<std::size_t>(g_failAfter));
+    g_failAfter -= static_cast<int>(n);
+    return ::write(fd, bytes, n);
+}
+int FailingSync(int)
+{
+    errno = g_error;
+    return -1;
+}
+int FailingClose(int fd)
+{
+    ::close(fd);
+    errno = g_error;
+    return -1;
+}
+int FailingRename(const char*, const char*)
+{
+    errno = g_error;
+    return -1;
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestDurableFile : public QObject {
+    Q_OBJECT
+private slots:
+    void writesAndKeepsPermissions();
+    void failureLeavesTheOldFile_data();
+    void failureLeavesTheOldFile();
+    void refusesLinksAndOtherFiles();
+    void fullFileSystem();
+};
+
+void TestDurableFile::writesAndKeepsPermissions()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.csv"));
+    QVERIFY(WriteFileDurably(path.toStdString(), "first"));
+    QCOMPARE(Contents(path), QByteArray("first"));
+    QVERIFY(::chmod(path.toLocal8Bit().constData(), 0640) == 0);
+    QVERIFY(WriteFileDurably(path.toStdString(), "second"));
+    QCOMPARE(Contents(path), QByteArray("second"));
+    struct stat state {};
+    QVERIFY(::stat(path.toLocal8Bit().constData(), &state) == 0);
+    QCOMPARE(state.st_mode & 07777, mode_t{0640});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("log.csv")}); // no temporary file left
+}
+
+void TestDurableFile::failureLeavesTheOldFile_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("passBytes");
+    QTest::addColumn<int>("error");
+    QTest::newRow("disk full at once") << "write" << 0 << ENOSPC;
+    QTest::newRow("disk full after a page") << "write" << 4096 << ENOSPC;
+    QTest::newRow("quota after a page") << "write" << 4096 << EDQUOT;
+    QTest::newRow("device error on flush") << "sync" << 0 << EIO;
+    QTest::newRow("error reported on close") << "close" << 0 << EIO;
+    QTest::newRow("rename refused") << "rename" << 0 << EACCES;
+}
+
+void TestDurableFile::failureLeavesTheOldFile()
+{
+    QFETCH(QString, step);
+    QFETCH(int, passBytes);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.csv"));
+    QVERIFY(WriteFileDurably(path.toStdString(), "the old log\n"));
+    TFileCalls calls = SystemFileCalls();
+    if (step == QLatin1String("write"))
+        calls.Write = FailingWrite;
+    else if (step == QLatin1String("sync"))
+        calls.Sync = FailingSync;
+    else if (step == QLatin1String("close"))
+        calls.Close = FailingClose;
+    else
+        calls.Rename = FailingRename;
+    g_failAfter = passBytes;
+    g_error = error;
+    const TWriteResult result = WriteFileDurably(path.toStdString(), std::string(20000, 'x'), calls);
+    QCOMPARE(result.Result, TWriteResult::Outcome::Failed);
+    QCOMPARE(result.Error, error);
+    QCOMPARE(Contents(path), QByteArray("the old log\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("old.csv")});
+}
+
+void TestDurableFile::refusesLinksAndOtherFiles()
+{
+    QTemporaryDir dir;
+    const QString other = dir.filePath(QStringLiteral("other.txt"));
+    QVERIFY(WriteFileDurably(other.toStdString(), "someone's file"));
+    const QString link = dir.filePath(QStringLiteral("link.csv"));
+    QVERIFY(QFile::link(other, link));
+    QCOMPARE(WriteFileDurably(link.toStdString(), "log").Result, TWriteResult::Outcome::SymbolicLink);
+    QCOMPARE(Contents(other), QByteArray("someone's file"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    // A dangling link would otherwise create its target wherever it points.
+    const QString dangling = dir.filePath(QStringLiteral("dangling.csv"));
+    const QString nowhere = dir.filePath(QStringLiteral("created-through-the-link"));
+    QVERIFY(QFile::link(nowhere, dangling));
+    QCOMPARE(WriteFileDurably(dangling.toStdString(), "log").Result, TWriteResult::Outcome::SymbolicLink);
+    QVERIFY(!QFileInfo::exists(nowhere));
+    QCOMPARE(WriteFileDurably(dir.path().toStdString(), "log").Result, TWriteResult::Outcome::NotAFile);
+    const TWriteResult gone = WriteFileDurably(dir.filePath(QStringLiteral("gone/log.csv")).toStdString(), "log");
+    QCOMPARE(gone.Result, TWriteResult::Outcome::NoFolder);
+    QCOMPARE(gone.Error, ENOENT);
+}
+
+// A real file system that fills up, where the system allows mounting one (as root).
+void TestDurableFile::fullFileSystem()
+{
+    QTemporaryDir dir;
+    const QByteArray mountPoint = dir.path().toLocal8Bit();
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a small file system here (%1); the injected failures cover it")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    const auto unmount = qScopeGuard([&] { ::umount(mountPoint.constData()); });
+    const QString path = dir.filePath(QStringLiteral("old.csv"));
+    QVERIFY(WriteFileDurably(path.toStdString(), "the old log\n"));
+    // Fill what is left but one page, then try to replace the file with more than that.
+    QFile filler(dir.filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'f')) == 4096) {
+    }
+    filler.close();
+    QFile::resize(filler.fileName(), filler.size() - 4096);
+    const TWriteResult result = WriteFileDurably(path.toStdString(), std::string(3 * 4096 + 100, 'x'));
+    QCOMPARE(result.Result, TWriteResult::Outcome::Failed);
+    QCOMPARE(result.Error, ENOSPC);
+    QCOMPARE(Contents(path), QByteArray("the old log\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("filler"), QStringLiteral("old.csv")}));
+    // With room again the same write goes through.
+    QFile::remove(filler.fileName());
+    QVERIFY(WriteFileDurably(path.toStdString(), std::string(3 * 4096 + 100, 'x')));
+    QCOMPARE(Contents(path).size(), 3 * 4096 + 100);
+}
+
+QTEST_APPLESS_MAIN(TestDurableFile)
+#include "tst_durable_file.moc"

@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The log's rows and rules without a window, and their recovery copy.
+#include "model/measurement_log_file.h"
+#include "model/measurement_rows.h"
+#include "model/simulated_clock.h"
+
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+TMeasurement Reading(double voltage, double radius, std::uint64_t droplet, double drift = 0)
+{
+    TMeasurement m;
+    m.Voltage = voltage;
+    m.Radius = radius;
+    m.Drift = drift;
+    m.Droplet = droplet;
+    return m;
+}
+
+// Records what a view would be told, as one line per call.
+class Recorder : public TMeasurementLogObserver {
+public:
+    QStringList calls;
+    void BeforeInsert(std::size_t row) override { calls << QStringLiteral("insert %1").arg(row); }
+    void AfterInsert() override {}
+    void BeforeRemove(std::size_t row) override { calls << QStringLiteral("remove %1").arg(row); }
+    void AfterRemove() override {}
+    void RowChanged(std::size_t row) override { calls << QStringLiteral("changed %1").arg(row); }
+    void PairingsChanged() override { calls << QStringLiteral("pairings"); }
+    void LogChanged() override { calls << QStringLiteral("log"); }
+};
+
+} // namespace
+
+class TestMeasurementRows : public QObject {
+    Q_OBJECT
+private slots:
+    void refusals();
+    void deleteAndUndoTellTheView();
+    void pairingOfOneDroplet();
+    void restoredDropletsStayApartFromNewOnes();
+    void savedLogRoundTripIsExact();
+    void damagedSavedLogIsRefused_data();
+    void damagedSavedLogIsRefused();
+    void everyCutOfASavedLogIsRefused();
+};
+
+void TestMeasurementRows::refusals()
+{
+    TMeasurementLog log;
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::NoSnapshot);
+    QCOMPARE(log.Take(), nullptr);
+    log.SetSnapshot(Reading(168, 0.5e-6, 7));
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::None);
+    QCOMPARE(log.Take()->Number, 1);
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::AlreadyTaken);
+    // The same droplet at the same voltage, clicked again, points at the row that stands.
+    log.SetSnapshot(Reading(168, 0.5e-6, 7));
+    const TRefusalReason same = log.WhyNotTaken();
+    QCOMPARE(same.Kind, TRefusal::SameDroplet);
+    QCOMPARE(same.Earlier->Number, 1);
+    QCOMPARE(log.WhyNoFallRow(2, false, 1.5L).Kind, TRefusal::SameDroplet);
+    log.SetSnapshot(Reading(168, 0, 8));
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::NoRadius);
+    log.SetSnapshot(Reading(0, 0.5e-6, 9));
+    QCOMPARE(log.WhyNoFallRow(0, false, 1.0L).Kind, TRefusal::BadGapCount);
+    QCOMPARE(log.WhyNoFallRow(7, false, 1.0L).Kind, TRefusal::BadGapCount);
+    QCOMPARE(log.WhyNoFallRow(2, true, 1.0L).Kind, TRefusal::StopwatchRunning);
+    QCOMPARE(log.WhyNoFallRow(2, false, 0.0L).Kind, TRefusal::StopwatchAtZero);
+    QCOMPARE(log.WhyNoFallRow(2, false, 1.0L).Kind, TRefusal::ClickedAtZeroVolts);
+    log.SetSnapshot(Reading(100, 0, 10));
+    const TMeasurement* fall = log.TakeFall(2, false, 1.0L);
+    QVERIFY(fall && fall->RadiusFromFall);
+    QCOMPARE(fall->Number, 2);
+    QCOMPARE(fall->Radius, static_cast<double>(FallMethodRadius(2 * kScaleLineGap, 1.0L)));
+    QVERIFY(log.HasUnsavedRows());
+    log.MarkSaved();
+    QVERIFY(!log.HasUnsavedRows());
+}
+
+void TestMeasurementRows::deleteAndUndoTellTheView()
+{
+    TMeasurementLog log;
+    Recorder view;
+    log.SetObserver(&view);
+    for (int k = 1; k <= 4; ++k) {
+        log.SetSnapshot(Reading(100 + k, 0.5e-6, static_cast<std::uint64_t>(k)));
+        log.Take();
+    }
+    QCOMPARE(view.calls.mid(0, 2), (QStringList{"insert 0", "log"}));
+    view.calls.clear();
+    QCOMPARE(log.Delete({3, 1, 1, 99}), std::size_t{2}); // twice and out of range count once / not at all
+    QCOMPARE(view.calls, (QStringList{"remove 3", "remove 1", "pairings", "log"}));
+    QCOMPARE(log.Rows().size(), std::size_t{2});
+    QCOMPARE(log.Rows()[1].Number, 3); // numbers stay as taken
+    view.calls.clear();
+    QCOMPARE(log.Undo(), std::size_t{2});
+    QCOMPARE(view.calls, (QStringList{"insert 1", "insert 3", "pairings", "log"}));
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(log.Rows()[static_cast<std::size_t>(k)].Number, k + 1);
+    QCOMPARE(log.Undo(), std::size_t{0});
+    view.calls.clear();
+    log.SetIncludeAnyway(2, true);
+    log.SetIncludeAnyway(2, true); // no change, nothing told
+    QCOMPARE(view.calls, (QStringList{"changed 2", "log"}));
+    QCOMPARE(log.NextNumber(), 5);
+}
+
+void TestMeasurementRows::pairingOfOneDroplet()
+{
+    TMeasurementLog log;
+    // A 0.50 µm droplet with 1 e floats at 168.37 V; after gaining one charge at 84.19 V.
+    log.SetSnapshot(Reading(168.37, 0.5e-6, 3));
+    log.Take();
+    log.SetSnapshot(Reading(120, 0.6e-6, 4)); // another droplet between them
+    log.Take();
+    log.SetSnapshot(Reading(84.19, 0.5e-6, 3));
+    log.Take();
+    QVERIFY(!log.PairingOf(0));
+    QVERIFY(!log.PairingOf(1));
+    const auto pairing = log.PairingOf(2);
+    QVERIFY(pairing);
+    QCOMPARE(pairing->EarlierNumber, 1);
+    QCOMPARE(pairing->EarlierMultiple, 1L);
+    QCOMPARE(pairing->Multiple, 2L);
+    QVERIFY(qAbs(pairing->VoltageRatio - 2.0) < 1e-3);
+    log.Delete({0});
+    QVERIFY(!log.PairingOf(1));
+}
+
+void TestMeasurementRows::restoredDropletsStayApartFromNewOnes()
+{
+    TMeasurementLog log;
+    log.Restore({Reading(168.37, 0.5e-6, 1), Reading(84.19, 0.5e-6, 1), Reading(120, 0.6e-6, 2)}, 9);
+    QVERIFY(log.HasUnsavedRows());
+    QCOMPARE(log.NextNumber(), 9);
+    QVERIFY(log.PairingOf(1)); // the earlier run's droplet keeps its pair
+    // This run's droplet 1 is another droplet: neither refused as the same nor paired.
+    log.SetSnapshot(Reading(168.37, 0.5e-6, 1));
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::None);
+    log.Take();
+    QVERIFY(!log.PairingOf(3));
+    QCOMPARE(log.Rows()[3].Number, 9);
+}
+
+void TestMeasurementRows::savedLogRoundTripIsExact()
+{
+    TSavedLog saved;
+    saved.SavedAt = 1'797'000'000;
+    saved.NextNumber = 14;
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> any(-1, 1);
+    for (int k = 1; k <= 12; ++k) {
+        TMeasurement m = Reading(500 * any(random), 1e-6 * (1.5 + any(random)), random(), 1e-5 * any(random));
+        m.Number = k + (k > 6 ? 1 : 0); // row 7 was deleted
+        m.IncludeAnyway = k % 3 == 0;
+        m.RadiusFromFall = k % 4 == 0;
+        saved.Rows.push_back(m);
+    }
+    saved.Rows[0].Drift = -0.0;
+    const TSavedLogReading reading = ReadSavedLog(SavedLogText(saved));
+    QVERIFY2(reading.Error.empty(), reading.Error.c_str());
+    QCOMPARE(reading.Log.SavedAt, saved.SavedAt);
+    QCOMPARE(reading.Log.NextNumber, 14);
+    QCOMPARE(reading.Log.Rows.size(), saved.Rows.size());
+    for (std::size_t i = 0; i < saved.Rows.size(); ++i) {
+        const TMeasurement& a = saved.Rows[i];
+        const TMeasurement& b = reading.Log.Rows[i];
+        QCOMPARE(std::memcmp(&a.Voltage, &b.Voltage, sizeof(double)), 0); // bit for bit
+        QCOMPARE(std::memcmp(&a.Radius, &b.Radius, sizeof(double)), 0);
+        QCOMPARE(std::memcmp(&a.Drift, &b.Drift, sizeof(double)), 0);
+        QCOMPARE(b.Number, a.Number);
+        QCOMPARE(b.Droplet, a.Droplet);
+        QCOMPARE(b.IncludeAnyway, a.IncludeAnyway);
+        QCOMPARE(b.RadiusFromFall, a.RadiusFromFall);
+    }
+    const TSavedLogReading empty = ReadSavedLog(SavedLogText(TSavedLog{}));
+    QVERIFY2(empty.Error.empty(), empty.Error.c_str());
+    QVERIFY(empty.Log.Rows.empty());
+}
+
+void TestMeasurementRows::damagedSavedLogIsRefused_data()
+{
+    TSavedLog saved;
+    saved.NextNumber = 3;
+    saved.Rows = {Reading(168, 0.5e-6, 1), Reading(84, 0.5e-6, 1)};
+    saved.Rows[0].Number = 1;
+    saved.Rows[1].Number = 2;
+    const std::string good = SavedLogText(saved);
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("another program's file") << QByteArray("[General]\nkey=value\n");
+    QTest::newRow("a later version") << QByteArray("Zerbanik-Messprotokoll 2\n");
+    QByteArray flipped = QByteArray::fromStdString(good);
+    flipped[flipped.indexOf("row 2") + 4] = '5'; // row 5 instead of 2: the checksum tells
+    QTest::newRow("one character changed") << flipped;
+    std::mt19937 random(3);
+    QByteArray noise(4096, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    QTest::newRow("random bytes") << noise;
+    QTest::newRow("random bytes after the header") << QByteArray("Zerbanik-Messprotokoll 1\n") + noise;
+    // Well formed, checksum right, contents impossible: rebuilt through the writer's own text.
+    TSavedLog twice = saved;
+    twice.Rows[1].Number = 1;
+    QTest::newRow("a number twice") << QByteArray::fromStdString(SavedLogText(twice));
+    TSavedLog taken = saved;
+    taken.NextNumber = 2;
+    QTest::newRow("next number already used") << QByteArray::fromStdString(SavedLogText(taken));
+    TSavedLog nan = saved;
+    nan.Rows[0].Voltage = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("not a number") << QByteArray::fromStdString(SavedLogText(nan));
+}
+
+void TestMeasurementRows::damagedSavedLogIsRefused()
+{
+    QFETCH(QByteArray, text);
+    const TSavedLogReading reading = ReadSavedLog(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    QVERIFY(!reading.Error.empty());
+    QVERIFY(reading.Log.Rows.empty());
+}
+
+// A file cut anywhere, as by a crash in the middle of writing, never reads as a log.
+void TestMeasurementRows::everyCutOfASavedLogIsRefused()
+{
+    TSavedLog saved;
+    saved.NextNumber = 4;
+    for (int k = 1; k <= 3; ++k) {
+        saved.Rows.push_back(Reading(100 * k, 0.5e-6, static_cast<std::uint64_t>(k)));
+        saved.Rows.back().Number = k;
+    }
+    const std::string text = SavedLogText(saved);
+    for (std::size_t length = 0; length < text.size(); ++length)
+        QVERIFY2(!ReadSavedLog(std::string_view(text).substr(0, length)).Error.empty(),
+                 qPrintable(QStringLiteral("cut after %1 of %2 bytes").arg(length).arg(text.size())));
+}
+
+QTEST_APPLESS_MAIN(TestMeasurementRows)
+#include "tst_measurement_rows.moc"
