@@ -7,7 +7,7 @@
 #include "ui/measurement_log_window.h"
 #include "ui/vcl_font.h"
 
-#include <QTableWidget>
+#include <QTableView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>

@@ -3,29 +3,32 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasurement>& measurements, bool withCharges,
-                              const QString& decimalSeparator)
+                              const QString& decimalSeparator, const TFileCalls& calls)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    // The atomic save renames a new file over the target: that would replace a device node or a
-    // pipe by an ordinary file. Such targets are refused before anything is written.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return QStringLiteral("„%1“ ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe). "
-                              "Es wurde nichts gespeichert.").arg(shown);
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.isDir())
-        return QStringLiteral("Der Ordner „%1“ existiert nicht.").arg(QDir::toNativeSeparators(folder.filePath()));
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("„%1“ kann nicht geschrieben werden (%2).").arg(shown, file.errorString());
+    const bool existed = QFileInfo::exists(path);
     const QByteArray text = QByteArray("\xEF\xBB\xBF") +
         QByteArray::fromStdString(MeasurementsToCsv(measurements, withCharges, decimalSeparator.toStdString()));
-    if (file.write(text) != text.size() || !file.commit())
-        return QStringLiteral("Beim Schreiben von „%1“ ging etwas schief (%2). Die Datei wurde nicht verändert.")
-            .arg(shown, file.errorString());
-    return {};
+    const TWriteResult result =
+        WriteFileDurably(QFile::encodeName(path).toStdString(), std::string_view(text.constData(), text.size()), calls);
+    switch (result.Result) {
+    case TWriteResult::Outcome::Written:
+        return {};
+    case TWriteResult::Outcome::SymbolicLink:
+        return QStringLiteral("„%1“ ist eine symbolische Verknüpfung. Es wurde nichts gespeichert – wähle die Datei "
+                              "unter ihrem eigentlichen Pfad.").arg(shown);
+    case TWriteResult::Outcome::NotAFile:
+        return QStringLiteral("„%1“ ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe). "
+                              "Es wurde nichts gespeichert.").arg(shown);
+    case TWriteResult::Outcome::NoFolder:
+        return QStringLiteral("Der Ordner „%1“ existiert nicht (%2).")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), qt_error_string(result.Error));
+    case TWriteResult::Outcome::Failed:
+        break;
+    }
+    return QStringLiteral("Beim Schreiben von „%1“ ging etwas schief (%2). %3")
+        .arg(shown, qt_error_string(result.Error),
+             existed ? QStringLiteral("Die Datei wurde nicht verändert.") : QStringLiteral("Es wurde nichts gespeichert."));
 }

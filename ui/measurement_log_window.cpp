@@ -4,6 +4,7 @@
 #include "model/simulated_clock.h"
 #include "ui/charge_histogram.h"
 #include "ui/csv_export.h"
+#include "ui/measurement_table_model.h"
 #include "ui/shown_numbers.h"
 
 #include <QCheckBox>
@@ -19,7 +20,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,21 +28,10 @@
 
 namespace {
 
-enum Column {
-    NumberColumn, VoltageColumn, RadiusColumn, ChargeColumn, MultipleColumn, DriftColumn, FlagColumn, MethodColumn,
-    SameDropletColumn, ColumnCount
-};
+using Column = TMeasurementTableModel::Column;
 
 // Single values q/n scattering by more than this share of e mean the charges are no clear multiples.
 constexpr double kWideScatter = 0.03;
-
-QTableWidgetItem* Cell(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
-}
 
 QString Rows(std::size_t n)
 {
@@ -64,26 +54,16 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
                                                                                        : QString();
     };
 
-    Table = new QTableWidget(0, ColumnCount, this);
-    Table->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("U in V"), QStringLiteral("r in µm"),
-                                      QStringLiteral("q in 10⁻¹⁹ C"), QStringLiteral("q/e"),
-                                      QStringLiteral("Drift in µm/s"), QStringLiteral("Hinweis"), QStringLiteral("r aus"),
-                                      QStringLiteral("gleiches Tröpfchen")});
+    TableModel = new TMeasurementTableModel(m_log, this);
+    TableModel->Changed = [this] { RowsWereChanged(); };
+    Table = new QTableView(this);
+    Table->setModel(TableModel);
+    Table->setAccessibleName(QStringLiteral("Messungen"));
     Table->verticalHeader()->hide();
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->setWordWrap(false);
     Table->horizontalHeader()->setStretchLastSection(true);
-    Table->horizontalHeaderItem(MethodColumn)->setToolTip(
-        QStringLiteral("Woher der Radius stammt: „Klick“ – beim Anklicken abgelesen, „Fallzeit“ – mit der Fallmethode gemessen."));
-    Table->horizontalHeaderItem(SameDropletColumn)->setToolTip(
-        QStringLiteral("Dasselbe Tröpfchen bei zwei Spannungen (etwa nach einer Ladungsänderung durch die Röntgenquelle): "
-                       "U₁/U₂ steht neben n₂/n₁."));
-    Table->horizontalHeaderItem(DriftColumn)->setToolTip(
-        QStringLiteral("Senkrechte Geschwindigkeit beim Anklicken, positiv nach oben: je näher an 0, desto besser schwebte das Tröpfchen."));
-    Table->horizontalHeaderItem(FlagColumn)->setToolTip(
-        QStringLiteral("„bewegt sich“: schneller als %1 µm/s – das Tröpfchen schwebte nicht (etwa 1 V neben dem Schwebepunkt). "
-                       "Solche Messungen zählen nur, wenn sie angehakt sind.")
-            .arg(FixedNumberText(kFloatingDriftLimit * 1e6, 1)));
+    SetColumnWidths();
 
     SnapshotLabel = new QLabel(this);
     SnapshotLabel->setWordWrap(true);
@@ -139,16 +119,40 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     connect(DeleteButton, &QPushButton::clicked, this, &TMeasurementLogWindow::DeleteSelectedRows);
     connect(ExportButton, &QPushButton::clicked, this, &TMeasurementLogWindow::Export);
     connect(FallButton, &QPushButton::clicked, this, [this] { TakeFallMeasurement(FallGapsBox->value()); });
-    connect(HideChargesBox, &QCheckBox::toggled, this, &TMeasurementLogWindow::Refresh);
-    connect(Table, &QTableWidget::itemChanged, this, &TMeasurementLogWindow::RowFlagChanged);
-    connect(Table, &QTableWidget::itemSelectionChanged, this,
+    connect(HideChargesBox, &QCheckBox::toggled, this, [this](bool hide) {
+        TableModel->SetChargesHidden(hide);
+        Table->setColumnHidden(Column::ChargeColumn, hide);
+        Table->setColumnHidden(Column::MultipleColumn, hide);
+        UpdateCharts();
+    });
+    connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { DeleteButton->setEnabled(Table->selectionModel()->hasSelection()); });
     auto* deleteKey = new QShortcut(QKeySequence::Delete, Table);
     deleteKey->setContext(Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, &TMeasurementLogWindow::DeleteSelectedRows);
     auto* undoKey = new QShortcut(QKeySequence::Undo, this);
     connect(undoKey, &QShortcut::activated, this, &TMeasurementLogWindow::UndoDelete);
-    Refresh();
+    DeleteButton->setEnabled(false);
+    UpdateSnapshot();
+    UpdateCharts();
+}
+
+void TMeasurementLogWindow::SetColumnWidths()
+{
+    // Widths from the headers and the widest text each column can hold, measured once: a column
+    // sized to its contents would measure every row again on each change.
+    const QFontMetrics metrics = Table->fontMetrics();
+    const int padding = 2 * Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 12;
+    const QString widest[] = {QStringLiteral("9999"), QStringLiteral("500"), QStringLiteral("0,00"),
+                              QStringLiteral("nicht bestimmbar"), QStringLiteral("99,99"), QStringLiteral("-999,99"),
+                              QStringLiteral("bewegt sich"), QStringLiteral("Fallzeit"), QString()};
+    const int checkBox = Table->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, Table) + 8;
+    for (int column = 0; column + 1 < Column::ColumnCount; ++column) {
+        const int header = Table->horizontalHeader()->sectionSizeHint(column);
+        const int content = metrics.horizontalAdvance(widest[column]) + padding +
+                            (column == Column::FlagColumn ? checkBox : 0);
+        Table->setColumnWidth(column, std::max(header, content));
+    }
 }
 
 void TMeasurementLogWindow::PlaceBeside(const QWidget& main, const QRect& layout)
@@ -171,116 +175,71 @@ void TMeasurementLogWindow::PlaceBeside(const QWidget& main, const QRect& layout
 
 void TMeasurementLogWindow::SetSnapshot(double voltage, double radius, double drift, std::uint64_t droplet)
 {
-    m_snapshot = TMeasurement{0, voltage, radius, drift, droplet, false};
-    m_snapshotTaken = false;
-    Refresh();
+    m_log.SetSnapshot(TMeasurement{0, voltage, radius, drift, droplet, false});
+    UpdateSnapshot();
 }
 
-QString TMeasurementLogWindow::WhyNotTaken() const
+QString TMeasurementLogWindow::ReasonText(const TRefusalReason& reason) const
 {
-    if (!m_snapshot)
+    switch (reason.Kind) {
+    case TRefusal::None:
+        return {};
+    case TRefusal::NoSnapshot:
         return QStringLiteral("Noch keine Messung: Klicke zuerst ein Tröpfchen in der Lupe an.");
-    if (m_snapshotTaken)
+    case TRefusal::AlreadyTaken:
         return QStringLiteral("Diese Messung steht schon im Protokoll. Klicke ein Tröpfchen erneut an.");
-    if (m_snapshot->Radius <= 0)
+    case TRefusal::NoRadius:
         return QStringLiteral("Kein Radius: Beim Anklicken wird er nicht angezeigt. Miss ihn mit der Fallmethode "
                               "(Stoppuhr, dann „Fallzeit übernehmen“).");
-    return SameDropletReason();
-}
-
-QString TMeasurementLogWindow::SameDropletReason() const
-{
-    if (m_snapshot->Droplet != 0) {
-        const auto same = std::find_if(m_measurements.begin(), m_measurements.end(), [this](const TMeasurement& m) {
-            return m.Droplet == m_snapshot->Droplet && m.Voltage == m_snapshot->Voltage;
-        });
-        if (same != m_measurements.end())
-            return QStringLiteral("Dieses Tröpfchen steht bei %1 V schon im Protokoll (Nr. %2). "
-                                  "Miss es bei einer anderen Spannung oder wähle ein anderes.")
-                .arg(FixedNumberText(same->Voltage, 0))
-                .arg(same->Number);
-    }
-    return {};
-}
-
-QString TMeasurementLogWindow::SameDropletText(std::size_t row) const
-{
-    // The same droplet taken before at another voltage, with both charges known.
-    const TMeasurement& now = m_measurements[row];
-    if (now.Droplet == 0)
-        return {};
-    for (std::size_t earlier = 0; earlier < row; ++earlier) {
-        const TMeasurement& before = m_measurements[earlier];
-        if (before.Droplet != now.Droplet || before.Voltage == now.Voltage || before.Voltage == 0 || now.Voltage == 0)
-            continue;
-        QString text = QStringLiteral("Nr. %1: U₁/U₂ = %2")
-                           .arg(before.Number)
-                           .arg(FixedNumberText(before.Voltage / now.Voltage, 2));
-        const auto q1 = ChargeOf(before.Voltage, before.Radius);
-        const auto q2 = ChargeOf(now.Voltage, now.Radius);
-        if (!HideChargesBox->isChecked() && q1 && q2) {
-            const long n1 = std::lround(*q1 / static_cast<double>(kElementaryCharge));
-            const long n2 = std::lround(*q2 / static_cast<double>(kElementaryCharge));
-            text += QStringLiteral(", n₂/n₁ = %1/%2").arg(n2).arg(n1);
-        }
-        return text;
-    }
-    return {};
-}
-
-QString TMeasurementLogWindow::WhyNoFallRow(int gaps) const
-{
-    if (!m_snapshot)
-        return QStringLiteral("Kein Tröpfchen gewählt: Klicke das Tröpfchen an, wenn es schwebt.");
-    if (gaps < 1 || gaps > 6)
+    case TRefusal::SameDroplet:
+        return QStringLiteral("Dieses Tröpfchen steht bei %1 V schon im Protokoll (Nr. %2). "
+                              "Miss es bei einer anderen Spannung oder wähle ein anderes.")
+            .arg(FixedNumberText(reason.Earlier->Voltage, 0))
+            .arg(reason.Earlier->Number);
+    case TRefusal::BadGapCount:
         return QStringLiteral("Gib an, über wie viele Linienabstände (1 bis 6) das Tröpfchen gefallen ist.");
-    if (!m_stopwatch || m_stopwatch->Running())
+    case TRefusal::StopwatchRunning:
         return QStringLiteral("Die Stoppuhr läuft noch: Halte sie an, wenn das Tröpfchen die Linie erreicht.");
-    if (m_stopwatch->Elapsed() <= 0)
+    case TRefusal::StopwatchAtZero:
         return QStringLiteral("Die Stoppuhr zeigt 0 s: Miss zuerst die Fallzeit bei 0 V.");
-    if (m_snapshot->Voltage == 0)
+    case TRefusal::ClickedAtZeroVolts:
         return QStringLiteral("Das Tröpfchen wurde bei 0 V angeklickt: Stelle die Schwebespannung ein und klicke es dann an.");
-    if (m_snapshotTaken)
-        return QStringLiteral("Diese Messung steht schon im Protokoll. Klicke ein Tröpfchen erneut an.");
-    return SameDropletReason();
+    }
+    return {};
 }
 
 bool TMeasurementLogWindow::TakeFallMeasurement(int gaps)
 {
-    const QString why = WhyNoFallRow(gaps);
-    if (!why.isEmpty()) {
-        FallButton->setToolTip(why);
-        StatusLabel->setText(QStringLiteral("Keine Zeile: %1").arg(why));
+    // Without a stopwatch there is no fall time: as if it still ran.
+    const bool running = !m_stopwatch || m_stopwatch->Running();
+    const long double elapsed = m_stopwatch ? m_stopwatch->Elapsed() : 0;
+    const TRefusalReason why = m_log.WhyNoFallRow(gaps, running, elapsed);
+    if (why) {
+        const QString text = why.Kind == TRefusal::NoSnapshot
+            ? QStringLiteral("Kein Tröpfchen gewählt: Klicke das Tröpfchen an, wenn es schwebt.")
+            : ReasonText(why);
+        FallButton->setToolTip(text);
+        StatusLabel->setText(QStringLiteral("Keine Zeile: %1").arg(text));
         return false;
     }
-    TMeasurement row = *m_snapshot;
-    row.Radius = static_cast<double>(FallMethodRadius(gaps * kScaleLineGap, m_stopwatch->Elapsed()));
-    row.RadiusFromFall = true;
-    row.Number = m_nextNumber++;
-    m_measurements.push_back(row);
-    m_snapshotTaken = true;
-    m_unsaved = true;
+    const TMeasurement* row = m_log.TakeFall(gaps, running, elapsed);
     StatusLabel->setText(QStringLiteral("Messung Nr. %1 übernommen: r = %2 µm aus %3 in %4 s.")
-                             .arg(row.Number)
-                             .arg(FixedNumberText(row.Radius * 1e6, 2),
+                             .arg(row->Number)
+                             .arg(FixedNumberText(row->Radius * 1e6, 2),
                                   gaps == 1 ? QStringLiteral("1 Linienabstand") : QStringLiteral("%1 Linienabständen").arg(gaps),
-                                  FixedNumberText(static_cast<double>(m_stopwatch->Elapsed()), 2)));
-    Refresh();
+                                  FixedNumberText(static_cast<double>(elapsed), 2)));
+    UpdateSnapshot();
     Table->scrollToBottom();
     return true;
 }
 
 void TMeasurementLogWindow::AddSnapshot()
 {
-    if (!WhyNotTaken().isEmpty())
+    const TMeasurement* row = m_log.Take();
+    if (!row)
         return;
-    TMeasurement row = *m_snapshot;
-    row.Number = m_nextNumber++;
-    m_measurements.push_back(row);
-    m_snapshotTaken = true;
-    m_unsaved = true;
-    StatusLabel->setText(QStringLiteral("Messung Nr. %1 übernommen.").arg(row.Number));
-    Refresh();
+    StatusLabel->setText(QStringLiteral("Messung Nr. %1 übernommen.").arg(row->Number));
+    UpdateSnapshot();
     Table->scrollToBottom();
 }
 
@@ -289,33 +248,39 @@ void TMeasurementLogWindow::DeleteSelectedRows()
     std::vector<std::size_t> rows;
     for (const QModelIndex& index : Table->selectionModel()->selectedRows())
         rows.push_back(static_cast<std::size_t>(index.row()));
-    if (rows.empty())
+    const std::size_t deleted = m_log.Delete(rows);
+    if (deleted == 0)
         return;
-    std::sort(rows.begin(), rows.end());
-    std::vector<std::pair<std::size_t, TMeasurement>> deleted;
-    for (std::size_t row : rows)
-        deleted.emplace_back(row, m_measurements[row]);
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        m_measurements.erase(m_measurements.begin() + static_cast<std::ptrdiff_t>(*it));
-    m_deleted.push_back(std::move(deleted));
-    m_unsaved = true;
-    StatusLabel->setText(QStringLiteral("%1 gelöscht – Strg+Z holt sie zurück.").arg(Rows(rows.size())));
+    StatusLabel->setText(QStringLiteral("%1 gelöscht – Strg+Z holt sie zurück.").arg(Rows(deleted)));
     Table->clearSelection();
-    Refresh();
+    UpdateSnapshot();
 }
 
 void TMeasurementLogWindow::UndoDelete()
 {
-    if (m_deleted.empty())
+    const std::size_t restored = m_log.Undo();
+    if (restored == 0)
         return;
-    const auto rows = std::move(m_deleted.back());
-    m_deleted.pop_back();
-    for (const auto& [place, measurement] : rows) // ascending places: each lands where it was
-        m_measurements.insert(m_measurements.begin() + static_cast<std::ptrdiff_t>(std::min(place, m_measurements.size())),
-                              measurement);
-    m_unsaved = true;
-    StatusLabel->setText(QStringLiteral("%1 wiederhergestellt.").arg(Rows(rows.size())));
-    Refresh();
+    StatusLabel->setText(QStringLiteral("%1 wiederhergestellt.").arg(Rows(restored)));
+    UpdateSnapshot();
+}
+
+void TMeasurementLogWindow::Restore(const TSavedLog& saved)
+{
+    m_log.Restore(saved.Rows, saved.NextNumber);
+    StatusLabel->setText(QStringLiteral("%1 aus dem nicht gespeicherten Protokoll wiederhergestellt.")
+                             .arg(Rows(saved.Rows.size())));
+    UpdateSnapshot();
+    Table->scrollToBottom();
+}
+
+void TMeasurementLogWindow::ShowRecoveryProblem(const QString& problem)
+{
+    if (problem == m_recoveryProblem)
+        return;
+    m_recoveryProblem = problem;
+    if (!problem.isEmpty())
+        StatusLabel->setText(problem);
 }
 
 bool TMeasurementLogWindow::Export()
@@ -331,98 +296,60 @@ bool TMeasurementLogWindow::ExportTo(QString path)
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     const bool withCharges = !HideChargesBox->isChecked();
-    const QString error = ExportMeasurementsCsv(path, m_measurements, withCharges, QLocale().decimalPoint());
+    const QString error = ExportMeasurementsCsv(path, m_log.Rows(), withCharges, QLocale().decimalPoint(), FileCalls);
     if (!error.isEmpty()) {
         StatusLabel->setText(QStringLiteral("Nicht gespeichert: %1").arg(error));
         QMessageBox::warning(this, QStringLiteral("Export fehlgeschlagen"),
                              QStringLiteral("Das Messprotokoll wurde nicht gespeichert.\n%1").arg(error));
         return false;
     }
-    m_unsaved = false;
+    m_log.MarkSaved();
     StatusLabel->setText(QStringLiteral("%1 gespeichert in „%2“%3.")
-                             .arg(Rows(m_measurements.size()), QDir::toNativeSeparators(path),
+                             .arg(Rows(m_log.Rows().size()), QDir::toNativeSeparators(path),
                                   withCharges ? QString() : QStringLiteral(" (ohne Ladungen)")));
+    if (RowsChanged)
+        RowsChanged(); // nothing unsaved: the recovery copy goes
     return true;
 }
 
-void TMeasurementLogWindow::RowFlagChanged(QTableWidgetItem* item)
+void TMeasurementLogWindow::RowsWereChanged()
 {
-    if (m_refreshing || item->column() != FlagColumn)
-        return;
-    const auto row = static_cast<std::size_t>(item->row());
-    if (row >= m_measurements.size())
-        return;
-    m_measurements[row].IncludeAnyway = item->checkState() == Qt::Checked;
-    m_unsaved = true;
-    Refresh();
+    UpdateCharts();
+    if (RowsChanged)
+        RowsChanged();
 }
 
-void TMeasurementLogWindow::UpdateAddButton()
+void TMeasurementLogWindow::UpdateSnapshot()
 {
-    const QString why = WhyNotTaken();
-    AddButton->setEnabled(why.isEmpty());
-    AddButton->setToolTip(why.isEmpty() ? QStringLiteral("Die letzte Messung als Zeile ins Protokoll übernehmen.") : why);
-}
-
-void TMeasurementLogWindow::Refresh()
-{
-    m_refreshing = true;
-    UpdateAddButton();
-    if (m_snapshot) {
+    const TRefusalReason why = m_log.WhyNotTaken();
+    AddButton->setEnabled(!why);
+    AddButton->setToolTip(why ? ReasonText(why) : QStringLiteral("Die letzte Messung als Zeile ins Protokoll übernehmen."));
+    if (const auto& snapshot = m_log.Snapshot()) {
         const QString radius =
-            m_snapshot->Radius > 0 ? FixedNumberText(m_snapshot->Radius * 1e6, 2) + QStringLiteral(" µm") : QStringLiteral("?");
+            snapshot->Radius > 0 ? FixedNumberText(snapshot->Radius * 1e6, 2) + QStringLiteral(" µm") : QStringLiteral("?");
         QString text = QStringLiteral("Letzte Messung: U = %1 V, r = %2, Drift = %3 µm/s")
-                           .arg(FixedNumberText(m_snapshot->Voltage, 0), radius, FixedNumberText(m_snapshot->Drift * 1e6, 2));
-        if (IsMoving(*m_snapshot))
+                           .arg(FixedNumberText(snapshot->Voltage, 0), radius, FixedNumberText(snapshot->Drift * 1e6, 2));
+        if (IsMoving(*snapshot))
             text += QStringLiteral(" – bewegt sich, schwebt nicht");
         SnapshotLabel->setText(text);
     } else {
         SnapshotLabel->setText(QStringLiteral("Noch keine Messung: Klicke ein schwebendes Tröpfchen in der Lupe an."));
     }
+}
 
+void TMeasurementLogWindow::UpdateCharts()
+{
     std::vector<double> charges;
     int leftOut = 0;
-    Table->setRowCount(static_cast<int>(m_measurements.size()));
-    for (int row = 0; row < Table->rowCount(); ++row) {
-        const TMeasurement& m = m_measurements[static_cast<std::size_t>(row)];
-        Table->setItem(row, NumberColumn, Cell(QString::number(m.Number)));
-        Table->setItem(row, VoltageColumn, Cell(FixedNumberText(m.Voltage, 0)));
-        Table->setItem(row, RadiusColumn, Cell(FixedNumberText(m.Radius * 1e6, 2)));
-        const auto q = ChargeOf(m.Voltage, m.Radius);
-        if (q) {
-            Table->setItem(row, ChargeColumn, Cell(FixedNumberText(*q * 1e19, 3)));
-            Table->setItem(row, MultipleColumn, Cell(FixedNumberText(*q / static_cast<double>(kElementaryCharge), 2)));
-        } else {
-            auto* none = Cell(QStringLiteral("nicht bestimmbar"));
-            none->setToolTip(QStringLiteral("Bei 0 V hält keine elektrische Kraft das Tröpfchen: q = … / U ist nicht bestimmt."));
-            Table->setItem(row, ChargeColumn, none);
-            Table->setItem(row, MultipleColumn, Cell(QStringLiteral("–")));
-        }
-        Table->setItem(row, DriftColumn, Cell(FixedNumberText(m.Drift * 1e6, 2)));
-        auto* flag = new QTableWidgetItem;
-        flag->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        if (IsMoving(m)) {
-            flag->setText(QStringLiteral("bewegt sich"));
-            flag->setFlags(flag->flags() | Qt::ItemIsUserCheckable);
-            flag->setCheckState(m.IncludeAnyway ? Qt::Checked : Qt::Unchecked);
-            flag->setToolTip(QStringLiteral("Angehakt: trotzdem in Histogramm und Schätzung mitzählen."));
-        }
-        Table->setItem(row, FlagColumn, flag);
-        Table->setItem(row, MethodColumn, Cell(m.RadiusFromFall ? QStringLiteral("Fallzeit") : QStringLiteral("Klick")));
-        Table->setItem(row, SameDropletColumn, Cell(SameDropletText(static_cast<std::size_t>(row))));
-        if (q) {
+    for (const TMeasurement& m : m_log.Rows())
+        if (const auto q = ChargeOf(m.Voltage, m.Radius)) {
             if (Counts(m))
                 charges.push_back(*q);
             else
                 ++leftOut;
         }
-    }
     const bool hide = HideChargesBox->isChecked();
-    Table->setColumnHidden(ChargeColumn, hide);
-    Table->setColumnHidden(MultipleColumn, hide);
-    DeleteButton->setEnabled(Table->selectionModel()->hasSelection());
-    ExportButton->setEnabled(!m_measurements.empty());
-
+    ExportButton->setEnabled(!m_log.Rows().empty());
     Histogram->SetCharges(charges);
     Histogram->setVisible(!hide);
     HistogramNote->setVisible(!hide && Histogram->Outside() > 0);
@@ -432,7 +359,6 @@ void TMeasurementLogWindow::Refresh()
                                      .arg(Histogram->Outside()));
     EstimateLabel->setVisible(!hide);
     UpdateEstimate(charges, leftOut);
-    m_refreshing = false;
 }
 
 void TMeasurementLogWindow::UpdateEstimate(const std::vector<double>& charges, int leftOut)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/measurement_log.h"
+#include "model/durable_file.h"
+#include "model/measurement_log_file.h"
+#include "model/measurement_rows.h"
 
 #include <QWidget>
 
@@ -15,16 +17,17 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class TStopwatch;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 class TChargeHistogram;
+class TMeasurementTableModel;
 
 // The measurement log "Messprotokoll": a non-modal tool window of the main window (kept above it
 // by the window manager). Every click on a droplet leaves a snapshot (voltage, radius, drift);
 // "Messung übernehmen" adds it as a row. Beside the table a histogram of q/e and, from three
 // counted rows on, what the charges say about the elementary charge. Rows of droplets that did
 // not float are flagged and left out of both unless the pupil counts them.
-// The log lives as long as the program; nothing is stored unless exported.
+// The rows live in a model of their own (TMeasurementLog); the table shows them through
+// TMeasurementTableModel. Every change is handed to RowsChanged, which keeps a recovery copy.
 class TMeasurementLogWindow : public QWidget {
     Q_OBJECT
 public:
@@ -33,9 +36,12 @@ public:
     // The latest droplet clicked; a new snapshot each time, even for the same droplet.
     void SetSnapshot(double voltage, double radius, double drift, std::uint64_t droplet = 0);
 
-    const std::vector<TMeasurement>& Measurements() const { return m_measurements; }
+    const std::vector<TMeasurement>& Measurements() const { return m_log.Rows(); }
+    const TMeasurementLog& Log() const { return m_log; }
     // Rows taken, deleted or changed since the last successful export.
-    bool HasUnsavedRows() const { return m_unsaved && !m_measurements.empty(); }
+    bool HasUnsavedRows() const { return m_log.HasUnsavedRows(); }
+    // The rows of a run that did not end cleanly, as they were.
+    void Restore(const TSavedLog& saved);
 
     // Opens the window beside the main window's layout (logical rectangle `layout` of `main`),
     // where it covers neither the lens nor the controls: right of the command column when the
@@ -47,8 +53,15 @@ public:
 
     // Asks for the file to export to; tests replace it. An empty name cancels.
     std::function<QString()> ChooseExportPath;
+    // Told after every change of the rows (take, delete, undo, a tick, an export, a restore).
+    std::function<void()> RowsChanged;
+    // Shows that the recovery copy could not be written (empty: it was).
+    void ShowRecoveryProblem(const QString& problem);
+    // The system calls the export writes with; tests make them fail.
+    TFileCalls FileCalls = SystemFileCalls();
 
-    QTableWidget* Table = nullptr;
+    QTableView* Table = nullptr;
+    TMeasurementTableModel* TableModel = nullptr;
     QPushButton* AddButton = nullptr;
     QPushButton* DeleteButton = nullptr;
     QCheckBox* HideChargesBox = nullptr;
@@ -74,22 +87,14 @@ public slots:
     bool ExportTo(QString path);
 
 private:
-    void Refresh();
-    void UpdateAddButton();
+    void RowsWereChanged();
+    void UpdateSnapshot();
+    void UpdateCharts();
+    void SetColumnWidths();
     void UpdateEstimate(const std::vector<double>& charges, int leftOut);
-    void RowFlagChanged(QTableWidgetItem* item);
-    QString WhyNotTaken() const;
-    QString WhyNoFallRow(int gaps) const;
-    QString SameDropletReason() const;
-    QString SameDropletText(std::size_t row) const;
+    QString ReasonText(const TRefusalReason& reason) const;
 
-    std::optional<TMeasurement> m_snapshot;
+    TMeasurementLog m_log;
     const TStopwatch* m_stopwatch = nullptr;
-    bool m_snapshotTaken = false; // already added to the table
-    int m_nextNumber = 1;
-    bool m_unsaved = false;
-    bool m_refreshing = false;
-    std::vector<TMeasurement> m_measurements;
-    // Each deletion, most recent last: the rows with the places they had.
-    std::vector<std::vector<std::pair<std::size_t, TMeasurement>>> m_deleted;
+    QString m_recoveryProblem;
 };

@@ -10,7 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QMessageBox>
 #include <QAbstractButton>
@@ -26,7 +26,7 @@ private:
     TForm1& form() { return *m_fixture.form; }
     TMeasurementLogWindow& log() { return *form().MeasurementLog(); }
     void clickView(int x, int y) { QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(x, y)); }
-    QString cell(int row, int column) { return log().Table->item(row, column)->text(); }
+    QString cell(int row, int column) { return log().Table->model()->index(row, column).data().toString(); }
     // The droplet at (200,200) read at each voltage in turn: 1, 2, 3 e for a 0.50 µm, 1 e droplet.
     void takeReadingsAt(std::initializer_list<int> voltages)
     {
@@ -91,12 +91,12 @@ void TestMeasurementLogWindow::snapshotOnlyOnce()
     clickView(200, 200);
     QVERIFY(log().AddButton->isEnabled());
     QTest::mouseClick(log().AddButton, Qt::LeftButton);
-    QCOMPARE(log().Table->rowCount(), 1);
+    QCOMPARE(log().Table->model()->rowCount(), 1);
     // The same snapshot cannot be added twice.
     QVERIFY(!log().AddButton->isEnabled());
     QVERIFY(log().AddButton->toolTip().contains(QStringLiteral("schon im Protokoll")));
     log().AddSnapshot();
-    QCOMPARE(log().Table->rowCount(), 1);
+    QCOMPARE(log().Table->model()->rowCount(), 1);
     // A miss takes no new snapshot; a new click on the droplet at another voltage does.
     clickView(10, 10);
     QVERIFY(!log().AddButton->isEnabled());
@@ -136,19 +136,19 @@ void TestMeasurementLogWindow::deleteUndoAndHideCharges()
 {
     AddDropletAt(200, 200, 0.5e-6L, 1);
     takeReadingsAt({168, 84, 56});
-    QCOMPARE(log().Table->rowCount(), 3);
+    QCOMPARE(log().Table->model()->rowCount(), 3);
     // Regression: "Zeile löschen" was enabled with nothing selected.
     QVERIFY(!log().DeleteButton->isEnabled());
     log().Table->selectRow(1);
     QVERIFY(log().DeleteButton->isEnabled());
     QTest::mouseClick(log().DeleteButton, Qt::LeftButton);
-    QCOMPARE(log().Table->rowCount(), 2);
+    QCOMPARE(log().Table->model()->rowCount(), 2);
     QCOMPARE(cell(0, 0), QStringLiteral("1"));
     QCOMPARE(cell(1, 0), QStringLiteral("3")); // numbers stay as taken
     QVERIFY(!log().DeleteButton->isEnabled()); // a second click deletes nothing more
     QVERIFY(log().StatusLabel->text().contains(QStringLiteral("Strg+Z")));
     QTest::keyClick(&log(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(log().Table->rowCount(), 3);
+    QCOMPARE(log().Table->model()->rowCount(), 3);
     QCOMPARE(cell(1, 0), QStringLiteral("2")); // back in its place
 
     QTest::mouseClick(log().HideChargesBox, Qt::LeftButton);
@@ -263,7 +263,7 @@ void TestMeasurementLogWindow::sameDropletNotTakenTwice()
     QVERIFY2(log().AddButton->toolTip().contains(QStringLiteral("bei 168 V schon im Protokoll")),
              qPrintable(log().AddButton->toolTip()));
     log().AddSnapshot();
-    QCOMPARE(log().Table->rowCount(), 1);
+    QCOMPARE(log().Table->model()->rowCount(), 1);
     clickView(300, 200); // the twin may be taken
     QVERIFY(log().AddButton->isEnabled());
     form().TrackBar1->setValue(500 - 84);
@@ -282,17 +282,20 @@ void TestMeasurementLogWindow::movingReadingsAreFlagged()
     clickView(200, 200);
     QVERIFY(log().SnapshotLabel->text().contains(QStringLiteral("bewegt sich")));
     log().AddSnapshot();
-    QCOMPARE(log().Table->rowCount(), 4);
-    QTableWidgetItem* flag = log().Table->item(3, 6);
-    QCOMPARE(flag->text(), QStringLiteral("bewegt sich"));
-    QCOMPARE(flag->checkState(), Qt::Unchecked);
+    QCOMPARE(log().Table->model()->rowCount(), 4);
+    const QModelIndex flag = log().Table->model()->index(3, 6);
+    QCOMPARE(flag.data().toString(), QStringLiteral("bewegt sich"));
+    QCOMPARE(flag.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+    QVERIFY(flag.flags() & Qt::ItemIsUserCheckable);
+    QVERIFY(!(log().Table->model()->index(2, 6).flags() & Qt::ItemIsUserCheckable)); // a floating one has no box
     QCOMPARE(std::accumulate(log().Histogram->Bins().begin(), log().Histogram->Bins().end(), 0), 3);
     QVERIFY2(log().EstimateLabel->text().contains(QStringLiteral("1 Messung) nicht mitgezählt")) ||
                  log().EstimateLabel->text().contains(QStringLiteral("nicht mitgezählt")),
              qPrintable(log().EstimateLabel->text()));
     QVERIFY(log().EstimateLabel->text().startsWith(floating.left(floating.size() - 1)));
     // The pupil counts it all the same.
-    flag->setCheckState(Qt::Checked);
+    QVERIFY(log().Table->model()->setData(flag, Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(flag.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
     QCOMPARE(std::accumulate(log().Histogram->Bins().begin(), log().Histogram->Bins().end(), 0), 4);
     QVERIFY(!log().EstimateLabel->text().contains(QStringLiteral("nicht mitgezählt")));
 }
@@ -393,7 +396,7 @@ void TestMeasurementLogWindow::screenshotWithADozenRows()
         clickView(200, 200);
         log().AddSnapshot();
     }
-    QVERIFY(log().Table->rowCount() >= 10);
+    QVERIFY(log().Table->model()->rowCount() >= 10);
     QVERIFY(!log().EstimateLabel->text().contains(QStringLiteral("streuen")));
     QCoreApplication::processEvents(); // the layout settles, as before the window is next painted
     const QLabel& estimate = *log().EstimateLabel;

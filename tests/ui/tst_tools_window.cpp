@@ -16,7 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -264,11 +264,11 @@ void TestToolsWindow::fallMeasurementInTheLog()
     form().TrackBar1->setValue(500 - 168);
     clickView(200, 200);
     QVERIFY(log.TakeFallMeasurement(2));
-    QCOMPARE(log.Table->rowCount(), 1);
+    QCOMPARE(log.Table->model()->rowCount(), 1);
     const double expected = std::sqrt(9 * 1.8e-5 * (20e-6 / 1.5) / (2 * 875.3 * 9.81));
     QVERIFY(qAbs(log.Measurements()[0].Radius / expected - 1) < 1e-9);
     QVERIFY(log.Measurements()[0].RadiusFromFall);
-    QCOMPARE(log.Table->item(0, 7)->text(), QStringLiteral("Fallzeit"));
+    QCOMPARE(log.Table->model()->index(0, 7).data().toString(), QStringLiteral("Fallzeit"));
     QCOMPARE(log.Measurements()[0].Voltage, 168.0);
     // The text in the window names the same constants.
     const QString help = tools().FallMethodHelp->text();
@@ -304,7 +304,7 @@ void TestToolsWindow::badFallInputIsRefused()
     if (case_ != QStringLiteral("noDroplet"))
         clickView(200, 200);
     QVERIFY(!log.TakeFallMeasurement(case_ == QStringLiteral("zeroGaps") ? 0 : 1));
-    QCOMPARE(log.Table->rowCount(), 0);
+    QCOMPARE(log.Table->model()->rowCount(), 0);
     QVERIFY2(log.FallButton->toolTip().contains(reason), qPrintable(log.FallButton->toolTip()));
     QVERIFY(log.StatusLabel->text().contains(reason));
     form().Stopwatch().Stop();
@@ -355,15 +355,15 @@ void TestToolsWindow::sameDropletTwoCharges()
     form().TrackBar1->setValue(500 - 42);                            // floats again at 42 V
     clickView(200, 200);
     log.AddSnapshot();
-    QCOMPARE(log.Table->rowCount(), 2);
-    QCOMPARE(log.Table->item(0, 8)->text(), QString());
-    QCOMPARE(log.Table->item(1, 8)->text(), QStringLiteral("Nr. 1: U₁/U₂ = 1,33, n₂/n₁ = 4/3"));
+    QCOMPARE(log.Table->model()->rowCount(), 2);
+    QCOMPARE(log.Table->model()->index(0, 8).data().toString(), QString());
+    QCOMPARE(log.Table->model()->index(1, 8).data().toString(), QStringLiteral("Nr. 1: U₁/U₂ = 1,33, n₂/n₁ = 4/3"));
     const QByteArray dirName = qgetenv("ZERBANIK_SCREENSHOT_DIR");
     QCoreApplication::processEvents(); // the layout settles, as before the window is next painted
     if (!dirName.isEmpty())
         QVERIFY(log.grab().save(QString::fromLocal8Bit(dirName) + QStringLiteral("/log-same-droplet.png")));
     QTest::mouseClick(log.HideChargesBox, Qt::LeftButton); // the pupils work out n themselves
-    QCOMPARE(log.Table->item(1, 8)->text(), QStringLiteral("Nr. 1: U₁/U₂ = 1,33"));
+    QCOMPARE(log.Table->model()->index(1, 8).data().toString(), QStringLiteral("Nr. 1: U₁/U₂ = 1,33"));
 }
 
 QTEST_MAIN(TestToolsWindow)

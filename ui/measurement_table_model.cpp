@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/measurement_table_model.h"
+
+#include "ui/shown_numbers.h"
+
+TMeasurementTableModel::TMeasurementTableModel(TMeasurementLog& log, QObject* parent)
+    : QAbstractTableModel(parent), m_log(log)
+{
+    m_log.SetObserver(this);
+}
+
+TMeasurementTableModel::~TMeasurementTableModel()
+{
+    m_log.SetObserver(nullptr);
+}
+
+void TMeasurementTableModel::SetChargesHidden(bool hidden)
+{
+    if (m_chargesHidden == hidden)
+        return;
+    m_chargesHidden = hidden;
+    PairingsChanged();
+}
+
+int TMeasurementTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_log.Rows().size());
+}
+
+int TMeasurementTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString TMeasurementTableModel::PairingText(int row) const
+{
+    const auto pairing = m_log.PairingOf(static_cast<std::size_t>(row));
+    if (!pairing)
+        return {};
+    QString text = QStringLiteral("Nr. %1: U₁/U₂ = %2")
+                       .arg(pairing->EarlierNumber)
+                       .arg(FixedNumberText(pairing->VoltageRatio, 2));
+    if (!m_chargesHidden)
+        text += QStringLiteral(", n₂/n₁ = %1/%2").arg(pairing->Multiple).arg(pairing->EarlierMultiple);
+    return text;
+}
+
+QString TMeasurementTableModel::CellText(const TMeasurement& m, int row, int column) const
+{
+    const auto q = ChargeOf(m.Voltage, m.Radius);
+    switch (column) {
+    case NumberColumn:
+        return QString::number(m.Number);
+    case VoltageColumn:
+        return FixedNumberText(m.Voltage, 0);
+    case RadiusColumn:
+        return FixedNumberText(m.Radius * 1e6, 2);
+    case ChargeColumn:
+        return q ? FixedNumberText(*q * 1e19, 3) : QStringLiteral("nicht bestimmbar");
+    case MultipleColumn:
+        return q ? FixedNumberText(*q / static_cast<double>(kElementaryCharge), 2) : QStringLiteral("–");
+    case DriftColumn:
+        return FixedNumberText(m.Drift * 1e6, 2);
+    case FlagColumn:
+        return IsMoving(m) ? QStringLiteral("bewegt sich") : QString();
+    case MethodColumn:
+        return m.RadiusFromFall ? QStringLiteral("Fallzeit") : QStringLiteral("Klick");
+    case SameDropletColumn:
+        return PairingText(row);
+    default:
+        return {};
+    }
+}
+
+QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const TMeasurement& m = m_log.Rows()[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return CellText(m, index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        return index.column() == FlagColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                            : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::CheckStateRole:
+        if (index.column() == FlagColumn && IsMoving(m))
+            return m.IncludeAnyway ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::ToolTipRole:
+        if (index.column() == FlagColumn && IsMoving(m))
+            return QStringLiteral("Angehakt: trotzdem in Histogramm und Schätzung mitzählen.");
+        if (index.column() == ChargeColumn && !ChargeOf(m.Voltage, m.Radius))
+            return QStringLiteral("Bei 0 V hält keine elektrische Kraft das Tröpfchen: q = … / U ist nicht bestimmt.");
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool TMeasurementTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable))
+        return false;
+    m_log.SetIncludeAnyway(static_cast<std::size_t>(index.row()),
+                           value.value<Qt::CheckState>() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags TMeasurementTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (index.column() == FlagColumn && IsMoving(m_log.Rows()[static_cast<std::size_t>(index.row())]))
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+QVariant TMeasurementTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::DisplayRole) {
+        static const QString titles[ColumnCount] = {
+            QStringLiteral("Nr."), QStringLiteral("U in V"), QStringLiteral("r in µm"), QStringLiteral("q in 10⁻¹⁹ C"),
+            QStringLiteral("q/e"), QStringLiteral("Drift in µm/s"), QStringLiteral("Hinweis"), QStringLiteral("r aus"),
+            QStringLiteral("gleiches Tröpfchen")};
+        return section >= 0 && section < ColumnCount ? titles[section] : QVariant();
+    }
+    if (role == Qt::ToolTipRole) {
+        switch (section) {
+        case MethodColumn:
+            return QStringLiteral("Woher der Radius stammt: „Klick“ – beim Anklicken abgelesen, „Fallzeit“ – mit der "
+                                  "Fallmethode gemessen.");
+        case SameDropletColumn:
+            return QStringLiteral("Dasselbe Tröpfchen bei zwei Spannungen (etwa nach einer Ladungsänderung durch die "
+                                  "Röntgenquelle): U₁/U₂ steht neben n₂/n₁.");
+        case DriftColumn:
+            return QStringLiteral("Senkrechte Geschwindigkeit beim Anklicken, positiv nach oben: je näher an 0, desto "
+                                  "besser schwebte das Tröpfchen.");
+        case FlagColumn:
+            return QStringLiteral("„bewegt sich“: schneller als %1 µm/s – das Tröpfchen schwebte nicht (etwa 1 V neben "
+                                  "dem Schwebepunkt). Solche Messungen zählen nur, wenn sie angehakt sind.")
+                .arg(FixedNumberText(kFloatingDriftLimit * 1e6, 1));
+        default:
+            return {};
+        }
+    }
+    return {};
+}
+
+void TMeasurementTableModel::BeforeInsert(std::size_t row)
+{
+    beginInsertRows({}, static_cast<int>(row), static_cast<int>(row));
+}
+
+void TMeasurementTableModel::AfterInsert()
+{
+    endInsertRows();
+}
+
+void TMeasurementTableModel::BeforeRemove(std::size_t row)
+{
+    beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
+}
+
+void TMeasurementTableModel::AfterRemove()
+{
+    endRemoveRows();
+}
+
+void TMeasurementTableModel::RowChanged(std::size_t row)
+{
+    const int r = static_cast<int>(row);
+    emit dataChanged(index(r, 0), index(r, ColumnCount - 1));
+}
+
+void TMeasurementTableModel::PairingsChanged()
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0, SameDropletColumn), index(rowCount() - 1, SameDropletColumn), {Qt::DisplayRole});
+}
+
+void TMeasurementTableModel::LogChanged()
+{
+    if (Changed)
+        Changed();
+}
