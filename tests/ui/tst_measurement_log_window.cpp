@@ -15,7 +15,11 @@
 #include <QMessageBox>
 #include <QAbstractButton>
 
+#include <QAbstractItemModelTester>
+
+#include <cerrno>
 #include <numeric>
+#include <unistd.h>
 
 #include <sys/stat.h> // mkfifo
 
@@ -69,7 +73,43 @@ private slots:
     void exportRoundTrip();
     void exportFailureIsReported();
     void screenshotWithADozenRows();
+    void tableModelKeepsQtsRules();
+    void failedExportKeepsEverything_data();
+    void failedExportKeepsEverything();
 };
+
+namespace {
+
+int g_writeError = 0;
+ssize_t FailingWrite(int, const void*, std::size_t)
+{
+    errno = g_writeError;
+    return -1;
+}
+
+// Answers the next message box that comes up within a second with the button of that caption
+// (none: its escape button), and keeps its text.
+void AnswerNextBox(QString& text, const QString& button = {})
+{
+    After(100, [&text, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return AnswerNextBox(text, button);
+        text = box->text() + QLatin1Char('\n') + box->informativeText();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == button)
+                return b->click();
+        box->reject();
+    });
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
 
 void TestMeasurementLogWindow::opensAsASeparateWindow()
 {
@@ -406,6 +446,120 @@ void TestMeasurementLogWindow::screenshotWithADozenRows()
     const QByteArray dirName = qgetenv("ZERBANIK_SCREENSHOT_DIR");
     if (!dirName.isEmpty())
         QVERIFY(log().grab().save(QString::fromLocal8Bit(dirName) + QStringLiteral("/measurement-log.png")));
+}
+
+
+// The table's model keeps the rules every Qt view relies on through takes, deletions, undo,
+// ticks and hidden charges.
+void TestMeasurementLogWindow::tableModelKeepsQtsRules()
+{
+    QAbstractItemModelTester tester(log().Table->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    takeReadingsAt({168, 84, 56, 42});
+    form().TrackBar1->setValue(500 - 52);
+    Droplets[1].VY = 21.84e-6L;
+    clickView(200, 200);
+    log().AddSnapshot();
+    QVERIFY(log().Table->model()->setData(log().Table->model()->index(4, 6), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(!log().Table->model()->setData(log().Table->model()->index(0, 6), Qt::Checked, Qt::CheckStateRole));
+    log().Table->selectRow(1);
+    log().Table->selectionModel()->select(log().Table->model()->index(3, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    log().DeleteSelectedRows();
+    QCOMPARE(log().Table->model()->rowCount(), 3);
+    QCOMPARE(cell(1, 0), QStringLiteral("3"));
+    log().UndoDelete();
+    QCOMPARE(log().Table->model()->rowCount(), 5);
+    QCOMPARE(cell(3, 0), QStringLiteral("4"));
+    QTest::mouseClick(log().HideChargesBox, Qt::LeftButton);
+    QCOMPARE(cell(1, 8), QStringLiteral("Nr. 1: U₁/U₂ = 2,00"));
+}
+
+void TestMeasurementLogWindow::failedExportKeepsEverything_data()
+{
+    QTest::addColumn<QString>("target"); // what the chosen path is
+    QTest::addColumn<bool>("viaEnde");   // through "Ende" → "Exportieren…"
+    QTest::addColumn<QString>("said");   // in the message
+    QTest::newRow("full disk") << "full" << false << QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QTest::newRow("full disk, on the way out") << "full" << true << QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QTest::newRow("quota") << "quota" << false << QString::fromLocal8Bit(std::strerror(EDQUOT));
+    QTest::newRow("folder removed after the dialog") << "removed" << false << QStringLiteral("existiert nicht");
+    QTest::newRow("dangling symbolic link") << "dangling" << false << QStringLiteral("symbolische Verknüpfung");
+    QTest::newRow("symbolic link to a file") << "link" << true << QStringLiteral("symbolische Verknüpfung");
+}
+
+// Regression: on a full disk the export said "gespeichert", marked the log saved and left the
+// old file empty; an export through a symbolic link wrote into the file it pointed to.
+void TestMeasurementLogWindow::failedExportKeepsEverything()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, viaEnde);
+    QFETCH(QString, said);
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    takeReadingsAt({168, 84, 56});
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("old.csv"));
+    const QByteArray oldBytes = "Nr.;U in V\r\n1;100\r\n";
+    QFile oldFile(old);
+    QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(oldBytes) == oldBytes.size());
+    oldFile.close();
+    QString path = old;
+    if (target == QLatin1String("full") || target == QLatin1String("quota")) {
+        g_writeError = target == QLatin1String("full") ? ENOSPC : EDQUOT;
+        log().FileCalls.Write = FailingWrite;
+    } else if (target == QLatin1String("removed")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("klasse")));
+        path = dir.filePath(QStringLiteral("klasse/protokoll.csv"));
+    } else if (target == QLatin1String("dangling")) {
+        path = dir.filePath(QStringLiteral("dangling.csv"));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("made-through-the-link.csv")), path));
+    } else {
+        path = dir.filePath(QStringLiteral("link.csv"));
+        QVERIFY(QFile::link(old, path));
+    }
+    log().ChooseExportPath = [&] {
+        if (target == QLatin1String("removed")) // a pupil removes the folder while the dialog is open
+            QDir(dir.filePath(QStringLiteral("klasse"))).removeRecursively();
+        return path;
+    };
+
+    QString message, question;
+    if (viaEnde) {
+        After(100, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            question = box->text();
+            AnswerNextBox(message); // the failure, after the question
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QStringLiteral("Exportieren…"))
+                    b->click();
+        });
+        QTest::mouseClick(form().Ende, Qt::LeftButton);
+        QCOMPARE(question, QStringLiteral("Das Messprotokoll ist nicht gespeichert."));
+    } else {
+        AnswerNextBox(message);
+        QTest::mouseClick(log().ExportButton, Qt::LeftButton);
+    }
+    QVERIFY2(message.contains(QStringLiteral("nicht gespeichert")) && message.contains(said), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(target == QLatin1String("removed") ? dir.filePath("klasse") : path)),
+             qPrintable(message));
+    QVERIFY(log().StatusLabel->text().startsWith(QStringLiteral("Nicht gespeichert")));
+    QCOMPARE(Contents(old), oldBytes);
+    QVERIFY(log().HasUnsavedRows());
+    QCOMPARE(m_fixture.endRequests, 0); // the program stays open
+    QVERIFY(form().isVisible());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("made-through-the-link.csv"))));
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.removeAll(QStringLiteral("old.csv"));
+    left.removeAll(QFileInfo(path).fileName());
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u' '))); // no temporary file left behind
+    // Once the disk has room again, the same export goes through.
+    if (target == QLatin1String("full")) {
+        log().FileCalls = SystemFileCalls();
+        QVERIFY(log().ExportTo(old));
+        QVERIFY(!log().HasUnsavedRows());
+        QVERIFY(Contents(old).contains("1;168;0,50;1,606"));
+    }
 }
 
 QTEST_MAIN(TestMeasurementLogWindow)
