@@ -2,8 +2,10 @@
 // Zerbanik: the oil-drop experiment by the floating method, as a teaching simulation.
 #include "assets/pictures.h"
 #include "ui/Unit1.h"
+#include "ui/log_recovery.h"
 #include "ui/picture_transfer.h"
 #include "ui/screen_fit.h"
+#include "ui/termination_signals.h"
 #include "ui/vcl_font.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -58,6 +61,12 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtTranslator);
 
     TForm1 form;
+    TTerminationSignals terminations;
+    QObject::connect(&terminations, &TTerminationSignals::Received, &form, &TForm1::EndBySignal);
+    form.UseRecovery(std::make_unique<TLogRecovery>(DefaultRecoveryFolder()));
     form.ShowAtStart();
-    return QApplication::exec();
+    QTimer::singleShot(0, &form, &TForm1::OfferRecovery); // once the window is up
+    const int status = QApplication::exec();
+    // Ended by a signal: the conventional status, 128 + its number.
+    return terminations.Last() != 0 ? 128 + terminations.Last() : status;
 }

@@ -7,6 +7,7 @@
 #include "model/runtime_random.h"
 #include "ui/accessible_slider.h"
 #include "ui/form_motion_host.h"
+#include "ui/log_recovery.h"
 #include "ui/measurement_log_window.h"
 #include "ui/tools_window.h"
 #include "ui/paint_box.h"
@@ -127,6 +128,9 @@ void TForm1::closeEvent(QCloseEvent* event)
         m_endConfirmed = true;
     }
     StopRequested = true;
+    // A clean end: the log was exported, is empty, or the user let it go.
+    if (m_recovery && !m_endBySignal)
+        m_recovery->Remove();
     RequestEnd();
 }
 

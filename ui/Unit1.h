@@ -26,6 +26,7 @@ class TFormMotionHost;
 class TMeasurementLogWindow;
 class TToolsWindow;
 class TFocusMark;
+class TLogRecovery;
 
 // The program's one window: the apparatus with its magnifier view, the voltage column, the command
 // column, the radius popup and the info panel, at fixed places in logical pixels.
@@ -44,6 +45,13 @@ public:
 
     // Opens the window maximised; the restored geometry is 1066 x 780 at (66, 209).
     void ShowAtStart();
+
+    // Keeps a recovery copy of the measurement log in this folder's keeping (none: no copy).
+    void UseRecovery(std::unique_ptr<TLogRecovery> recovery);
+    // Offers the logs that earlier runs left unsaved, one after the other.
+    void OfferRecovery();
+    // Ends the program at once for a termination signal, the log's recovery copy left in place.
+    void EndBySignal();
 
     // What ending the program means. By default it asks the application's event loop to return
     // once control gets back to it; tests replace it.
@@ -148,6 +156,9 @@ private:
 
     std::unique_ptr<TFormMotionHost> m_motionHost;
     std::unique_ptr<TMeasurementLogWindow> m_log;
+    std::unique_ptr<TLogRecovery> m_recovery;
+    bool m_endBySignal = false;
+    void CreateLog();
     std::unique_ptr<TToolsWindow> m_tools;
     TStopwatch m_stopwatch;
     bool m_showRadius = true;          // the teacher's switch in the tools window

@@ -181,16 +181,8 @@ void TForm1::Button8Click()
 
 void TForm1::Button9Click()
 {
-    if (!m_log) {
-        // A tool window of this one: the window manager keeps it above, so a click in the lens
-        // does not send it behind.
-        m_log = std::make_unique<TMeasurementLogWindow>(this);
-        m_log->setWindowIcon(windowIcon());
-        m_log->SetStopwatch(&m_stopwatch);
-        m_log->PlaceBeside(*this, LayoutArea());
-        if (m_snapshot)
-            m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift, m_snapshot->droplet);
-    }
+    if (!m_log)
+        CreateLog();
     m_log->show();
     m_log->raise();
     m_log->activateWindow();

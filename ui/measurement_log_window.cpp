@@ -322,7 +322,16 @@ void TMeasurementLogWindow::RowsWereChanged()
 void TMeasurementLogWindow::UpdateSnapshot()
 {
     const TRefusalReason why = m_log.WhyNotTaken();
+    const bool focused = AddButton->hasFocus();
     AddButton->setEnabled(!why);
+    if (focused && why) {
+        m_takeHadFocus = true;
+        m_focusParkedOn = focusWidget();
+    } else if (!why && m_takeHadFocus) {
+        m_takeHadFocus = false;
+        if (focusWidget() == m_focusParkedOn)
+            AddButton->setFocus();
+    }
     AddButton->setToolTip(why ? ReasonText(why) : QStringLiteral("Die letzte Messung als Zeile ins Protokoll übernehmen."));
     if (const auto& snapshot = m_log.Snapshot()) {
         const QString radius =

@@ -5,6 +5,7 @@
 #include "model/measurement_log_file.h"
 #include "model/measurement_rows.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -97,4 +98,8 @@ private:
     TMeasurementLog m_log;
     const TStopwatch* m_stopwatch = nullptr;
     QString m_recoveryProblem;
+    // Where the focus went when the take button was disabled under it: a keyboard user takes
+    // reading after reading with N and Space, so it comes back when the button can take again.
+    bool m_takeHadFocus = false;
+    QPointer<QWidget> m_focusParkedOn;
 };

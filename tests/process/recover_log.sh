@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The measurement log survives the end of the program by a signal: the real program on the
+# desktop takes three readings (spray, then N and Space three times, by keyboard), is ended with
+# the signal, and at the next start offers the log; the answer is checked on the files.
+# Usage: recover_log.sh PROGRAM SIGNAL ANSWER
+#   SIGNAL: TERM | INT | HUP
+#   ANSWER: restore  (Wiederherstellen: the same three rows come back, the old copy goes)
+#           discard  (Verwerfen: the copy is removed, the log stays unopened)
+#           export   (after a restore, "Ende" → "Exportieren…" into a file: no copy is left)
+set -euo pipefail
+program=$1 signal=$2 answer=$3
+here=$(cd "$(dirname "$0")" && pwd)
+wait_window=$here/../../scripts/wait-window
+title="Zerbanik-Versuch    Schwebemethode"
+home=$(mktemp -d)
+export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
+copies=$XDG_DATA_HOME/Zerbanik/recovery
+pid=""
+trap '[[ -n "$pid" ]] && kill -9 $pid 2>/dev/null; rm -rf "$home"' EXIT
+
+start() {
+    "$program" --scale 1 &
+    pid=$!
+    window=$("$wait_window" "$title" "$pid" 20)
+    sleep 0.5
+}
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+key() { xdotool key --delay 120 "$@"; }
+# The rows of a copy without the droplet's identity, which a restore moves to its own range.
+rows_of() { awk '$1 == "row" { print $2, $3, $4, $5, $7, $8 }' "$1"; }
+wait_gone() {
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.02; done
+    if kill -0 "$pid" 2>/dev/null; then echo "FAIL: still running 2 s after $1"; exit 1; fi
+    set +e; wait "$pid"; status=$?; set -e
+    pid=""
+}
+only_copy() {
+    local files=("$copies"/*.zerbanik-log)
+    [[ ${#files[@]} -eq 1 && -f "${files[0]}" ]] || { echo "FAIL: expected one copy, found: $(ls -A "$copies" 2>&1)" >&2; exit 1; }
+    echo "${files[0]}"
+}
+
+# 1. Three readings, then the signal.
+start
+click 932 44   # Sprühen
+sleep 0.3
+key n          # the first droplet's radius
+click 932 548  # Protokoll: the log opens with "Messung übernehmen" focused
+xdotool search --sync --onlyvisible --name '^Messprotokoll$' >/dev/null
+sleep 0.3
+key space n space n space
+sleep 0.3
+first=$(only_copy)
+grep -q '^rows 3$' "$first" || { echo "FAIL: the copy does not hold three rows:"; cat "$first"; exit 1; }
+kill "-$signal" "$pid"
+wait_gone "SIG$signal"
+expected=$((128 + $(kill -l "$signal")))
+[[ $status -eq $expected ]] || { echo "FAIL: exit status $status after SIG$signal, expected $expected"; exit 1; }
+[[ -f "$first" ]] || { echo "FAIL: the copy went with the program"; exit 1; }
+echo "SIG$signal: ended with status $status, copy kept with 3 rows"
+before=$(rows_of "$first")
+
+# 2. The next start asks.
+start
+xdotool search --sync --onlyvisible --name "^Protokoll wiederherstellen$" >/dev/null; sleep 0.3
+case "$answer" in
+    restore | export)
+        key Return  # Wiederherstellen is the default
+        xdotool search --sync --onlyvisible --name '^Messprotokoll$' >/dev/null
+        sleep 0.3
+        [[ ! -e "$first" ]] || { echo "FAIL: the old copy is still there after the restore"; exit 1; }
+        second=$(only_copy)
+        after=$(rows_of "$second")
+        [[ "$after" == "$before" ]] || { echo "FAIL: rows differ after the restore:"; diff <(echo "$before") <(echo "$after"); exit 1; }
+        echo "restored: the same three rows, in this run's copy"
+        ;;
+    discard)
+        key Tab space  # Verwerfen
+        sleep 0.5
+        [[ -z "$(ls -A "$copies" | grep zerbanik-log)" ]] || { echo "FAIL: a copy is left: $(ls -A "$copies")"; exit 1; }
+        if xdotool search --onlyvisible --name '^Messprotokoll$' >/dev/null; then echo "FAIL: the log opened"; exit 1; fi
+        echo "discarded: no copy left"
+        ;;
+esac
+
+# 3. A clean end.
+if [[ "$answer" == export ]]; then
+    click 932 188  # Ende: asks, "Exportieren…" is the default
+    xdotool search --sync --onlyvisible --name "^Zerbanik$" >/dev/null; sleep 0.3
+    key Return
+    sleep 1
+    key ctrl+a
+    xdotool type --delay 20 "$home/klasse.csv"
+    key Return
+    wait_gone "the export"
+    [[ $status -eq 0 ]] || { echo "FAIL: exit status $status after the export"; exit 1; }
+    [[ $(grep -c '' "$home/klasse.csv") -eq 4 ]] || { echo "FAIL: the export does not hold three rows"; exit 1; }
+    [[ -z "$(ls -A "$copies" | grep zerbanik-log)" ]] || { echo "FAIL: a copy is left after a clean end: $(ls -A "$copies")"; exit 1; }
+    echo "exported and ended: status 0, no copy left"
+else
+    click 932 188  # Ende
+    if [[ "$answer" == restore ]]; then
+        xdotool search --sync --onlyvisible --name "^Zerbanik$" >/dev/null; sleep 0.3
+        key Tab space  # Verwerfen, the button after "Exportieren…"
+    fi
+    wait_gone "Ende"
+    [[ $status -eq 0 ]] || { echo "FAIL: exit status $status after Ende"; exit 1; }
+    [[ -z "$(ls -A "$copies" | grep zerbanik-log)" ]] || { echo "FAIL: a copy is left after a clean end"; exit 1; }
+    echo "ended cleanly: no copy left"
+fi

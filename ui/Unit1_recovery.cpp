@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The measurement log's window and its recovery copy: kept after every change, offered at the
+// next start when a run did not end cleanly, left in place when a signal ends the program.
+#include "ui/Unit1.h"
+
+#include "model/droplet_table.h"
+#include "ui/log_recovery.h"
+#include "ui/measurement_log_window.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+
+void TForm1::CreateLog()
+{
+    // A tool window of this one: the window manager keeps it above, so a click in the lens
+    // does not send it behind.
+    m_log = std::make_unique<TMeasurementLogWindow>(this);
+    m_log->setWindowIcon(windowIcon());
+    m_log->SetStopwatch(&m_stopwatch);
+    m_log->PlaceBeside(*this, LayoutArea());
+    if (m_snapshot)
+        m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift, m_snapshot->droplet);
+    m_log->RowsChanged = [this] {
+        if (m_recovery)
+            m_log->ShowRecoveryProblem(m_recovery->Save(m_log->Log()));
+    };
+}
+
+void TForm1::UseRecovery(std::unique_ptr<TLogRecovery> recovery)
+{
+    m_recovery = std::move(recovery);
+}
+
+void TForm1::OfferRecovery()
+{
+    if (!m_recovery)
+        return;
+    std::vector<TLogRecovery::TLeftCopy> copies = m_recovery->TakeLeftCopies();
+    bool restored = false;
+    for (TLogRecovery::TLeftCopy& copy : copies) {
+        if (restored) {
+            m_recovery->Release(copy); // one log at a time; the next start offers the others
+            continue;
+        }
+        const QString shown = QDir::toNativeSeparators(copy.Path);
+        if (!copy.Reading.Error.empty()) {
+            const QString aside = QDir::toNativeSeparators(m_recovery->SetAside(copy));
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Protokoll wiederherstellen"),
+                            QStringLiteral("Ein nicht gespeichertes Protokoll kann nicht gelesen werden: Die Datei ist "
+                                           "beschädigt oder stammt nicht von Zerbanik."),
+                            QMessageBox::Ok, this);
+            box.setInformativeText(QStringLiteral("Sie wurde als „%1“ beiseitegelegt.").arg(aside));
+            box.setObjectName(QStringLiteral("DamagedRecoveryMessage"));
+            box.exec();
+            continue;
+        }
+        const TSavedLog& saved = copy.Reading.Log;
+        if (saved.Rows.empty()) {
+            m_recovery->Discard(copy);
+            continue;
+        }
+        const QString when =
+            QLocale().toString(QDateTime::fromSecsSinceEpoch(saved.SavedAt), QLocale::ShortFormat);
+        const QString rows = saved.Rows.size() == 1 ? QStringLiteral("1 Messung")
+                                                    : QStringLiteral("%1 Messungen").arg(saved.Rows.size());
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Protokoll wiederherstellen"),
+                        QStringLiteral("Das Protokoll vom %1 mit %2 wurde nicht gespeichert.").arg(when, rows),
+                        QMessageBox::NoButton, this);
+        box.setInformativeText(QStringLiteral("Das Programm wurde beendet, ohne dass es exportiert war. "
+                                              "Wiederherstellen öffnet es im Messprotokoll; Verwerfen löscht es."));
+        QPushButton* restore = box.addButton(QStringLiteral("Wiederherstellen"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(restore);
+        box.setObjectName(QStringLiteral("RecoveryQuestion"));
+        box.setToolTip(shown);
+        box.exec();
+        if (box.clickedButton() == restore) {
+            Button9Click(); // opens the log
+            m_log->Restore(saved); // writes this run's copy first ...
+            m_recovery->Discard(copy); // ... then the old one goes
+            restored = true;
+        } else if (box.clickedButton() == discard) {
+            m_recovery->Discard(copy);
+        } else {
+            m_recovery->Release(copy); // closed without an answer: asked again next time
+        }
+    }
+}
+
+void TForm1::EndBySignal()
+{
+    m_endBySignal = true;
+    m_endConfirmed = true;
+    StopRequested = true;
+    RequestEnd(); // leaves every event loop, a question or dialog open now included
+}

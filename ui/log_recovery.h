@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/measurement_log_file.h"
+#include "model/measurement_rows.h"
+
+#include <QString>
+
+#include <vector>
+
+// The recovery copy of this run's measurement log, in a folder of the user's: written durably
+// after every change while rows are unsaved, removed at a clean end. A run holds a lock on its
+// own copy for as long as it lives, so two programs at once never write or offer each other's;
+// a copy whose lock nobody holds was left by a run that did not end cleanly (killed, crashed,
+// logged out) and is offered at the next start.
+class TLogRecovery {
+public:
+    explicit TLogRecovery(const QString& folder);
+    ~TLogRecovery();
+    TLogRecovery(const TLogRecovery&) = delete;
+    TLogRecovery& operator=(const TLogRecovery&) = delete;
+
+    // Keeps the copy in step with the log: written while it holds unsaved rows, else removed.
+    // Returns what went wrong, in German (empty: nothing).
+    QString Save(const TMeasurementLog& log);
+    void Remove();
+    QString FilePath() const { return m_file; }
+
+    // A copy left by an earlier run, held by this object until it is discarded or released.
+    struct TLeftCopy {
+        QString Path;
+        TSavedLogReading Reading; // Error set: damaged or foreign
+        int LockFd = -1;
+    };
+    // The copies whose runs ended without a clean end, newest first.
+    std::vector<TLeftCopy> TakeLeftCopies();
+    void Discard(TLeftCopy& copy);  // removes it for good
+    QString SetAside(TLeftCopy& copy); // renames it out of the way; returns the new name
+    void Release(TLeftCopy& copy);  // leaves it for a later start
+
+private:
+    QString m_folder;
+    QString m_file;
+    QString m_lockFile;
+    int m_lockFd = -1;
+};
+
+// The folder for the copies: in the user's data folder for this program.
+QString DefaultRecoveryFolder();
