@@ -53,10 +53,12 @@ TLogRecovery::TLogRecovery(const QString& folder)
 {
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString stem = QStringLiteral("%1/log-%2-%3")
+    static int made = 0; // a name of its own for every copy of this process
+    const QString stem = QStringLiteral("%1/log-%2-%3-%4")
                              .arg(folder)
                              .arg(QCoreApplication::applicationPid())
-                             .arg(QDateTime::currentMSecsSinceEpoch());
+                             .arg(QDateTime::currentMSecsSinceEpoch())
+                             .arg(++made);
     m_file = stem + kSuffix;
     m_lockFile = stem + kLockSuffix;
     m_lockFd = TakeLock(m_lockFile);
