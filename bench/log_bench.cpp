@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement log's pace with many rows: the log window is shown, filled to 10, 100 and 1,000
 // rows, and each of take, delete, undo and "Ladungen ausblenden" is timed from the call until the
-// window has repainted. Prints the median and the largest of a few tries per size.
+// window has repainted, the recovery copy written as in the program. Prints the median and the
+// largest of a few tries per size.
 // Run it on an X server (Xvfb) or with QT_QPA_PLATFORM=offscreen; see bench/README.md.
 // Usage: log_bench [SIZES...]   (default 10 100 1000)
+#include "model/physical_constants.h"
+#include "ui/log_recovery.h"
 #include "ui/measurement_log_window.h"
 #include "ui/vcl_font.h"
 
@@ -12,10 +15,12 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 namespace {
@@ -70,6 +75,10 @@ int main(int argc, char* argv[])
                 "hide charges ms");
     for (int size : sizes) {
         TMeasurementLogWindow log;
+        // As in the program: every change is written to the recovery copy on the disk at once.
+        QTemporaryDir folder;
+        TLogRecovery recovery(folder.path());
+        log.RowsChanged = [&] { log.ShowRecoveryProblem(recovery.Save(log.Log())); };
         log.resize(900, 420);
         log.show();
         QApplication::processEvents();
@@ -103,6 +112,31 @@ int main(int argc, char* argv[])
         std::printf("%8d  %9.2f / %-10.2f %9.2f / %-10.2f %9.2f / %-10.2f %9.2f / %-10.2f (filled in %.1f s)\n", size,
                     tm, tx, dm, dx, um, ux, hm, hx, fillSeconds);
         std::fflush(stdout);
+    }
+
+    // The estimate alone, which every change of the rows repeats: charges of 1 to 11 e with 0.5 %
+    // scatter, and the same with one oversized reading (6.5·10⁻¹⁵ C: a fall of 6 gaps timed as 0.02 s).
+    std::printf("\n%8s  %-18s %-18s\n", "readings", "estimate ms", "with one 6.5e-15 C");
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> multiple(1, 11);
+    std::normal_distribution<double> scatter(1, 0.005);
+    for (int size : sizes) {
+        std::vector<double> charges;
+        for (int i = 0; i < size; ++i)
+            charges.push_back(multiple(random) * static_cast<double>(kElementaryCharge) * scatter(random));
+        const auto time = [](const std::vector<double>& q) {
+            std::vector<double> runs;
+            for (int t = 0; t < kTries; ++t) {
+                QElapsedTimer clock;
+                clock.start();
+                const TChargeEstimate estimate = EstimateElementaryCharge(q);
+                runs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6 + 0 * estimate.Readings);
+            }
+            return Summary(runs).median;
+        };
+        const double plain = time(charges);
+        charges.back() = 6.5e-15;
+        std::printf("%8d  %-18.3f %-18.3f\n", size, plain, time(charges));
     }
     return 0;
 }
