@@ -9,7 +9,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -63,7 +62,7 @@ void TForm1::OfferRecovery()
             continue;
         }
         const QString when =
-            QLocale().toString(QDateTime::fromSecsSinceEpoch(saved.SavedAt), QLocale::ShortFormat);
+            QDateTime::fromSecsSinceEpoch(saved.SavedAt).toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
         const QString rows = saved.Rows.size() == 1 ? QStringLiteral("1 Messung")
                                                     : QStringLiteral("%1 Messungen").arg(saved.Rows.size());
         QMessageBox box(QMessageBox::Question, QStringLiteral("Protokoll wiederherstellen"),

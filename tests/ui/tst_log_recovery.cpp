@@ -130,7 +130,7 @@ void TestLogRecovery::restoredExactlyInTheWindow()
     QVERIFY2(question.startsWith(QStringLiteral("Das Protokoll vom ")) &&
                  question.endsWith(QStringLiteral(" mit 7 Messungen wurde nicht gespeichert.")),
              qPrintable(question));
-    QVERIFY(question.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat))); // when it was written
+    QVERIFY(question.contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy, ")))); // when it was written
     TMeasurementLogWindow* log = form().MeasurementLog();
     QVERIFY(log && log->isVisible());
     QCOMPARE(TableText(*log->Table->model()), TableText(originalTable));
