@@ -62,7 +62,6 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     Table->verticalHeader()->hide();
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setWordWrap(false);
-    Table->horizontalHeader()->setStretchLastSection(true);
     SetColumnWidths();
 
     SnapshotLabel = new QLabel(this);
@@ -139,19 +138,29 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
 
 void TMeasurementLogWindow::SetColumnWidths()
 {
-    // Widths from the headers and the widest text each column can hold, measured once: a column
-    // sized to its contents would measure every row again on each change.
+    // Widths from the headers and the widest text each column can hold now: a column sized to its
+    // contents would measure every row again on each change. Only two texts are much wider than
+    // the numbers, and they widen their columns only while some row shows them.
+    bool anyAtZeroVolts = false, anyMoving = false;
+    for (const TMeasurement& m : m_log.Rows()) {
+        anyAtZeroVolts = anyAtZeroVolts || m.Voltage == 0;
+        anyMoving = anyMoving || IsMoving(m);
+    }
     const QFontMetrics metrics = Table->fontMetrics();
     const int padding = 2 * Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 12;
-    const QString widest[] = {QStringLiteral("9999"), QStringLiteral("500"), QStringLiteral("0,00"),
-                              QStringLiteral("nicht bestimmbar"), QStringLiteral("99,99"), QStringLiteral("-999,99"),
-                              QStringLiteral("bewegt sich"), QStringLiteral("Fallzeit"), QString()};
     const int checkBox = Table->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, Table) + 8;
-    for (int column = 0; column + 1 < Column::ColumnCount; ++column) {
+    const QString widest[] = {QStringLiteral("9999"), QStringLiteral("500"), QStringLiteral("0,00"),
+                              anyAtZeroVolts ? QStringLiteral("nicht bestimmbar") : QStringLiteral("999,999"),
+                              QStringLiteral("99,99"), QStringLiteral("-999,99"),
+                              anyMoving ? QStringLiteral("bewegt sich") : QString(), QStringLiteral("Fallzeit"),
+                              QStringLiteral("Nr. 999: U₁/U₂ = 9,99, n₂/n₁ = 19/20")};
+    for (int column = 0; column < Column::ColumnCount; ++column) {
         const int header = Table->horizontalHeader()->sectionSizeHint(column);
         const int content = metrics.horizontalAdvance(widest[column]) + padding +
-                            (column == Column::FlagColumn ? checkBox : 0);
-        Table->setColumnWidth(column, std::max(header, content));
+                            (column == Column::FlagColumn && anyMoving ? checkBox : 0);
+        const int width = std::max(header, content);
+        if (Table->columnWidth(column) != width)
+            Table->setColumnWidth(column, width);
     }
 }
 
@@ -314,6 +323,7 @@ bool TMeasurementLogWindow::ExportTo(QString path)
 
 void TMeasurementLogWindow::RowsWereChanged()
 {
+    SetColumnWidths();
     UpdateCharts();
     if (RowsChanged)
         RowsChanged();

@@ -81,7 +81,7 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return CellText(m, index.row(), index.column());
     case Qt::TextAlignmentRole:
-        return index.column() == FlagColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+        return index.column() == FlagColumn || index.column() == SameDropletColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                             : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::CheckStateRole:
         if (index.column() == FlagColumn && IsMoving(m))
