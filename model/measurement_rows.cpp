@@ -74,14 +74,28 @@ const TMeasurement* TMeasurementLog::TakeFall(int gaps, bool stopwatchRunning, l
     return Append(row);
 }
 
+void TMeasurementLog::InsertRow(std::size_t at, const TMeasurement& row)
+{
+    if (m_observer)
+        m_observer->BeforeInsert(at);
+    m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(at), row);
+    if (m_observer)
+        m_observer->AfterInsert();
+}
+
+void TMeasurementLog::RemoveRow(std::size_t at)
+{
+    if (m_observer)
+        m_observer->BeforeRemove(at);
+    m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(at));
+    if (m_observer)
+        m_observer->AfterRemove();
+}
+
 const TMeasurement* TMeasurementLog::Append(TMeasurement row)
 {
     row.Number = m_nextNumber++;
-    if (m_observer)
-        m_observer->BeforeInsert(m_rows.size());
-    m_rows.push_back(row);
-    if (m_observer)
-        m_observer->AfterInsert();
+    InsertRow(m_rows.size(), row);
     m_snapshotTaken = true;
     Changed();
     return &m_rows.back();
@@ -98,13 +112,8 @@ std::size_t TMeasurementLog::Delete(std::vector<std::size_t> rows)
     std::vector<std::pair<std::size_t, TMeasurement>> deleted;
     for (std::size_t row : rows)
         deleted.emplace_back(row, m_rows[row]);
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        if (m_observer)
-            m_observer->BeforeRemove(*it);
-        m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(*it));
-        if (m_observer)
-            m_observer->AfterRemove();
-    }
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        RemoveRow(*it);
     m_deleted.push_back(std::move(deleted));
     if (m_observer)
         m_observer->PairingsChanged();
@@ -118,14 +127,8 @@ std::size_t TMeasurementLog::Undo()
         return 0;
     const auto rows = std::move(m_deleted.back());
     m_deleted.pop_back();
-    for (const auto& [place, measurement] : rows) { // ascending places: each lands where it was
-        const std::size_t at = std::min(place, m_rows.size());
-        if (m_observer)
-            m_observer->BeforeInsert(at);
-        m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(at), measurement);
-        if (m_observer)
-            m_observer->AfterInsert();
-    }
+    for (const auto& [place, measurement] : rows) // ascending places: each lands where it was
+        InsertRow(std::min(place, m_rows.size()), measurement);
     if (m_observer)
         m_observer->PairingsChanged();
     Changed();
@@ -166,13 +169,8 @@ std::optional<TPairing> TMeasurementLog::PairingOf(std::size_t row) const
 
 void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber)
 {
-    if (m_observer)
-        for (std::size_t i = m_rows.size(); i-- > 0;) {
-            m_observer->BeforeRemove(i);
-            m_rows.pop_back();
-            m_observer->AfterRemove();
-        }
-    m_rows.clear();
+    while (!m_rows.empty())
+        RemoveRow(m_rows.size() - 1);
     m_deleted.clear();
     // Droplet identities start from 1 in every run: those of an earlier run are moved to a range
     // that this run's droplets never reach, keeping which rows belong to one droplet.
@@ -185,13 +183,8 @@ void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber)
             known = earlier.insert(earlier.end(), row.Droplet);
         row.Droplet = kRestoredDroplets + static_cast<std::uint64_t>(known - earlier.begin());
     }
-    for (TMeasurement& row : rows) {
-        if (m_observer)
-            m_observer->BeforeInsert(m_rows.size());
-        m_rows.push_back(row);
-        if (m_observer)
-            m_observer->AfterInsert();
-    }
+    for (const TMeasurement& row : rows)
+        InsertRow(m_rows.size(), row);
     m_nextNumber = nextNumber;
     m_snapshotTaken = false;
     if (m_observer)

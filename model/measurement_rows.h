@@ -88,6 +88,9 @@ public:
     void Restore(std::vector<TMeasurement> rows, int nextNumber);
 
 private:
+    // Rows come and go only through these two, which tell the observer before and after.
+    void InsertRow(std::size_t at, const TMeasurement& row);
+    void RemoveRow(std::size_t at);
     const TMeasurement* Append(TMeasurement row);
     void Changed();
 
