@@ -86,6 +86,11 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     EstimateLabel->setWordWrap(true);
     StatusLabel = new QLabel(this);
     StatusLabel->setWordWrap(true);
+    RecoveryWarning = new QLabel(this);
+    RecoveryWarning->setWordWrap(true);
+    RecoveryWarning->setStyleSheet(QStringLiteral("color: #a00000;"));
+    RecoveryWarning->setAccessibleName(QStringLiteral("Warnung zur Sicherungskopie"));
+    RecoveryWarning->hide();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AddButton);
@@ -113,6 +118,7 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(StatusLabel);
+    layout->addWidget(RecoveryWarning);
 
     connect(AddButton, &QPushButton::clicked, this, &TMeasurementLogWindow::AddSnapshot);
     connect(DeleteButton, &QPushButton::clicked, this, &TMeasurementLogWindow::DeleteSelectedRows);
@@ -285,11 +291,8 @@ void TMeasurementLogWindow::Restore(const TSavedLog& saved)
 
 void TMeasurementLogWindow::ShowRecoveryProblem(const QString& problem)
 {
-    if (problem == m_recoveryProblem)
-        return;
-    m_recoveryProblem = problem;
-    if (!problem.isEmpty())
-        StatusLabel->setText(problem);
+    RecoveryWarning->setText(problem);
+    RecoveryWarning->setVisible(!problem.isEmpty());
 }
 
 bool TMeasurementLogWindow::Export()

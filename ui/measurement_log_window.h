@@ -56,7 +56,7 @@ public:
     std::function<QString()> ChooseExportPath;
     // Told after every change of the rows (take, delete, undo, a tick, an export, a restore).
     std::function<void()> RowsChanged;
-    // Shows that the recovery copy could not be written (empty: it was).
+    // Shows that the recovery copy could not be written until it can be again (empty: it was).
     void ShowRecoveryProblem(const QString& problem);
     // The system calls the export writes with; tests make them fail.
     TFileCalls FileCalls = SystemFileCalls();
@@ -73,6 +73,7 @@ public:
     QLabel* EstimateLabel = nullptr;
     QLabel* HistogramNote = nullptr;
     QLabel* StatusLabel = nullptr;
+    QLabel* RecoveryWarning = nullptr; // shown while the recovery copy cannot be written
     TChargeHistogram* Histogram = nullptr;
 
 public slots:
@@ -97,7 +98,6 @@ private:
 
     TMeasurementLog m_log;
     const TStopwatch* m_stopwatch = nullptr;
-    QString m_recoveryProblem;
     // Where the focus went when the take button was disabled under it: a keyboard user takes
     // reading after reading with N and Space, so it comes back when the button can take again.
     bool m_takeHadFocus = false;

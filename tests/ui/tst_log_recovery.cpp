@@ -7,6 +7,8 @@
 #include "ui/measurement_table_model.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -52,6 +54,7 @@ private slots:
 
     void twoRunsKeepTheirOwnCopies();
     void restoredExactlyInTheWindow();
+    void aCopyThatCannotBeWrittenStaysInView();
 };
 
 // Two programs at once: each writes its own copy and neither offers the other's while it runs.
@@ -144,6 +147,29 @@ void TestLogRecovery::restoredExactlyInTheWindow()
     log->AddSnapshot();
     QCOMPARE(log->Measurements().back().Number, 9);
     QCOMPARE(log->Table->model()->index(7, 8).data().toString(), QString()); // not paired with the old droplet 1
+}
+
+// Regression: the warning about a copy that could not be written was replaced at once by the
+// status line of the take that caused it.
+void TestLogRecovery::aCopyThatCannotBeWrittenStaysInView()
+{
+    QTemporaryDir dir;
+    const QString notAFolder = dir.filePath(QStringLiteral("file"));
+    QFile file(notAFolder);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    m_fixture.Open();
+    form().UseRecovery(std::make_unique<TLogRecovery>(notAFolder));
+    QTest::mouseClick(form().Button9, Qt::LeftButton);
+    TMeasurementLogWindow* log = form().MeasurementLog();
+    QVERIFY(!log->RecoveryWarning->isVisibleTo(log));
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(200, 200));
+    log->AddSnapshot();
+    QCOMPARE(log->StatusLabel->text(), QStringLiteral("Messung Nr. 1 übernommen."));
+    QVERIFY(log->RecoveryWarning->isVisibleTo(log));
+    QVERIFY2(log->RecoveryWarning->text().contains(QStringLiteral("Sicherungskopie")), qPrintable(log->RecoveryWarning->text()));
+    QVERIFY(!log->RecoveryWarning->accessibleName().isEmpty());
 }
 
 QTEST_MAIN(TestLogRecovery)
