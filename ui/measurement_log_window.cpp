@@ -243,7 +243,6 @@ bool TMeasurementLogWindow::TakeFallMeasurement(int gaps)
                              .arg(FixedNumberText(row->Radius * 1e6, 2),
                                   gaps == 1 ? QStringLiteral("1 Linienabstand") : QStringLiteral("%1 Linienabständen").arg(gaps),
                                   FixedNumberText(static_cast<double>(elapsed), 2)));
-    UpdateSnapshot();
     Table->scrollToBottom();
     return true;
 }
@@ -254,7 +253,6 @@ void TMeasurementLogWindow::AddSnapshot()
     if (!row)
         return;
     StatusLabel->setText(QStringLiteral("Messung Nr. %1 übernommen.").arg(row->Number));
-    UpdateSnapshot();
     Table->scrollToBottom();
 }
 
@@ -268,7 +266,6 @@ void TMeasurementLogWindow::DeleteSelectedRows()
         return;
     StatusLabel->setText(QStringLiteral("%1 gelöscht – Strg+Z holt sie zurück.").arg(Rows(deleted)));
     Table->clearSelection();
-    UpdateSnapshot();
 }
 
 void TMeasurementLogWindow::UndoDelete()
@@ -277,7 +274,6 @@ void TMeasurementLogWindow::UndoDelete()
     if (restored == 0)
         return;
     StatusLabel->setText(QStringLiteral("%1 wiederhergestellt.").arg(Rows(restored)));
-    UpdateSnapshot();
 }
 
 void TMeasurementLogWindow::Restore(const TSavedLog& saved)
@@ -285,7 +281,6 @@ void TMeasurementLogWindow::Restore(const TSavedLog& saved)
     m_log.Restore(saved.Rows, saved.NextNumber);
     StatusLabel->setText(QStringLiteral("%1 aus dem nicht gespeicherten Protokoll wiederhergestellt.")
                              .arg(Rows(saved.Rows.size())));
-    UpdateSnapshot();
     Table->scrollToBottom();
 }
 
@@ -326,6 +321,7 @@ bool TMeasurementLogWindow::ExportTo(QString path)
 
 void TMeasurementLogWindow::RowsWereChanged()
 {
+    UpdateSnapshot(); // whether the snapshot can be taken depends on the rows
     SetColumnWidths();
     UpdateCharts();
     if (RowsChanged)
