@@ -27,14 +27,6 @@ int SystemRename(const char* from, const char* to)
     return ::rename(from, to);
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 TWriteResult Failure(int error)
 {
     return {TWriteResult::Outcome::Failed, error};
@@ -56,7 +48,8 @@ TWriteResult WriteFileDurably(const std::string& path, std::string_view bytes, c
         return {TWriteResult::Outcome::SymbolicLink, 0};
     if (exists && !S_ISREG(target.st_mode))
         return {TWriteResult::Outcome::NotAFile, 0};
-    const std::string folder = FolderOf(path);
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     struct stat folderState {};
     if (::stat(folder.c_str(), &folderState) != 0)
         return {TWriteResult::Outcome::NoFolder, errno};
@@ -64,7 +57,7 @@ TWriteResult WriteFileDurably(const std::string& path, std::string_view bytes, c
         return {TWriteResult::Outcome::NoFolder, ENOTDIR};
 
     // Hidden beside the target, so that the rename stays within one file system.
-    const std::size_t nameAt = path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1;
+    const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
     std::string temporary = path.substr(0, nameAt) + '.' + path.substr(nameAt) + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)

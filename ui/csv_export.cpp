@@ -8,7 +8,6 @@ QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasuremen
                               const QString& decimalSeparator, const TFileCalls& calls)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    const bool existed = QFileInfo::exists(path);
     const QByteArray text = QByteArray("\xEF\xBB\xBF") +
         QByteArray::fromStdString(MeasurementsToCsv(measurements, withCharges, decimalSeparator.toStdString()));
     const TWriteResult result =
@@ -30,5 +29,7 @@ QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasuremen
     }
     return QStringLiteral("Beim Schreiben von „%1“ ging etwas schief (%2). %3")
         .arg(shown, qt_error_string(result.Error),
-             existed ? QStringLiteral("Die Datei wurde nicht verändert.") : QStringLiteral("Es wurde nichts gespeichert."));
+             // A failed write leaves the target as it was: whether it exists now tells whether it did.
+             QFileInfo::exists(path) ? QStringLiteral("Die Datei wurde nicht verändert.")
+                                     : QStringLiteral("Es wurde nichts gespeichert."));
 }
