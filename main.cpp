@@ -16,29 +16,36 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
+
 namespace {
 
 // Scales the whole window, as Qt's high-DPI scaling does, before the application starts: the
 // factor asked for with --scale, else one that fits the layout to the primary screen, unless the
-// desktop already sets a scale of its own.
-void ChooseScale(int& argc, char** argv)
+// desktop already sets a scale of its own. False when --scale was refused.
+bool ChooseScale(int& argc, char** argv)
 {
-    const std::optional<double> requested = TakeScaleArgument(argc, argv);
+    const TScaleArgument requested = TakeScaleArgument(argc, argv);
+    if (!requested.Error.empty()) {
+        std::fprintf(stderr, "zerbanik: %s\n", requested.Error.c_str());
+        return false;
+    }
     double factor = 1;
-    if (requested) {
-        factor = *requested;
+    if (requested.Factor) {
+        factor = *requested.Factor;
     } else {
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
-            return;
+            return true;
         // A short-lived application only to ask for the screen's size.
         QGuiApplication probe(argc, argv);
         const QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen || screen->devicePixelRatio() != 1)
-            return; // the desktop scales already
+            return true; // the desktop scales already
         factor = FitScale(screen->availableGeometry().size());
     }
     if (factor != 1)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'f', 2));
+    return true;
 }
 
 } // namespace
@@ -46,7 +53,8 @@ void ChooseScale(int& argc, char** argv)
 int main(int argc, char* argv[])
 {
     SendPicturesOverConnection();
-    ChooseScale(argc, argv);
+    if (!ChooseScale(argc, argv))
+        return 2; // the command line's usual status for a wrong argument
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zerbanik"));
     QApplication::setApplicationVersion(QStringLiteral(ZERBANIK_VERSION));

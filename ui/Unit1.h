@@ -17,7 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
+class QScrollArea;
 class QSlider;
 class TPaintBox;
 class TPanel;
@@ -141,10 +141,11 @@ public slots:
     QPoint ScrollOffset() const;
     // Where the layout lies in the window: all controls, scrolled with them.
     QRect LayoutArea() const;
+    // The widget that holds the described layout's controls.
+    QWidget* LayoutWidget() const { return m_layoutArea; }
 
 protected:
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -166,11 +167,8 @@ private:
     std::uint64_t m_selectedDroplet = 0; // clicked last, marked while the tools are open
     void UpdateMark();
     TFocusMark* m_focusMark = nullptr;
-    void UpdateScrollBars();
-    void ScrollTo(QPoint offset);
-    QScrollBar* m_horizontalBar = nullptr;
-    QScrollBar* m_verticalBar = nullptr;
-    QPoint m_scrolled; // the controls lie this far up and left of their places
+    QScrollArea* m_scrollArea = nullptr;
+    QWidget* m_layoutArea = nullptr; // the described layout, inside the scroll area
     int m_keyboardPick = 0; // the slot N picked last
     // Whether the program may end: asks once when the measurement log holds rows not exported.
     bool MayEnd();

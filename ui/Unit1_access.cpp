@@ -39,7 +39,7 @@ void TForm1::SetUpAccessibility()
                                                 TrackBar2, Button9, Button10, Button6, Button7, Button8, Button3, Button4};
     for (auto it = order.begin(); it + 1 != order.end(); ++it)
         QWidget::setTabOrder(*it, *(it + 1));
-    m_focusMark = new TFocusMark(this);
+    m_focusMark = new TFocusMark(m_layoutArea);
 
     // What a screen reader says.
     TrackBar1->setAccessibleName(QStringLiteral("Spannung"));

@@ -141,7 +141,7 @@ void TForm1::ShowRadiusOf(int slot)
     const TDroplet& d = Droplets[slot];
     Edit1->setText(m_showRadius ? NumberText(d.Radius / 1e-6L) + QStringLiteral(" µm") : QStringLiteral("r = ?"));
     // The popup's place is in window coordinates, the droplet's in view coordinates.
-    Panel2->move(QPoint(d.Col >= 140 ? d.Col - 86 : d.Col + 66, d.Row + 85) - m_scrolled);
+    Panel2->move(QPoint(d.Col >= 140 ? d.Col - 86 : d.Col + 66, d.Row + 85));
     Panel2->show();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/panel.h"
 #include "ui/track_bar.h"
 #include "ui/up_down.h"
+#include "ui/screen_fit.h"
 #include "ui/vcl_font.h"
 
 #include <QGroupBox>
@@ -15,7 +16,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -91,11 +95,32 @@ void TForm1::CreateControls()
     setPalette(palette);
     setAutoFillBackground(true);
 
-    m_apparatus = ApparatusPicture();
-    Image1 = Place(MakePicture(this, m_apparatus), 8, 8, 740, 641);
-    PaintBox1 = Place(new TPaintBox(this), 55, 107, 440, 440);
+    // The described layout lies in a scroll area: on a screen smaller than the layout, scroll bars
+    // bring every control within reach; on a larger one the layout stays at the top left.
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("ScrollArea"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_scrollArea->setPalette(palette);
+    m_scrollArea->viewport()->setAutoFillBackground(true);
+    m_scrollArea->horizontalScrollBar()->setAccessibleName(QStringLiteral("Fenster waagrecht verschieben"));
+    m_scrollArea->verticalScrollBar()->setAccessibleName(QStringLiteral("Fenster senkrecht verschieben"));
+    auto* area = new QWidget;
+    area->setObjectName(QStringLiteral("LayoutArea"));
+    area->setFixedSize(kLayoutSize);
+    area->setAutoFillBackground(true);
+    m_scrollArea->setWidget(area); // the scroll area owns it
+    m_layoutArea = area;
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->addWidget(m_scrollArea);
 
-    Panel1 = Place(new TPanel(this, kDarkGrey), 756, 8, 89, 641);
+    m_apparatus = ApparatusPicture();
+    Image1 = Place(MakePicture(area, m_apparatus), 8, 8, 740, 641);
+    PaintBox1 = Place(new TPaintBox(area), 55, 107, 440, 440);
+
+    Panel1 = Place(new TPanel(area, kDarkGrey), 756, 8, 89, 641);
     Label2 = Place(MakeLabel(Panel1, QStringLiteral("Spannung"), 13, true, Qt::white), 8, 8, 70, 16);
     Panel4 = Place(new TPanel(Panel1, kMidGrey), 24, 32, 43, 601);
     TrackBar1 = Place(new TTrackBar(TTrackBar::Quantity::Voltage, Qt::Vertical, Panel4), 1, 0, 41, 521);
@@ -109,16 +134,16 @@ void TForm1::CreateControls()
     TrackBar1->setInvertedControls(true);   // the up arrow moves the thumb up
     UpDown1 = Place(new TUpDown(Panel1, 0, 500, 0), 38, 558, 17, 65);
 
-    Edit2 = Place(MakeDisplay(this, Qt::white, 16), 646, 299, 49, 22);
+    Edit2 = Place(MakeDisplay(area, Qt::white, 16), 646, 299, 49, 22);
     Edit2->setText(QStringLiteral("Edit2"));
 
-    Panel2 = Place(new TPanel(this, kSilver), 200, 112, 129, 49);
+    Panel2 = Place(new TPanel(area, kSilver), 200, 112, 129, 49);
     Panel2->hide();
     Label1 = Place(MakeLabel(Panel2, QStringLiteral("Tröpfchenradius"), 13, false, kWindowText), 8, 4, 98, 16);
     Edit1 = Place(MakeDisplay(Panel2, kSilver, 13), 32, 23, 57, 22);
     Button4 = Place(MakeButton(Panel2, QStringLiteral("x"), kWindowText), 112, 0, 17, 17);
 
-    Panel3 = Place(new TPanel(this, kDarkGrey), 853, 8, 153, 641);
+    Panel3 = Place(new TPanel(area, kDarkGrey), 853, 8, 153, 641);
     Button2 = Place(MakeButton(Panel3, QStringLiteral("Sprühen"), Qt::black), 30, 24, 99, 25);
     Button1 = Place(MakeButton(Panel3, QStringLiteral("Löschen"), Qt::black), 30, 72, 99, 25);
     Ende = Place(MakeButton(Panel3, QStringLiteral("Ende"), Qt::black), 30, 168, 99, 25);
@@ -152,12 +177,12 @@ void TForm1::CreateControls()
     Button10 = Place(MakeButton(Panel3, QStringLiteral("Werkzeuge"), Qt::black), 30, 568, 99, 25);
     Button10->setToolTip(QStringLiteral("Messwerkzeuge: Stoppuhr, Fallmethode, Pause"));
 
-    Panel5 = Place(new TPanel(this, Qt::black, false), 29, 30, 484, 19);
+    Panel5 = Place(new TPanel(area, Qt::black, false), 29, 30, 484, 19);
     Panel5->hide();
-    Panel6 = Place(new TPanel(this, Qt::black, false), 29, 608, 484, 18);
+    Panel6 = Place(new TPanel(area, Qt::black, false), 29, 608, 484, 18);
     Panel6->hide();
 
-    Panel10 = Place(new TPanel(this, kDarkGrey), 8, 8, 998, 641);
+    Panel10 = Place(new TPanel(area, kDarkGrey), 8, 8, 998, 641);
     Panel10->hide();
     Image2 = Place(MakePicture(Panel10, InfoPagePicture(InfoPage::Informationen)), 16, 72, 746, 534);
     Image2->hide();

@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <QPainter>
 
-TFocusMark::TFocusMark(QWidget* window)
-    : QWidget(window)
+TFocusMark::TFocusMark(QWidget* area)
+    : QWidget(area)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -46,14 +46,14 @@ bool TFocusMark::eventFilter(QObject* watched, QEvent* event)
 void TFocusMark::Follow()
 {
     QWidget* focus = QApplication::focusWidget();
-    QWidget* window = parentWidget();
-    m_target = focus && focus->window() == window && focus != window ? focus : nullptr;
+    QWidget* area = parentWidget();
+    m_target = focus && area->isAncestorOf(focus) ? focus : nullptr;
     if (!m_keyboardUsed || !m_target || !m_target->isVisible()) {
         hide();
         return;
     }
-    const QRect area(m_target->mapTo(window, QPoint(0, 0)), m_target->size());
-    setGeometry(area.adjusted(-kWidth, -kWidth, kWidth, kWidth));
+    const QRect place(m_target->mapTo(area, QPoint(0, 0)), m_target->size());
+    setGeometry(place.adjusted(-kWidth, -kWidth, kWidth, kWidth));
     // Only the band belongs to the mark: the control itself stays visible and clickable.
     setMask(QRegion(rect()) - QRegion(rect().adjusted(kWidth, kWidth, -kWidth, -kWidth)));
     raise();

@@ -11,7 +11,8 @@
 class TFocusMark : public QWidget {
     Q_OBJECT
 public:
-    explicit TFocusMark(QWidget* window);
+    // Marks the focused control among the descendants of area, and scrolls with them.
+    explicit TFocusMark(QWidget* area);
     static constexpr QRgb kBand = qRgb(255, 221, 0);
     static constexpr int kWidth = 3; // pixels outside the control
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,19 +10,21 @@ double FitScale(QSize available, int titleBar)
 {
     if (available.width() <= 0 || available.height() <= titleBar)
         return 1.0;
-    const double across = static_cast<double>(available.width()) / kLayoutSize.width();
-    const double down = static_cast<double>(available.height() - titleBar) / kLayoutSize.height();
-    return std::max(kSmallestScale, std::floor(std::min(across, down) * 100) / 100);
+    const double width = available.width();
+    const double height = available.height() - titleBar;
+    const double beside = std::min(width / (kLayoutSize.width() + kToolRoomBeside), height / kLayoutSize.height());
+    const double below = std::min(width / kLayoutSize.width(), height / (kLayoutSize.height() + kToolRoomBelow));
+    return std::max(1.0, std::floor(std::max(beside, below) * 100) / 100);
 }
 
-std::optional<double> TakeScaleArgument(int& argc, char** argv)
+TScaleArgument TakeScaleArgument(int& argc, char** argv)
 {
-    std::optional<double> scale;
+    TScaleArgument taken;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const char* value = nullptr;
-        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc)
-            value = argv[++i];
+        if (std::strcmp(argv[i], "--scale") == 0)
+            value = i + 1 < argc ? argv[++i] : "";
         else if (std::strncmp(argv[i], "--scale=", 8) == 0)
             value = argv[i] + 8;
         else {
@@ -32,12 +33,18 @@ std::optional<double> TakeScaleArgument(int& argc, char** argv)
         }
         char* end = nullptr;
         const double factor = std::strtod(value, &end);
-        if (end != value && *end == '\0' && factor >= 0.5 && factor <= 4)
-            scale = factor;
+        if (end == value || *end != '\0' || !std::isfinite(factor))
+            taken.Error = std::string("--scale erwartet eine Zahl von 1 bis 4, nicht \"") + value + "\".";
+        else if (factor < 1)
+            taken.Error = std::string("--scale ") + value +
+                          ": kleiner als 1 geht nicht – Qt zeichnet das Fenster dann unvollständig. "
+                          "Auf einem kleinen Bildschirm erscheinen bei 1 Rollbalken.";
+        else if (factor > kLargestScale)
+            taken.Error = std::string("--scale ") + value + ": höchstens 4.";
         else
-            std::fprintf(stderr, "zerbanik: --scale wants a factor from 0.5 to 4, not \"%s\"; ignored\n", value);
+            taken.Factor = factor;
     }
     argc = kept;
     argv[argc] = nullptr;
-    return scale;
+    return taken;
 }

@@ -4,16 +4,26 @@
 #include <QSize>
 
 #include <optional>
+#include <string>
 
 // The window's layout in logical pixels: the controls end at 1006 x 649, with an 8-pixel margin.
 inline constexpr QSize kLayoutSize(1014, 657);
 
-// How much to scale the whole window so that the layout fills a screen's available area (less a
-// title bar) in width or height, whichever it reaches first: larger on a projector, smaller on a
-// small screen, never below kSmallestScale. Rounded down to hundredths so that it always fits.
-inline constexpr double kSmallestScale = 0.6;
+// Room the measuring windows (log and tools) take beside the layout, or below it, in logical pixels
+// with their title bars: the fit keeps it free so that they never need to cover the experiment.
+inline constexpr int kToolRoomBeside = 400;
+inline constexpr int kToolRoomBelow = 330;
+
+// How much to scale the whole window so that the layout, with the measuring windows' room beside
+// or below it (whichever allows the larger factor), fills a screen's available area (less a title
+// bar): larger on a projector, never below 1 (a smaller screen scrolls). Rounded down to
+// hundredths so that it always fits.
 double FitScale(QSize available, int titleBar = 32);
 
-// "--scale FACTOR" or "--scale=FACTOR" among the arguments (0.5 … 4), removed from them; none when
-// absent. A factor out of range or not a number is reported and ignored.
-std::optional<double> TakeScaleArgument(int& argc, char** argv);
+// "--scale FACTOR" or "--scale=FACTOR" among the arguments, removed from them.
+struct TScaleArgument {
+    std::optional<double> Factor; // none when absent
+    std::string Error;            // why the value was refused; empty when there is none
+};
+inline constexpr double kLargestScale = 4;
+TScaleArgument TakeScaleArgument(int& argc, char** argv);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
@@ -259,16 +260,15 @@ void TestAccessibility::keyPicksTheNextDroplet()
 // Regression: a 700 x 500 window cut off the buttons and the slider with no way to reach them.
 void TestAccessibility::smallWindowScrolls()
 {
-    QScrollBar* across = nullptr;
-    QScrollBar* down = nullptr;
-    for (QScrollBar* bar : form().findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
-        (bar->orientation() == Qt::Horizontal ? across : down) = bar;
-    QVERIFY(across && down);
+    auto* scrollArea = form().findChild<QScrollArea*>(QStringLiteral("ScrollArea"));
+    QVERIFY(scrollArea);
+    QScrollBar* across = scrollArea->horizontalScrollBar();
+    QScrollBar* down = scrollArea->verticalScrollBar();
     QVERIFY(!across->isVisible() && !down->isVisible()); // the full layout needs none
     form().showNormal();
     form().resize(700, 500);
     QTRY_COMPARE(form().size(), QSize(700, 500));
-    QVERIFY(across->isVisible() && down->isVisible());
+    QTRY_VERIFY(across->isVisible() && down->isVisible());
     const QRect view(0, 0, 700 - down->width(), 500 - across->height());
     const auto visible = [&](QWidget* w) { return view.contains(QRect(w->mapTo(&form(), QPoint(0, 0)), w->size())); };
     QVERIFY(!visible(form().Button10));
@@ -276,7 +276,7 @@ void TestAccessibility::smallWindowScrolls()
     down->setValue(down->maximum());
     QVERIFY(visible(form().Button10)); // the last control of the command column
     QVERIFY(visible(form().Button9));
-    QCOMPARE(across->geometry().bottom(), 499); // the bars stay at the window's edges
+    QCOMPARE(across->mapTo(&form(), QPoint(0, across->height() - 1)).y(), 499); // the bars stay at the window's edges
     // The popup still stands beside its droplet.
     AddDropletAt(300, 400, 0.5e-6L);
     QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(300, 400));

@@ -53,19 +53,19 @@ void TestMainWindow::layout_data()
         bool visible;
     };
     const Row rows[] = {
-        {"Image1", "Form1", {8, 8, 740, 641}, true},
-        {"PaintBox1", "Form1", {55, 107, 440, 440}, true},
-        {"Panel1", "Form1", {756, 8, 89, 641}, true},
+        {"Image1", "LayoutArea", {8, 8, 740, 641}, true},
+        {"PaintBox1", "LayoutArea", {55, 107, 440, 440}, true},
+        {"Panel1", "LayoutArea", {756, 8, 89, 641}, true},
         {"Label2", "Panel1", {8, 8, 70, 16}, true},
         {"Panel4", "Panel1", {24, 32, 43, 601}, true},
         {"TrackBar1", "Panel4", {1, 0, 41, 521}, true},
         {"UpDown1", "Panel1", {38, 558, 17, 65}, true},
-        {"Edit2", "Form1", {646, 299, 49, 22}, true},
-        {"Panel2", "Form1", {200, 112, 129, 49}, false},
+        {"Edit2", "LayoutArea", {646, 299, 49, 22}, true},
+        {"Panel2", "LayoutArea", {200, 112, 129, 49}, false},
         {"Label1", "Panel2", {8, 4, 98, 16}, false},
         {"Edit1", "Panel2", {32, 23, 57, 22}, false},
         {"Button4", "Panel2", {112, 0, 17, 17}, false},
-        {"Panel3", "Form1", {853, 8, 153, 641}, true},
+        {"Panel3", "LayoutArea", {853, 8, 153, 641}, true},
         {"Button2", "Panel3", {30, 24, 99, 25}, true},
         {"Button1", "Panel3", {30, 72, 99, 25}, true},
         {"Ende", "Panel3", {30, 168, 99, 25}, true},
@@ -80,9 +80,9 @@ void TestMainWindow::layout_data()
         {"Memo1", "Panel7", {12, 8, 133, 81}, true},
         {"Button9", "Panel3", {30, 528, 99, 25}, true}, // "Protokoll", the measurement log
         {"Button10", "Panel3", {30, 568, 99, 25}, true}, // "Werkzeuge", the measuring tools
-        {"Panel5", "Form1", {29, 30, 484, 19}, false},
-        {"Panel6", "Form1", {29, 608, 484, 18}, false},
-        {"Panel10", "Form1", {8, 8, 998, 641}, false},
+        {"Panel5", "LayoutArea", {29, 30, 484, 19}, false},
+        {"Panel6", "LayoutArea", {29, 608, 484, 18}, false},
+        {"Panel10", "LayoutArea", {8, 8, 998, 641}, false},
         {"Image2", "Panel10", {16, 72, 746, 534}, false},
         {"Label4", "Panel10", {872, 616, 119, 13}, false},
         {"Label5", "Panel10", {208, 24, 365, 24}, false},
@@ -123,7 +123,7 @@ void TestMainWindow::captionsAndWindow()
     QCOMPARE(form().Memo1->toPlainText().split(QLatin1Char('\n')),
              QStringList({"Hinweis:", "Der Tröpchenradius ", "wird angezeigt, wenn ", "das Öltröpchen ange-", "klickt wird."}));
     // Windowed controls lie above the pictures and the view: the popup and the info panel cover it.
-    const QObjectList& children = form().children();
+    const QObjectList& children = form().LayoutWidget()->children();
     QVERIFY(children.indexOf(form().Panel2) > children.indexOf(static_cast<QObject*>(form().PaintBox1)));
     QVERIFY(children.indexOf(form().Panel10) > children.indexOf(form().Panel3));
     QCOMPARE(form().Label2->font().pixelSize(), 13);
