@@ -3,8 +3,10 @@
 
 #include "model/simulated_clock.h"
 #include "ui/shown_numbers.h"
+#include "ui/window_places.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QWidget>
 
 #include <functional>
@@ -160,12 +162,17 @@ private:
     std::unique_ptr<TLogRecovery> m_recovery;
     bool m_endBySignal = false;
     void CreateLog();
+    void CreateTools(); // the tools window, hidden until opened
     std::unique_ptr<TToolsWindow> m_tools;
     TStopwatch m_stopwatch;
     bool m_showRadius = true;          // the teacher's switch in the tools window
     std::uint64_t m_popupDroplet = 0;  // whose radius the popup shows; 0: none
     std::uint64_t m_selectedDroplet = 0; // clicked last, marked while the tools are open
     void UpdateMark();
+    // Places for the log and the tools that keep the experiment in view (and arranges the tools).
+    TWindowPlaces MeasuringWindowPlaces();
+    void PlaceMeasuringWindow(QWidget* which);
+    std::optional<QMargins> m_toolFrame; // the window manager's frame of a tool window, once seen
     TFocusMark* m_focusMark = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     QWidget* m_layoutArea = nullptr; // the described layout, inside the scroll area

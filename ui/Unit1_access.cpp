@@ -10,6 +10,7 @@
 #include "ui/paint_box.h"
 #include "ui/panel.h"
 #include "ui/up_down.h"
+#include "ui/voltage_keys.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -40,6 +41,7 @@ void TForm1::SetUpAccessibility()
     for (auto it = order.begin(); it + 1 != order.end(); ++it)
         QWidget::setTabOrder(*it, *(it + 1));
     m_focusMark = new TFocusMark(m_layoutArea);
+    new TVoltageKeys(this, TrackBar1, TrackBar2); // owned by this window
 
     // What a screen reader says.
     TrackBar1->setAccessibleName(QStringLiteral("Spannung"));

@@ -183,6 +183,7 @@ void TForm1::Button9Click()
 {
     if (!m_log)
         CreateLog();
+    PlaceMeasuringWindow(m_log.get());
     m_log->show();
     m_log->raise();
     m_log->activateWindow();
@@ -191,27 +192,32 @@ void TForm1::Button9Click()
 
 void TForm1::Button10Click()
 {
-    if (!m_tools) {
-        m_tools = std::make_unique<TToolsWindow>(this, m_stopwatch);
-        m_tools->setWindowIcon(windowIcon());
-        m_tools->PlaceBeside(*this, LayoutArea());
-        connect(m_tools.get(), &TToolsWindow::ShowRadiusChanged, this, [this](bool show) { m_showRadius = show; });
-        connect(m_tools.get(), &TToolsWindow::PauseClicked, this, &TForm1::PauseOrResume);
-        connect(m_tools.get(), &TToolsWindow::Tick, this, &TForm1::UpdateMark);
-        // The stopwatch keys, on this window: Qt counts a tool window as part of its main window,
-        // so they work while either is active (the same keys on both would be ambiguous).
-        for (auto [key, slot] : {std::pair{Qt::Key_S, &TToolsWindow::StartStop},
-                                 std::pair{Qt::Key_R, &TToolsWindow::ResetStopwatch}}) {
-            auto* shortcut = new QShortcut(QKeySequence(key), this);
-            connect(shortcut, &QShortcut::activated, m_tools.get(), [this, slot = slot] {
-                if (m_tools->isVisible())
-                    (m_tools.get()->*slot)();
-            });
-        }
-    }
+    CreateTools();
+    PlaceMeasuringWindow(m_tools.get());
     m_tools->show();
     m_tools->raise();
     m_tools->activateWindow();
+}
+
+void TForm1::CreateTools()
+{
+    if (m_tools)
+        return;
+    m_tools = std::make_unique<TToolsWindow>(this, m_stopwatch);
+    m_tools->setWindowIcon(windowIcon());
+    connect(m_tools.get(), &TToolsWindow::ShowRadiusChanged, this, [this](bool show) { m_showRadius = show; });
+    connect(m_tools.get(), &TToolsWindow::PauseClicked, this, &TForm1::PauseOrResume);
+    connect(m_tools.get(), &TToolsWindow::Tick, this, &TForm1::UpdateMark);
+    // The stopwatch keys, on this window: Qt counts a tool window as part of its main window,
+    // so they work while either is active (the same keys on both would be ambiguous).
+    for (auto [key, slot] : {std::pair{Qt::Key_S, &TToolsWindow::StartStop},
+                             std::pair{Qt::Key_R, &TToolsWindow::ResetStopwatch}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, m_tools.get(), [this, slot = slot] {
+            if (m_tools->isVisible())
+                (m_tools.get()->*slot)();
+        });
+    }
 }
 
 void TForm1::PauseOrResume()

@@ -19,7 +19,6 @@ void TForm1::CreateLog()
     m_log = std::make_unique<TMeasurementLogWindow>(this);
     m_log->setWindowIcon(windowIcon());
     m_log->SetStopwatch(&m_stopwatch);
-    m_log->PlaceBeside(*this, LayoutArea());
     if (m_snapshot)
         m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift, m_snapshot->droplet);
     m_log->RowsChanged = [this] {

@@ -10,7 +10,7 @@
 TChargeHistogram::TChargeHistogram(QWidget* parent)
     : QWidget(parent)
 {
-    setMinimumHeight(170);
+    setMinimumHeight(100);
 }
 
 void TChargeHistogram::SetCharges(const std::vector<double>& charges)

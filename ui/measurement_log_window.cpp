@@ -11,15 +11,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -74,7 +75,11 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     auto* fallLabel = new QLabel(QStringLiteral("Fallmethode: gefallen über"), this);
     FallGapsBox = new QSpinBox(this);
     FallGapsBox->setRange(1, 6);
-    FallGapsBox->setSuffix(QStringLiteral(" Linienabstände"));
+    const auto gapsSuffix = [this](int gaps) {
+        FallGapsBox->setSuffix(gaps == 1 ? QStringLiteral(" Linienabstand") : QStringLiteral(" Linienabstände"));
+    };
+    gapsSuffix(FallGapsBox->value());
+    connect(FallGapsBox, &QSpinBox::valueChanged, this, gapsSuffix);
     FallGapsBox->setAccessibleName(QStringLiteral("Gefallene Linienabstände"));
     fallLabel->setBuddy(FallGapsBox);
     FallButton = new QPushButton(QStringLiteral("Fallzeit übernehmen"), this);
@@ -92,33 +97,33 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     RecoveryWarning->setAccessibleName(QStringLiteral("Warnung zur Sicherungskopie"));
     RecoveryWarning->hide();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(AddButton);
-    buttons->addWidget(DeleteButton);
-    buttons->addWidget(HideChargesBox);
-    buttons->addStretch();
-    buttons->addWidget(ExportButton);
-    auto* tableColumn = new QVBoxLayout;
+    // The table with its controls, and the charts: side by side in a wide window; in a narrow one
+    // (the room beside the experiment) the charts are a second page behind the table.
+    m_controls = new QGridLayout;
+    auto* tablePart = new QWidget(this);
+    auto* tableColumn = new QVBoxLayout(tablePart);
+    tableColumn->setContentsMargins(0, 0, 0, 0);
     tableColumn->addWidget(SnapshotLabel);
-    tableColumn->addLayout(buttons);
-    auto* fallRow = new QHBoxLayout;
-    fallRow->addWidget(fallLabel);
-    fallRow->addWidget(FallGapsBox);
-    fallRow->addWidget(FallButton);
-    fallRow->addStretch();
-    tableColumn->addLayout(fallRow);
+    tableColumn->addLayout(m_controls);
     tableColumn->addWidget(Table, 1);
-    auto* chartColumn = new QVBoxLayout;
+    m_chartPart = new QWidget(this);
+    auto* chartColumn = new QVBoxLayout(m_chartPart);
+    chartColumn->setContentsMargins(0, 0, 0, 0);
     chartColumn->addWidget(Histogram, 1);
     chartColumn->addWidget(HistogramNote);
     chartColumn->addWidget(EstimateLabel);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(tableColumn, 2);
-    columns->addLayout(chartColumn, 1);
+    m_pages = new QTabWidget(this);
+    m_pages->setAccessibleName(QStringLiteral("Messprotokoll: Tabelle oder Auswertung"));
+    m_pages->setDocumentMode(true);
+    m_sideBySide = new QHBoxLayout;
+    m_tablePart = tablePart;
+    m_fallLabel = fallLabel;
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
+    layout->addLayout(m_sideBySide, 1);
+    layout->addWidget(m_pages, 1);
     layout->addWidget(StatusLabel);
     layout->addWidget(RecoveryWarning);
+    Arrange(false);
 
     connect(AddButton, &QPushButton::clicked, this, &TMeasurementLogWindow::AddSnapshot);
     connect(DeleteButton, &QPushButton::clicked, this, &TMeasurementLogWindow::DeleteSelectedRows);
@@ -170,22 +175,56 @@ void TMeasurementLogWindow::SetColumnWidths()
     }
 }
 
-void TMeasurementLogWindow::PlaceBeside(const QWidget& main, const QRect& layout)
+void TMeasurementLogWindow::Arrange(bool narrow)
 {
-    const QRect area = main.screen() ? main.screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
-    const QRect used(main.mapToGlobal(layout.topLeft()), layout.size());
-    constexpr int kGap = 8;
-    constexpr int kTitleBar = 32; // room for the window manager's frame above the client area
-    if (area.right() - used.right() >= 560) {
-        setGeometry(used.right() + kGap, used.top(), std::min(900, area.right() - used.right() - 2 * kGap),
-                    std::min(used.height(), area.bottom() - used.top()));
-    } else if (area.bottom() - used.bottom() >= 240) {
-        const int top = used.bottom() + kGap + kTitleBar;
-        setGeometry(used.left(), top, std::min(used.width(), area.width()), area.bottom() - top - kGap);
-    } else {
-        // No free room: over the bottom right of the screen, where it hides the least of the lens.
-        move(area.right() - width() - kGap, area.bottom() - height() - kGap);
+    if (m_narrow && *m_narrow == narrow)
+        return;
+    m_narrow = narrow;
+    // The controls in two rows when wide, in four when narrow.
+    struct Cell {
+        QWidget* widget;
+        int wideRow, wideColumn, narrowRow, narrowColumn;
+    };
+    // Narrow, the fall row keeps the spin box and the button; the box says what it counts.
+    const Cell cells[] = {{AddButton, 0, 0, 0, 0},    {DeleteButton, 0, 1, 0, 1}, {HideChargesBox, 0, 2, 1, 0},
+                          {ExportButton, 0, 4, 1, 1}, {m_fallLabel, 1, 0, 3, 0},  {FallGapsBox, 1, 1, 2, 0},
+                          {FallButton, 1, 2, 2, 1}};
+    for (const Cell& cell : cells) {
+        m_controls->removeWidget(cell.widget);
+        // A check box as wide as its text: a click beside the text does not toggle it.
+        m_controls->addWidget(cell.widget, narrow ? cell.narrowRow : cell.wideRow,
+                              narrow ? cell.narrowColumn : cell.wideColumn,
+                              cell.widget == HideChargesBox ? Qt::AlignLeft : Qt::Alignment());
     }
+    for (int column = 0; column < 5; ++column)
+        m_controls->setColumnStretch(column, !narrow && column == 3 ? 1 : 0);
+    m_fallLabel->setVisible(!narrow);
+    FallGapsBox->setPrefix(narrow ? QStringLiteral("Fall über ") : QString());
+    if (narrow) {
+        m_sideBySide->removeWidget(m_tablePart);
+        m_sideBySide->removeWidget(m_chartPart);
+        m_pages->addTab(m_tablePart, QStringLiteral("Tabelle"));
+        m_pages->addTab(m_chartPart, QStringLiteral("Auswertung"));
+        m_pages->show();
+    } else {
+        m_pages->clear(); // the pages stay, reparented by the layout below
+        m_sideBySide->addWidget(m_tablePart, 2);
+        m_sideBySide->addWidget(m_chartPart, 1);
+        m_tablePart->show();
+        m_chartPart->show();
+        m_pages->hide();
+    }
+}
+
+void TMeasurementLogWindow::ArrangeFor(int width)
+{
+    Arrange(width < kNarrowWidth);
+}
+
+void TMeasurementLogWindow::resizeEvent(QResizeEvent* event)
+{
+    ArrangeFor(width());
+    QWidget::resizeEvent(event);
 }
 
 void TMeasurementLogWindow::SetSnapshot(double voltage, double radius, double drift, std::uint64_t droplet)

@@ -14,6 +14,9 @@
 #include <vector>
 
 class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
+class QTabWidget;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -44,10 +47,11 @@ public:
     // The rows of a run that did not end cleanly, as they were.
     void Restore(const TSavedLog& saved);
 
-    // Opens the window beside the main window's layout (logical rectangle `layout` of `main`),
-    // where it covers neither the lens nor the controls: right of the command column when the
-    // screen has room there, else below the apparatus.
-    void PlaceBeside(const QWidget& main, const QRect& layout);
+    // Narrower than this, the charts are a page behind the table instead of beside it.
+    static constexpr int kNarrowWidth = 820;
+    bool IsNarrow() const { return m_narrow.value_or(false); }
+    // Arranges the window for the given width, before it gets it.
+    void ArrangeFor(int width);
 
     // The stopwatch whose time a fall measurement takes.
     void SetStopwatch(const TStopwatch* stopwatch) { m_stopwatch = stopwatch; }
@@ -88,7 +92,11 @@ public slots:
     bool Export();
     bool ExportTo(QString path);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void Arrange(bool narrow);
     void RowsWereChanged();
     void UpdateSnapshot();
     void UpdateCharts();
@@ -102,4 +110,11 @@ private:
     // reading after reading with N and Space, so it comes back when the button can take again.
     bool m_takeHadFocus = false;
     QPointer<QWidget> m_focusParkedOn;
+    QGridLayout* m_controls = nullptr;
+    QHBoxLayout* m_sideBySide = nullptr;
+    QTabWidget* m_pages = nullptr;
+    QWidget* m_tablePart = nullptr;
+    QWidget* m_chartPart = nullptr;
+    QLabel* m_fallLabel = nullptr;
+    std::optional<bool> m_narrow; // none until first arranged
 };

@@ -14,7 +14,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,10 +28,11 @@ constexpr qint64 kPaceWindowMs = 3000; // how time runs, over the last three sec
 // The help for the fall method, with the constants the simulation itself uses.
 QString FallMethodText()
 {
+    // <nobr>: a formula or a value with its unit never breaks across lines ("m/" and "s²").
     return QStringLiteral("Bei 0 V sinkt ein Tröpfchen gleichförmig. Miss die Zeit t für n Linienabstände "
-                          "(„mit Linien“: %1 µm je Abstand): v = n · %1 µm / t.<br>"
-                          "Stokes: r = √(9·η·v / (2·ρ<sub>Öl</sub>·g)) mit η = %2·10⁻⁵ Pa·s, "
-                          "ρ<sub>Öl</sub> = %3 kg/m³, g = %4 m/s².")
+                          "(„mit Linien“: <nobr>%1 µm</nobr> je Abstand): <nobr>v = n · %1 µm / t</nobr>.<br>"
+                          "Stokes: <nobr>r = √(9·η·v / (2·ρ<sub>Öl</sub>·g))</nobr> mit <nobr>η = %2·10⁻⁵ Pa·s</nobr>, "
+                          "<nobr>ρ<sub>Öl</sub> = %3 kg/m³</nobr>, <nobr>g = %4 m/s²</nobr>.")
         .arg(FixedNumberText(kScaleLineGap * 1e6L, 0), FixedNumberText(kAirViscosity * 1e5L, 1),
              FixedNumberText(kOilDensity, 1), FixedNumberText(kGravity, 2));
 }
@@ -48,7 +50,7 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     StopwatchDisplay->setAccessibleName(QStringLiteral("Stoppuhr"));
     StopwatchDisplay->setAlignment(Qt::AlignCenter);
     QFont big = StopwatchDisplay->font();
-    big.setPixelSize(30);
+    big.setPixelSize(26);
     big.setBold(true);
     StopwatchDisplay->setFont(big);
     StartStopButton = new QPushButton(QStringLiteral("Start/Stopp (S)"), clockBox);
@@ -60,10 +62,12 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     auto* clockButtons = new QHBoxLayout;
     clockButtons->addWidget(StartStopButton);
     clockButtons->addWidget(ResetButton);
+    auto* clockTop = new QHBoxLayout;
+    clockTop->addWidget(StopwatchDisplay);
+    clockTop->addWidget(PaceLabel, 1);
     auto* clockLayout = new QVBoxLayout(clockBox);
-    clockLayout->addWidget(StopwatchDisplay);
+    clockLayout->addLayout(clockTop);
     clockLayout->addLayout(clockButtons);
-    clockLayout->addWidget(PaceLabel);
 
     auto* fallBox = new QGroupBox(QStringLiteral("Fallmethode"), this);
     FallMethodHelp = new QLabel(FallMethodText(), fallBox);
@@ -78,37 +82,60 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     PauseButton = new QPushButton(QStringLiteral("Pause"), this);
     PauseButton->setToolTip(QStringLiteral("Hält die Tröpfchen an, wo sie sind, und lässt sie weiterlaufen."));
 
+    // The two switches side by side; what they do is in their tooltips and read by a screen reader.
     auto* proofBox = new QGroupBox(QStringLiteral("Wie im echten Labor"), this);
     IonisingSourceBox = new QCheckBox(QStringLiteral("Röntgenquelle"), proofBox);
-    auto* ionisingHelp = new QLabel(
+    IonisingSourceBox->setToolTip(
         QStringLiteral("Röntgenstrahlung ändert die Ladung der Tröpfchen ab und zu um genau eine Elementarladung. "
                        "Ein schwebendes Tröpfchen beginnt plötzlich zu steigen oder zu sinken. Stelle es neu ein "
-                       "und vergleiche: U₁/U₂ = n₂/n₁ – dasselbe Tröpfchen, zwei ganzzahlige Ladungen."),
-        proofBox);
+                       "und vergleiche: U₁/U₂ = n₂/n₁ – dasselbe Tröpfchen, zwei ganzzahlige Ladungen."));
     BrownianMotionBox = new QCheckBox(QStringLiteral("Brownsche Bewegung"), proofBox);
-    auto* brownianHelp = new QLabel(
+    BrownianMotionBox->setToolTip(
         QStringLiteral("Luftmoleküle stoßen die Tröpfchen zufällig an: Sie zittern, kleine am stärksten. "
-                       "So sieht man, warum ein Tröpfchen im echten Versuch kaum in der Schwebe zu halten ist."),
-        proofBox);
-    for (QLabel* help : {ionisingHelp, brownianHelp}) {
-        help->setWordWrap(true);
-        QFont small = help->font();
-        small.setPointSizeF(small.pointSizeF() * 0.9);
-        help->setFont(small);
-    }
-    auto* proofLayout = new QVBoxLayout(proofBox);
+                       "So sieht man, warum ein Tröpfchen im echten Versuch kaum in der Schwebe zu halten ist."));
+    for (QCheckBox* box : {IonisingSourceBox, BrownianMotionBox})
+        box->setAccessibleDescription(box->toolTip());
+    auto* proofLayout = new QHBoxLayout(proofBox);
     proofLayout->addWidget(IonisingSourceBox);
-    proofLayout->addWidget(ionisingHelp);
     proofLayout->addWidget(BrownianMotionBox);
-    proofLayout->addWidget(brownianHelp);
+    proofLayout->addStretch();
 
+    KeyHint = new QLabel(QStringLiteral("Spannung aus jedem Fenster: ↑\u00a0↓\u00a01\u00a0V, Bild\u00a0↑\u00a0↓\u00a02\u00a0V, "
+                                       "Pos1\u00a0500\u00a0V, Ende\u00a00\u00a0V"), this);
+    KeyHint->setWordWrap(true);
+    KeyHint->setAccessibleName(QStringLiteral("Tasten für die Spannung"));
+
+    auto* switches = new QHBoxLayout;
+    switches->addWidget(ShowRadiusBox);
+    switches->addStretch();
+    switches->addWidget(PauseButton);
+
+    // The parts in two columns, one above the other in a tall window and side by side in a wide one;
+    // the help for reading last, so that a short window scrolls only the help out of view.
+    auto* content = new QWidget;
+    auto* first = new QVBoxLayout;
+    first->addWidget(clockBox);
+    first->addLayout(switches);
+    first->addWidget(proofBox);
+    first->addStretch();
+    auto* second = new QVBoxLayout;
+    second->addWidget(KeyHint);
+    second->addWidget(fallBox);
+    second->addStretch();
+    m_columns = new QBoxLayout(QBoxLayout::TopToBottom, content);
+    m_columns->addLayout(first);
+    m_columns->addLayout(second);
+    for (QWidget* part : std::initializer_list<QWidget*>{clockBox, fallBox, ShowRadiusBox, PauseButton, proofBox, KeyHint})
+        part->setParent(content);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidget(content);
+    m_scroll->verticalScrollBar()->setAccessibleName(QStringLiteral("Messwerkzeuge senkrecht verschieben"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(clockBox);
-    layout->addWidget(fallBox);
-    layout->addWidget(ShowRadiusBox);
-    layout->addWidget(PauseButton);
-    layout->addWidget(proofBox);
-    layout->addStretch();
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
 
     connect(StartStopButton, &QPushButton::clicked, this, &TToolsWindow::StartStop);
     connect(ResetButton, &QPushButton::clicked, this, &TToolsWindow::ResetStopwatch);
@@ -121,20 +148,23 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     m_ticker.setInterval(kTickMs);
     connect(&m_ticker, &QTimer::timeout, this, &TToolsWindow::Refresh);
     m_wall.start();
-    resize(320, 760);
     Refresh();
+    resize(sizeHint());
 }
 
-void TToolsWindow::PlaceBeside(const QWidget& main, const QRect& layout)
+void TToolsWindow::SetWide(bool wide)
 {
-    const QRect area = main.screen() ? main.screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
-    const QRect used(main.mapToGlobal(layout.topLeft()), layout.size());
-    constexpr int kGap = 8;
-    const int room = area.right() - used.right() - 2 * kGap;
-    if (room >= 240)
-        setGeometry(used.right() + kGap, used.top(), std::min(room, 340), std::min(used.height(), area.height()));
-    else
-        move(area.right() - width() - kGap, area.top() + kGap); // the screen's corner, away from the lens
+    m_columns->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+QSize TToolsWindow::SizeFor(bool wide, int width)
+{
+    SetWide(wide);
+    m_columns->activate();
+    const QSize hint = m_columns->totalSizeHint();
+    if (wide || !m_columns->hasHeightForWidth())
+        return hint;
+    return {width, m_columns->totalHeightForWidth(width)};
 }
 
 QString TToolsWindow::TimeText(long double seconds)

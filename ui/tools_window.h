@@ -8,13 +8,16 @@
 #include <deque>
 #include <utility>
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class TStopwatch;
 
 // "Messwerkzeuge": a tool window of the main window with the stopwatch of simulated time, the help
-// for the fall method, the teacher's switch for the radius readout and the pause button. While it
+// for the fall method, the teacher's switch for the radius readout, the pause button and the
+// switches of the lab's extra physics. While it
 // is open, a timer keeps the stopwatch display, the mark on the selected droplet and the pause
 // button up to date; closed, it changes nothing of the simulation.
 class TToolsWindow : public QWidget {
@@ -22,8 +25,10 @@ class TToolsWindow : public QWidget {
 public:
     TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch);
 
-    // Right of the main window's layout (logical rectangle `layout`) when the screen has room.
-    void PlaceBeside(const QWidget& main, const QRect& layout);
+    // Its parts one above the other (tall), or in two columns side by side (wide).
+    void SetWide(bool wide);
+    // The size it needs arranged so; tall, at the given width.
+    QSize SizeFor(bool wide, int width);
 
     // The stopwatch's time as shown: "12,84 s", with the user's decimal separator.
     static QString TimeText(long double seconds);
@@ -37,6 +42,7 @@ public:
     QPushButton* PauseButton = nullptr;
     QCheckBox* IonisingSourceBox = nullptr;
     QCheckBox* BrownianMotionBox = nullptr;
+    QLabel* KeyHint = nullptr;
 
 signals:
     void ShowRadiusChanged(bool show);
@@ -56,6 +62,8 @@ private:
     QString PaceText();
 
     TStopwatch& m_stopwatch;
+    QBoxLayout* m_columns = nullptr;
+    QScrollArea* m_scroll = nullptr;
     QTimer m_ticker;
     QElapsedTimer m_wall;
     std::deque<std::pair<qint64, long double>> m_samples; // (wall ms, simulated s), the last seconds

@@ -420,6 +420,8 @@ void TestMeasurementLogWindow::staysBesideTheLens()
 // saves a picture of the window.
 void TestMeasurementLogWindow::screenshotWithADozenRows()
 {
+    log().resize(1014, 300); // wide: the charts beside the table
+
     const int charges[] = {1, 2, 2, 3, 1, 4, 5, 3, 2, 6, 1, 4};
     const int steps[] = {20, 30, 25, 41, 12, 60, 62, 35, 22, 70, 28, 55};
     for (int i = 0; i < 12; ++i) {

@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace {
@@ -85,7 +87,10 @@ void TestToolsWindow::opensOnceBesideTheLens()
     // Every text fits its place at the program's font sizes.
     for (QAbstractButton* b : tools().findChildren<QAbstractButton*>())
         QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
-    QVERIFY(tools().height() >= tools().sizeHint().height());
+    // In the room below the layout every part is in view, without scrolling.
+    const auto* scroll = tools().findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
 }
 
 void TestToolsWindow::stopwatchRunsWithTheDroplets()
@@ -347,6 +352,7 @@ void TestToolsWindow::sameDropletTwoCharges()
 {
     QTest::mouseClick(form().Button9, Qt::LeftButton);
     TMeasurementLogWindow& log = *form().MeasurementLog();
+    log.resize(1014, 300); // wide: the charts beside the table
     AddDropletAt(200, 200, 0.5e-6L, 3);
     form().TrackBar1->setValue(500 - 56); // 3 e floats at 56 V
     clickView(200, 200);

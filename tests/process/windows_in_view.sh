@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# On a screen of the given size, on its own virtual desktop (X server and openbox): starts the real
+# program, opens "Protokoll" and "Werkzeuge" with the mouse, and checks from the window manager's
+# geometry that every window lies on the screen, that neither measuring window covers the lens, the
+# volt display, the voltage column or the command column, and that they do not cover each other.
+# Usage: windows_in_view.sh PROGRAM WIDTHxHEIGHT SCALE [PROGRAM ARGUMENTS...]
+#   SCALE: the factor the window must have (the fit's, or the one asked for).
+# With ZERBANIK_SCREENSHOT_DIR set, the whole screen is saved there as windows-WIDTHxHEIGHT….png.
+set -euo pipefail
+program=$1 screen=$2 scale=$3
+shift 3
+here=$(cd "$(dirname "$0")" && pwd)
+if [[ -z "${ZERBANIK_OWN_DESKTOP:-}" ]]; then
+    ZERBANIK_OWN_DESKTOP=1 ZERBANIK_SCREEN="${screen}x24" exec "$here/../../scripts/desktop" "$0" "$program" "$screen" "$scale" "$@"
+fi
+wait_window=$here/../../scripts/wait-window
+title="Zerbanik-Versuch    Schwebemethode"
+
+"$program" "$@" &
+pid=$!
+trap 'kill -9 $pid 2>/dev/null || true' EXIT
+window=$("$wait_window" "$title" "$pid" 20)
+sleep 0.5
+
+# A window's frame on the screen: x y width height, the window manager's decoration included.
+frame() {
+    local info x y w h l r t b
+    info=$(xwininfo -id "$1")
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    w=$(awk '/Width:/ {print $2}' <<<"$info")
+    h=$(awk '/Height:/ {print $2}' <<<"$info")
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+read -r cx cy _ _ < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y, 0, 0}')
+# A rectangle of the layout (logical pixels) on the screen, at the window's scale.
+scaled() { awk -v s="$scale" -v cx="$cx" -v cy="$cy" -v x="$1" -v y="$2" -v w="$3" -v h="$4" \
+    'BEGIN { printf "%d %d %d %d\n", cx + int(x * s), cy + int(y * s), int(w * s + 0.999), int(h * s + 0.999) }'; }
+
+# The window's own scale: the command column's dark grey ends where the layout ends.
+pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+read -r px py _ _ < <(scaled 1000 300 1 1)
+read -r qx qy _ _ < <(scaled 1012 300 1 1)
+[[ "$(pixel "$px" "$py")" == "#555555" && "$(pixel "$qx" "$qy")" == "#3C3C3C" ]] ||
+    { echo "FAIL: the layout is not at scale $scale (pixels $(pixel "$px" "$py") at $px,$py and $(pixel "$qx" "$qy") at $qx,$qy)"; exit 1; }
+
+click() { read -r x y _ _ < <(scaled "$1" "$2" 1 1); xdotool mousemove "$x" "$y" click 1; sleep 0.6; }
+click 932 560 # "Protokoll"
+click 932 580 # "Werkzeuge"
+log=$("$wait_window" "Messprotokoll" "$pid" 10)
+tools=$("$wait_window" "Messwerkzeuge" "$pid" 10)
+sleep 0.5
+
+read -r sw sh <<<"${screen/x/ }"
+failed=0
+overlap() { # two rectangles "x y w h" overlap
+    local a=($1) b=($2)
+    (( a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3] ))
+}
+on_screen() {
+    local r=($1)
+    (( r[0] >= 0 && r[1] >= 0 && r[0] + r[2] <= sw && r[1] + r[3] <= sh ))
+}
+declare -A parts=(
+    [lens]="$(scaled 55 107 440 440)"
+    ["volt display"]="$(scaled 646 299 49 22)"
+    ["voltage column"]="$(scaled 756 8 89 641)"
+    ["command column"]="$(scaled 853 8 153 641)"
+)
+main_frame=$(frame "$window") log_frame=$(frame "$log") tools_frame=$(frame "$tools")
+echo "screen ${sw}x${sh}, scale $scale: main window $main_frame, log $log_frame, tools $tools_frame"
+for name in main log tools; do
+    rect=${name}_frame
+    on_screen "${!rect}" || { echo "FAIL: the $name window (${!rect}) is not wholly on the ${sw}x${sh} screen"; failed=1; }
+done
+for part in "${!parts[@]}"; do
+    on_screen "${parts[$part]}" || { echo "FAIL: the $part (${parts[$part]}) is off the screen"; failed=1; }
+    for name in log tools; do
+        rect=${name}_frame
+        overlap "${!rect}" "${parts[$part]}" && { echo "FAIL: the $name window (${!rect}) covers the $part (${parts[$part]})"; failed=1; }
+    done
+done
+overlap "$log_frame" "$tools_frame" && { echo "FAIL: the log and the tools cover each other"; failed=1; }
+
+if [[ -n "${ZERBANIK_SCREENSHOT_DIR:-}" ]]; then
+    suffix=""; [[ $# -gt 0 ]] && suffix="-$(tr -d ' -' <<<"$*")"
+    import -window root "$ZERBANIK_SCREENSHOT_DIR/windows-${screen}${suffix}.png"
+fi
+exit $failed

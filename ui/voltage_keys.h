@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QSlider;
+class QWidget;
+
+// The voltage keys from anywhere in the program: the arrow, Page and Home/End keys pressed in any
+// of its windows change the voltage slider, unless the focused control uses them itself (a table,
+// a spin box, tabs, radio buttons, a text field, the speed slider while the pupil works it). A
+// button click hands keys the speed slider kept back to the voltage.
+class TVoltageKeys : public QObject {
+    Q_OBJECT
+public:
+    // main: the window whose own and tool windows count as the program's.
+    TVoltageKeys(QWidget* main, QSlider* voltage, QSlider* speed);
+    ~TVoltageKeys() override;
+
+    static bool IsVoltageKey(int key);
+    // Whether the control uses these keys for itself.
+    static bool UsesKeys(const QWidget* control);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool IsOurs(const QWidget* widget) const;
+
+    QPointer<QWidget> m_main;
+    QPointer<QSlider> m_voltage;
+    QPointer<QSlider> m_speed;
+};
