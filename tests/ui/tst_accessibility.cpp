@@ -5,21 +5,28 @@
 #include "ui/focus_mark.h"
 #include "ui/measurement_log_window.h"
 #include "ui/panel.h"
+#include "ui/screen_fit.h"
+#include "ui/tools_window.h"
 #include "ui/up_down.h"
+#include "ui/voltage_keys.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
+#include <QTableView>
 #include <QStyleOptionButton>
 #include <QToolButton>
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -58,6 +65,9 @@ private slots:
 
     void voltageKeysAfterAnyClick_data();
     void voltageKeysAfterAnyClick();
+    void voltageKeysInEveryWindow_data();
+    void voltageKeysInEveryWindow();
+    void toolControlsKeepOrPassKeys();
     void tabFollowsTheScreen();
     void focusIsClearlyMarked();
     void radioStateIsVisible();
@@ -113,6 +123,50 @@ void TestAccessibility::voltageKeysAfterAnyClick()
     QVERIFY(form().Panel5->isVisible()); // black bars at 0 V
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QCOMPARE(form().Edit2->text(), QStringLiteral("1"));
+}
+
+// Which focused controls keep the voltage keys for themselves; the rest hand them to the voltage.
+// (Real clicks into the tool windows are driven from outside, in the voltage_keys process test.)
+void TestAccessibility::voltageKeysInEveryWindow_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("toVoltage"); // false: the control uses the key itself
+    QTest::newRow("Sprühen, tabbed to") << "Button2" << true;
+    QTest::newRow("Info, tabbed to") << "Button5" << true;
+    QTest::newRow("radio button") << "RadioButton1" << false;
+    QTest::newRow("speed slider, while in use") << "TrackBar2" << false;
+}
+
+void TestAccessibility::voltageKeysInEveryWindow()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, toVoltage);
+    auto* target = form().findChild<QWidget*>(control);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    const int speed = form().TrackBar2->value();
+    QTest::keyClick(target, Qt::Key_Up);
+    QCOMPARE(form().Edit2->text(), toVoltage ? QStringLiteral("96") : QStringLiteral("95"));
+    QCOMPARE(form().TrackBar2->value() != speed, control == QStringLiteral("TrackBar2"));
+    // A button clicked while the speed slider holds the keys gives them back to the voltage.
+    QTest::mouseClick(form().Button5, Qt::LeftButton);
+    QTest::mouseClick(form().Button3, Qt::LeftButton);
+    if (control == QStringLiteral("TrackBar2"))
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().TrackBar1));
+}
+
+// In the tool windows: buttons and check boxes hand the keys on, tables and spin boxes keep them.
+void TestAccessibility::toolControlsKeepOrPassKeys()
+{
+    QTest::mouseClick(form().Button10, Qt::LeftButton);
+    QTest::mouseClick(form().Button9, Qt::LeftButton);
+    const TMeasurementLogWindow& log = *form().MeasurementLog();
+    QVERIFY(!TVoltageKeys::UsesKeys(form().Tools()->StartStopButton));
+    QVERIFY(!TVoltageKeys::UsesKeys(form().Tools()->ShowRadiusBox));
+    QVERIFY(!TVoltageKeys::UsesKeys(log.ExportButton));
+    QVERIFY(TVoltageKeys::UsesKeys(log.Table));
+    QVERIFY(TVoltageKeys::UsesKeys(log.FallGapsBox));
 }
 
 void TestAccessibility::tabFollowsTheScreen()
@@ -268,7 +322,10 @@ void TestAccessibility::smallWindowScrolls()
     form().showNormal();
     form().resize(700, 500);
     QTRY_COMPARE(form().size(), QSize(700, 500));
-    QTRY_VERIFY(across->isVisible() && down->isVisible());
+    // The bars' ranges follow the new size once the scroll area has laid itself out.
+    QTRY_VERIFY(across->isVisible() && down->isVisible() &&
+                across->maximum() == kLayoutSize.width() - (700 - down->width()) &&
+                down->maximum() == kLayoutSize.height() - (500 - across->height()));
     const QRect view(0, 0, 700 - down->width(), 500 - across->height());
     const auto visible = [&](QWidget* w) { return view.contains(QRect(w->mapTo(&form(), QPoint(0, 0)), w->size())); };
     QVERIFY(!visible(form().Button10));

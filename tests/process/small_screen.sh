@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# On an 800 x 600 screen, on its own virtual desktop: the window comes up at scale 1 with scroll
+# bars, the lens is drawn at its size, and scrolling to the far corner brings the last control of
+# the command column ("Werkzeuge") within reach: a click on it opens the tools.
+# Usage: small_screen.sh PROGRAM
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+if [[ -z "${ZERBANIK_OWN_DESKTOP:-}" ]]; then
+    ZERBANIK_OWN_DESKTOP=1 ZERBANIK_SCREEN=800x600x24 exec "$here/../../scripts/desktop" "$0" "$program"
+fi
+wait_window=$here/../../scripts/wait-window
+title="Zerbanik-Versuch    Schwebemethode"
+
+"$program" &
+pid=$!
+trap 'kill -9 $pid 2>/dev/null || true' EXIT
+window=$("$wait_window" "$title" "$pid" 20)
+sleep 0.5
+
+pixel() { import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+check_pixel() {
+    local got
+    got=$(pixel "$1" "$2")
+    [[ "$got" == "$3" ]] || { echo "FAIL: pixel ($1,$2) of the client area is $got, expected $3 ($4)"; exit 1; }
+}
+# The lens at scale 1: its grey at the centre and on both sides of the rim, the rim's black between.
+check_pixel 275 327 "#F0F0F0" "the lens's centre"
+check_pixel 70 327 "#F0F0F0" "inside the lens, left"
+check_pixel 480 327 "#F0F0F0" "inside the lens, right"
+
+read -r width height < <(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+# Scroll with the wheel to the bottom, and with the horizontal wheel to the right.
+xdotool mousemove --window "$window" 400 300
+for _ in $(seq 30); do xdotool click 5 click 7; done
+sleep 0.5
+# Now the layout's bottom-right corner (1014, 657) lies at the view's bottom-right corner, left of
+# and above the scroll bars; "Werkzeuge" is centred 82 px left of and 69 px above it.
+for thickness in $(seq 10 24); do
+    [[ "$(pixel $(( width - thickness - 1 )) 300)" == "#3C3C3C" ]] && break # the layout's right margin
+done
+x=$(( width - thickness - 82 )) y=$(( height - thickness - 69 ))
+check_pixel $(( width - thickness - 6 )) 300 "#3C3C3C" "the layout's right margin, scrolled into view"
+xdotool mousemove --window "$window" "$x" "$y" click 1
+"$wait_window" "Messwerkzeuge" "$pid" 10 >/dev/null ||
+    { echo "FAIL: \"Werkzeuge\" was not reached by scrolling (clicked at $x,$y of a ${width}x${height} window)"; exit 1; }
+echo "800 x 600: the lens at its size, \"Werkzeuge\" reached after scrolling (scroll bars $thickness px)"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The voltage keys from anywhere, with real X events: after the speed slider was touched and
+# "Sprühen" clicked, and after clicks on buttons of the tools window and the log, End sets 0 V and
+# Up raises it to 1 V. 0 V is seen on the screen: black bars then cover both plates.
+# Usage: voltage_keys.sh PROGRAM   (on the desktop of scripts/desktop, 1280 x 1024)
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+wait_window=$here/../../scripts/wait-window
+title="Zerbanik-Versuch    Schwebemethode"
+
+"$program" --scale 1 &  # today's size: the clicks below are in its pixels
+pid=$!
+trap 'kill -9 $pid 2>/dev/null || true' EXIT
+window=$("$wait_window" "$title" "$pid" 20)
+sleep 0.5
+
+pixel() { import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+region() { import -window "$1" -crop "$2" -depth 8 rgb:- | md5sum; }
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.4; }
+key() { xdotool key "$1"; sleep 0.4; }
+at_zero_volts() { [[ "$(pixel "$window" 100 38)" == "#000000" ]]; }
+
+# End, then Up: the voltage must follow both, whatever was clicked last.
+check_keys() {
+    key End
+    at_zero_volts || { echo "FAIL: after $1, End did not set 0 V"; exit 1; }
+    key Up
+    ! at_zero_volts || { echo "FAIL: after $1, Up did not raise the voltage"; exit 1; }
+    echo "after $1: End and Up reach the voltage"
+}
+
+at_zero_volts && { echo "FAIL: 0 V at start"; exit 1; }
+click "$window" 930 386   # the speed slider
+click "$window" 932 44    # "Sprühen"
+check_keys "the speed slider and Sprühen"
+click "$window" 932 92    # "Löschen"
+check_keys "Löschen"
+
+click "$window" 932 588   # "Werkzeuge"
+tools=$("$wait_window" "Messwerkzeuge" "$pid" 10)
+sleep 0.5
+before=$(region "$tools" 80x30+10+40)
+click "$tools" 78 85      # "Start/Stopp (S)"
+click "$window" 932 44    # a spray, so that time runs and the stopwatch shows it
+click "$tools" 78 85      # "Start/Stopp (S)" again: the keys are asked from the tools window
+[[ "$(region "$tools" 80x30+10+40)" != "$before" ]] || { echo "FAIL: the click missed the stopwatch button"; exit 1; }
+check_keys "a button in Messwerkzeuge"
+
+click "$window" 932 548   # "Protokoll"
+log=$("$wait_window" "Messprotokoll" "$pid" 10)
+sleep 0.5
+before=$(region "$log" 16x16+10+87)
+click "$log" 18 95        # "Ladungen ausblenden"
+[[ "$(region "$log" 16x16+10+87)" != "$before" ]] || { echo "FAIL: the click missed the check box"; exit 1; }
+check_keys "a check box in Messprotokoll"
