@@ -177,6 +177,8 @@ private:
     QScrollArea* m_scrollArea = nullptr;
     QWidget* m_layoutArea = nullptr; // the described layout, inside the scroll area
     int m_keyboardPick = 0; // the slot N picked last
+    bool m_pickedByKey = false; // the popup's droplet was picked with N, not clicked
+    static QPoint PopupPlace(int col, int row);
     // Whether the program may end: asks once when the measurement log holds rows not exported.
     bool MayEnd();
 

@@ -98,4 +98,6 @@ void TForm1::PickNextDroplet()
     m_keyboardPick = m_keyboardPick % DropletCount + 1;
     const TDroplet& d = Droplets[m_keyboardPick];
     PaintBox1MouseDown(Qt::LeftButton, Qt::NoModifier, d.Col, d.Row);
+    m_pickedByKey = true; // after the click's handler, which counts as a mouse pick
+    UpdateMark();
 }

@@ -64,11 +64,21 @@ void TForm1::Button1Click()
 {
     CopyBackground(m_apparatus);
     PresentView(); // the empty lens shows at once
+    const long long passes = MotionPasses();
     if (RadioButton2->isChecked())
         DrawScaleLines(true); // handles pending events: a spray may run here
     Panel2->hide();
     while (DropletCount > 0)
         RemoveDroplet(DropletCount);
+    UpdateMark();
+    // A loop that ran inside the events above and was paused has drawn droplets that have just
+    // left the table: wiped again, or they would stay on the lens as pictures of nothing.
+    if (MotionPasses() != passes) {
+        CopyBackground(m_apparatus);
+        if (RadioButton2->isChecked())
+            PaintScaleLines(true);
+        PresentView();
+    }
     StopRequested = true;
     LoopHalted = true;
 }
@@ -127,6 +137,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
     if (hit > 0) {
         const TDroplet& d = Droplets[hit];
         m_popupDroplet = m_selectedDroplet = Droplets.Identity(hit);
+        m_pickedByKey = false;
         UpdateMark();
         // With the radius hidden, the click selects the droplet but hands no radius to the log.
         m_snapshot = Snapshot{static_cast<double>(Voltage), m_showRadius ? d.Radius : 0.0, static_cast<double>(d.VY),
@@ -140,14 +151,20 @@ void TForm1::ShowRadiusOf(int slot)
 {
     const TDroplet& d = Droplets[slot];
     Edit1->setText(m_showRadius ? NumberText(d.Radius / 1e-6L) + QStringLiteral(" µm") : QStringLiteral("r = ?"));
-    // The popup's place is in window coordinates, the droplet's in view coordinates.
-    Panel2->move(QPoint(d.Col >= 140 ? d.Col - 86 : d.Col + 66, d.Row + 85));
+    Panel2->move(PopupPlace(d.Col, d.Row));
     Panel2->show();
+}
+
+QPoint TForm1::PopupPlace(int col, int row)
+{
+    // In layout coordinates, the droplet's in view coordinates: beside it, on the side with room.
+    return {col >= 140 ? col - 86 : col + 66, row + 85};
 }
 
 void TForm1::Button4Click()
 {
     Panel2->hide();
+    UpdateMark();
     if (RadioButton2->isChecked())
         DrawScaleLines(true);
     TrackBar1->setFocus();
@@ -185,6 +202,7 @@ void TForm1::Button9Click()
         CreateLog();
     PlaceMeasuringWindow(m_log.get());
     m_log->show();
+    UpdateMark();
     m_log->raise();
     m_log->activateWindow();
     m_log->AddButton->setFocus(); // a keyboard user takes the reading with Space
@@ -236,7 +254,11 @@ void TForm1::PauseOrResume()
 
 void TForm1::UpdateMark()
 {
-    const int slot = m_tools && m_tools->isVisible() && m_selectedDroplet != 0 ? SlotOfDroplet(m_selectedDroplet) : 0;
+    // Marked while a measuring window is open, or while the popup shows a droplet picked with N:
+    // then the popup and the log say which droplet they mean. (A click alone marks nothing.)
+    const bool measuring = (m_tools && m_tools->isVisible()) || (m_log && m_log->isVisible());
+    const bool pickedByKey = Panel2->isVisible() && m_popupDroplet == m_selectedDroplet && m_pickedByKey;
+    const int slot = (measuring || pickedByKey) && m_selectedDroplet != 0 ? SlotOfDroplet(m_selectedDroplet) : 0;
     if (slot == 0)
         PaintBox1->SetMark(std::nullopt);
     else
@@ -245,10 +267,23 @@ void TForm1::UpdateMark()
 
 void TForm1::HidePopupOfRemovedDroplet()
 {
-    if (m_popupDroplet == 0 || SlotOfDroplet(m_popupDroplet) != 0)
+    UpdateMark();
+    if (m_popupDroplet == 0)
         return;
-    m_popupDroplet = 0;
-    Panel2->hide();
+    const int slot = SlotOfDroplet(m_popupDroplet);
+    if (slot == 0) {
+        m_popupDroplet = 0;
+        Panel2->hide();
+        UpdateMark();
+        return;
+    }
+    // A droplet that wanders sideways (Brownian motion) must not slip under its popup: the popup
+    // moves to the side of where the droplet is now. One that only rises or sinks never meets it.
+    const TDroplet& d = Droplets[slot];
+    const int reach = static_cast<int>(PixelRadius(d)) + 2;
+    const QRect droplet(PaintBox1->pos() + QPoint(d.Col - reach, d.Row - reach), QSize(2 * reach + 1, 2 * reach + 1));
+    if (Panel2->isVisible() && Panel2->geometry().intersects(droplet))
+        Panel2->move(PopupPlace(d.Col, d.Row));
 }
 
 void TForm1::Button3Click()

@@ -216,6 +216,13 @@ void TMeasurementLogWindow::Arrange(bool narrow)
     }
 }
 
+void TMeasurementLogWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (Hidden)
+        Hidden();
+}
+
 void TMeasurementLogWindow::ArrangeFor(int width)
 {
     Arrange(width < kNarrowWidth);

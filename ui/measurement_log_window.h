@@ -58,6 +58,8 @@ public:
 
     // Asks for the file to export to; tests replace it. An empty name cancels.
     std::function<QString()> ChooseExportPath;
+    // Told when the window closes.
+    std::function<void()> Hidden;
     // Told after every change of the rows (take, delete, undo, a tick, an export, a restore).
     std::function<void()> RowsChanged;
     // Shows that the recovery copy could not be written until it can be again (empty: it was).
@@ -94,6 +96,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Arrange(bool narrow);

@@ -19,8 +19,13 @@ void TPaintBox::ShowViewBitmap(const QRegion& area)
 void TPaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    for (const QRect& area : event->region())
-        painter.drawImage(area, ViewBitmap, area);
+    // One pixel more on every side, clipped to what is repainted: at a fractional scale a device
+    // pixel on the edge of the area belongs half to it, and would otherwise keep what covered it
+    // (a closed popup left a line). At scale 1 the clip makes it the same picture.
+    for (const QRect& area : event->region()) {
+        const QRect wider = area.adjusted(-1, -1, 1, 1) & rect();
+        painter.drawImage(wider, ViewBitmap, wider);
+    }
     if (m_mark) {
         painter.setPen(QPen(QColor(kMarkColour), 1));
         painter.setBrush(Qt::NoBrush);
