@@ -3,6 +3,10 @@
 // loop runs (and re-enters itself) and while it is idle. After every action the droplet table, the
 // voltage controls and the loop nesting must still agree. A failure names its seed and action.
 #include "form_fixture.h"
+#include "assets/pictures.h"
+#include "ui/measurement_log_window.h"
+#include "ui/tools_window.h"
+#include "view/magnifier_view.h"
 #include "model/number_text.h"
 #include "ui/panel.h"
 #include "ui/up_down.h"
@@ -26,6 +30,13 @@ public:
     Storm(TForm1& form, std::uint32_t seed, int actions)
         : m_form(form), m_random(seed), m_seed(seed), m_actionsLeft(actions)
     {
+        // The empty lens without and with the lines, for comparison.
+        const QImage now = ViewBitmap;
+        CopyBackground(ApparatusPicture());
+        m_emptyLens[0] = ViewBitmap;
+        PaintScaleLines(true);
+        m_emptyLens[1] = ViewBitmap;
+        ViewBitmap = now;
         // Counted on press: the click handler itself may run a motion loop before any later slot.
         QObject::connect(m_form.Button2, &QPushButton::pressed, [this] { ++m_sprays; });
     }
@@ -157,6 +168,26 @@ private:
             else
                 m_form.close();
             NoteStop();
+        } else if (kind < 93) {
+            // "Pause" / "Weiter", as the tools window's button: handled wherever events are next
+            // handled. "Weiter" starts a loop again, as a spray does.
+            QMetaObject::invokeMethod(
+                &m_form,
+                [this] {
+                    ++m_sprays;
+                    m_form.PauseOrResume();
+                },
+                Qt::QueuedConnection);
+        } else if (kind < 95) {
+            // The measuring windows open and close.
+            const bool tools = Uniform(0, 1);
+            QWidget* window = tools ? static_cast<QWidget*>(m_form.Tools()) : m_form.MeasurementLog();
+            if (window && window->isVisible())
+                window->close();
+            else if (tools)
+                m_form.Button10Click();
+            else
+                m_form.Button9Click();
         }
         if (m_actionsLeft % 500 == 250) {
             // 200 clear-and-spray pairs, each pair handled in one round: loops nested 200 deep.
@@ -191,6 +222,10 @@ private:
     {
         if (DropletCount < 0 || DropletCount > 25)
             return Fail(QStringLiteral("DropletCount %1").arg(DropletCount));
+        // No loop and no droplet: no droplet's picture either (with the lines, if they are on).
+        if (MotionDepth() == 0 && DropletCount == 0 && ViewBitmap != m_emptyLens[m_form.RadioButton2->isChecked()] &&
+            ViewBitmap != m_emptyLens[!m_form.RadioButton2->isChecked()])
+            return Fail(QStringLiteral("the lens shows droplets that are not in the table"));
         for (int i = 1; i <= DropletCount; ++i) {
             const TDroplet& d = Droplets[i];
             const double charges = d.Charge / kElementaryCharge;
@@ -224,6 +259,7 @@ private:
     int m_spraysAtStop = 0;
     long long m_passesAtStop = 0;
     bool m_finishing = false;
+    QImage m_emptyLens[2];
 };
 
 } // namespace
