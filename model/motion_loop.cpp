@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/motion_loop.h"
+#include "model/voltage_scale.h"
 
 #include "model/droplet_dynamics.h"
 #include "model/droplet_table.h"
@@ -44,7 +45,7 @@ long long MotionPasses()
 void RunMotion(MotionHost& host)
 {
     const DepthGuard depth;
-    Voltage = 500 - host.VoltageSliderPosition();
+    Voltage = VoltsAtSliderPosition(host.VoltageSliderPosition());
     StopRequested = false;
     bool removalPending = false;
     int removalSlot = 0;

@@ -5,6 +5,7 @@
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
 #include "model/runtime_random.h"
+#include "model/voltage_scale.h"
 #include "ui/accessible_slider.h"
 #include "ui/form_motion_host.h"
 #include "ui/log_recovery.h"
@@ -87,8 +88,8 @@ void TForm1::FormCreate()
 
 void TForm1::FormActivate()
 {
-    UpDown1->SetPosition(500 - TrackBar1->value());
-    Voltage = 500 - TrackBar1->value();
+    UpDown1->SetPosition(VoltsAtSliderPosition(TrackBar1->value()));
+    Voltage = VoltsAtSliderPosition(TrackBar1->value());
     Edit2->setText(NumberText(Voltage));
 }
 

@@ -23,6 +23,9 @@ class QScrollArea;
 class QSlider;
 class TPaintBox;
 class TPanel;
+class TVoltageColumn;
+class TRadiusPopup;
+class TInfoPanel;
 class TUpDown;
 class TFormMotionHost;
 class TMeasurementLogWindow;
@@ -62,13 +65,13 @@ public:
     // The controls, in creation order (later siblings lie above earlier ones).
     QLabel* Image1 = nullptr;
     TPaintBox* PaintBox1 = nullptr;
-    TPanel* Panel1 = nullptr;
+    TVoltageColumn* Panel1 = nullptr;
     QLabel* Label2 = nullptr;
     TPanel* Panel4 = nullptr;
     QSlider* TrackBar1 = nullptr;
     TUpDown* UpDown1 = nullptr;
     QLineEdit* Edit2 = nullptr;
-    TPanel* Panel2 = nullptr;
+    TRadiusPopup* Panel2 = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QPushButton* Button4 = nullptr;
@@ -89,7 +92,7 @@ public:
     QPushButton* Button10 = nullptr; // "Werkzeuge": opens the measuring tools
     TPanel* Panel5 = nullptr;
     TPanel* Panel6 = nullptr;
-    TPanel* Panel10 = nullptr;
+    TInfoPanel* Panel10 = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
@@ -178,7 +181,6 @@ private:
     QWidget* m_layoutArea = nullptr; // the described layout, inside the scroll area
     int m_keyboardPick = 0; // the slot N picked last
     bool m_pickedByKey = false; // the popup's droplet was picked with N, not clicked
-    static QPoint PopupPlace(int col, int row);
     // Whether the program may end: asks once when the measurement log holds rows not exported.
     bool MayEnd();
 

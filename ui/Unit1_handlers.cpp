@@ -5,11 +5,14 @@
 #include "model/droplet_dynamics.h"
 #include "model/droplet_table.h"
 #include "model/motion_loop.h"
+#include "model/voltage_scale.h"
 #include "ui/form_motion_host.h"
 #include "ui/measurement_log_window.h"
 #include "ui/tools_window.h"
 #include "ui/paint_box.h"
+#include "ui/info_panel.h"
 #include "ui/panel.h"
+#include "ui/radius_popup.h"
 #include "ui/up_down.h"
 #include "view/magnifier_view.h"
 
@@ -25,8 +28,8 @@
 
 void TForm1::TrackBar1Change()
 {
-    UpDown1->SetPosition(static_cast<qint16>(500 - TrackBar1->value()));
-    Voltage = 500 - TrackBar1->value();
+    UpDown1->SetPosition(static_cast<qint16>(VoltsAtSliderPosition(TrackBar1->value())));
+    Voltage = VoltsAtSliderPosition(TrackBar1->value());
     Edit2->setText(NumberText(Voltage));
     // At 0 V black bars cover both plates.
     Panel5->setVisible(Voltage == 0);
@@ -37,7 +40,7 @@ void TForm1::TrackBar1Change()
 
 void TForm1::UpDown1Click()
 {
-    TrackBar1->setValue(500 - UpDown1->Position());
+    TrackBar1->setValue(SliderPositionForVolts(UpDown1->Position()));
     TrackBar1->setFocus(); // the arrow keys go on where the arrow buttons left off
 }
 
@@ -150,15 +153,8 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
 void TForm1::ShowRadiusOf(int slot)
 {
     const TDroplet& d = Droplets[slot];
-    Edit1->setText(m_showRadius ? NumberText(d.Radius / 1e-6L) + QStringLiteral(" µm") : QStringLiteral("r = ?"));
-    Panel2->move(PopupPlace(d.Col, d.Row));
-    Panel2->show();
-}
-
-QPoint TForm1::PopupPlace(int col, int row)
-{
-    // In layout coordinates, the droplet's in view coordinates: beside it, on the side with room.
-    return {col >= 140 ? col - 86 : col + 66, row + 85};
+    Panel2->ShowFor(PaintBox1->pos(), d.Col, d.Row,
+                    m_showRadius ? NumberText(d.Radius / 1e-6L) + QStringLiteral(" µm") : QStringLiteral("r = ?"));
 }
 
 void TForm1::Button4Click()
@@ -177,23 +173,17 @@ void TForm1::Button5Click()
 
 void TForm1::Button6Click()
 {
-    Image2->show();
-    Image3->hide();
-    Image4->hide();
+    Panel10->ShowPage(Image2);
 }
 
 void TForm1::Button7Click()
 {
-    Image3->show();
-    Image2->hide();
-    Image4->hide();
+    Panel10->ShowPage(Image3);
 }
 
 void TForm1::Button8Click()
 {
-    Image4->show();
-    Image3->hide();
-    Image2->hide();
+    Panel10->ShowPage(Image4);
 }
 
 void TForm1::Button9Click()
@@ -280,17 +270,12 @@ void TForm1::HidePopupOfRemovedDroplet()
     // A droplet that wanders sideways (Brownian motion) must not slip under its popup: the popup
     // moves to the side of where the droplet is now. One that only rises or sinks never meets it.
     const TDroplet& d = Droplets[slot];
-    const int reach = static_cast<int>(PixelRadius(d)) + 2;
-    const QRect droplet(PaintBox1->pos() + QPoint(d.Col - reach, d.Row - reach), QSize(2 * reach + 1, 2 * reach + 1));
-    if (Panel2->isVisible() && Panel2->geometry().intersects(droplet))
-        Panel2->move(PopupPlace(d.Col, d.Row));
+    Panel2->KeepClearOf(PaintBox1->pos(), d.Col, d.Row, static_cast<int>(PixelRadius(d)) + 2);
 }
 
 void TForm1::Button3Click()
 {
     Panel10->hide();
-    Image4->hide();
-    Image3->hide();
-    Image2->hide();
+    Panel10->ShowPage(nullptr);
     TrackBar1->setFocus();
 }

@@ -3,12 +3,16 @@
 #include "ui/Unit1.h"
 
 #include "assets/pictures.h"
+#include "ui/control_factory.h"
+#include "ui/info_panel.h"
 #include "ui/paint_box.h"
-#include "ui/panel.h"
+#include "ui/radius_popup.h"
 #include "ui/track_bar.h"
 #include "ui/up_down.h"
+#include "ui/panel.h"
 #include "ui/screen_fit.h"
 #include "ui/vcl_font.h"
+#include "ui/voltage_column.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -21,70 +25,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-namespace {
-
-const QColor kDarkGrey(85, 85, 85);
-const QColor kMidGrey(174, 174, 174);
-const QColor kSilver(192, 192, 192);
-const QColor kYellow(255, 255, 0);
-const QColor kWindowText(0, 0, 0);
-
-template <typename Control>
-Control* Place(Control* control, int left, int top, int width, int height)
-{
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& caption, int pixelHeight, bool bold, QColor colour)
-{
-    auto* label = new QLabel(caption, parent);
-    SetFont(label, pixelHeight, bold, colour);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QLabel* MakePicture(QWidget* parent, const QImage& picture)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap::fromImage(picture));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption, QColor textColour)
-{
-    auto* button = new QPushButton(caption, parent);
-    SetFont(button, 13, true, textColour);
-    return button;
-}
-
-// A borderless, read-only text field: what is shown must be what the simulation uses.
-QLineEdit* MakeDisplay(QWidget* parent, QColor background, int pixelHeight)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setFrame(false);
-    edit->setReadOnly(true);
-    SetFont(edit, pixelHeight, true, kWindowText);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, background);
-    edit->setPalette(palette);
-    return edit;
-}
-
-QRadioButton* MakeRadio(QWidget* parent, const QString& caption)
-{
-    auto* radio = new QRadioButton(caption, parent);
-    SetFont(radio, 13, false, Qt::white);
-    // The style draws the checked dot in the text colour: black on the white circle, so the state
-    // is plain to see; the caption keeps its white.
-    QPalette palette = radio->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    radio->setPalette(palette);
-    return radio;
-}
-
-} // namespace
+using namespace controls;
 
 void TForm1::CreateControls()
 {
@@ -120,28 +61,19 @@ void TForm1::CreateControls()
     Image1 = Place(MakePicture(area, m_apparatus), 8, 8, 740, 641);
     PaintBox1 = Place(new TPaintBox(area), 55, 107, 440, 440);
 
-    Panel1 = Place(new TPanel(area, kDarkGrey), 756, 8, 89, 641);
-    Label2 = Place(MakeLabel(Panel1, QStringLiteral("Spannung"), 13, true, Qt::white), 8, 8, 70, 16);
-    Panel4 = Place(new TPanel(Panel1, kMidGrey), 24, 32, 43, 601);
-    TrackBar1 = Place(new TTrackBar(TTrackBar::Quantity::Voltage, Qt::Vertical, Panel4), 1, 0, 41, 521);
-    TrackBar1->setRange(0, 500);
-    TrackBar1->setValue(405);
-    TrackBar1->setSingleStep(1);
-    TrackBar1->setPageStep(2);
-    TrackBar1->setTickPosition(QSlider::TicksLeft);
-    TrackBar1->setTickInterval(10);
-    TrackBar1->setInvertedAppearance(true); // position 0 (500 V) at the top
-    TrackBar1->setInvertedControls(true);   // the up arrow moves the thumb up
-    UpDown1 = Place(new TUpDown(Panel1, 0, 500, 0), 38, 558, 17, 65);
+    Panel1 = Place(new TVoltageColumn(area), 756, 8, 89, 641);
+    Label2 = Panel1->Label2;
+    Panel4 = Panel1->Panel4;
+    TrackBar1 = Panel1->TrackBar1;
+    UpDown1 = Panel1->UpDown1;
 
     Edit2 = Place(MakeDisplay(area, Qt::white, 16), 646, 299, 49, 22);
     Edit2->setText(QStringLiteral("Edit2"));
 
-    Panel2 = Place(new TPanel(area, kSilver), 200, 112, 129, 49);
-    Panel2->hide();
-    Label1 = Place(MakeLabel(Panel2, QStringLiteral("Tröpfchenradius"), 13, false, kWindowText), 8, 4, 98, 16);
-    Edit1 = Place(MakeDisplay(Panel2, kSilver, 13), 32, 23, 57, 22);
-    Button4 = Place(MakeButton(Panel2, QStringLiteral("x"), kWindowText), 112, 0, 17, 17);
+    Panel2 = Place(new TRadiusPopup(area), 200, 112, 129, 49);
+    Label1 = Panel2->Label1;
+    Edit1 = Panel2->Edit1;
+    Button4 = Panel2->Button4;
 
     Panel3 = Place(new TPanel(area, kDarkGrey), 853, 8, 153, 641);
     Button2 = Place(MakeButton(Panel3, QStringLiteral("Sprühen"), Qt::black), 30, 24, 99, 25);
@@ -182,22 +114,17 @@ void TForm1::CreateControls()
     Panel6 = Place(new TPanel(area, Qt::black, false), 29, 608, 484, 18);
     Panel6->hide();
 
-    Panel10 = Place(new TPanel(area, kDarkGrey), 8, 8, 998, 641);
-    Panel10->hide();
-    Image2 = Place(MakePicture(Panel10, InfoPagePicture(InfoPage::Informationen)), 16, 72, 746, 534);
-    Image2->hide();
-    Label4 = Place(MakeLabel(Panel10, QStringLiteral("Zerbanik 1.0 · GPL-3.0"), 11, false, Qt::white), 872, 616, 119, 13);
-    Label5 = Place(MakeLabel(Panel10, QStringLiteral("Der Zerbanik-Versuch   -   Schwebemethode"), 19, false, Qt::white), 208, 24, 365, 24);
-    Image3 = Place(MakePicture(Panel10, InfoPagePicture(InfoPage::Anleitung)), 16, 72, 746, 253);
-    Image3->hide();
-    Image4 = Place(MakePicture(Panel10, InfoPagePicture(InfoPage::Konstanten)), 16, 72, 746, 234);
-    Image4->hide();
-    GroupBox1 = Place(new QGroupBox(QStringLiteral("Infobox"), Panel10), 792, 72, 185, 257);
-    SetFont(GroupBox1, 16, true, kYellow);
-    Button3 = Place(MakeButton(GroupBox1, QStringLiteral("Schließen"), kWindowText), 32, 200, 121, 41);
-    Button6 = Place(MakeButton(GroupBox1, QStringLiteral("Informationen"), Qt::black), 32, 48, 121, 25);
-    Button7 = Place(MakeButton(GroupBox1, QStringLiteral("Anleitung"), Qt::black), 32, 88, 121, 25);
-    Button8 = Place(MakeButton(GroupBox1, QStringLiteral("Konstanten"), Qt::black), 32, 128, 121, 25);
+    Panel10 = Place(new TInfoPanel(area), 8, 8, 998, 641);
+    Image2 = Panel10->Image2;
+    Label4 = Panel10->Label4;
+    Label5 = Panel10->Label5;
+    Image3 = Panel10->Image3;
+    Image4 = Panel10->Image4;
+    GroupBox1 = Panel10->GroupBox1;
+    Button3 = Panel10->Button3;
+    Button6 = Panel10->Button6;
+    Button7 = Panel10->Button7;
+    Button8 = Panel10->Button8;
 
     // Object names as in the layout table, for accessibility tools and tests.
     const std::initializer_list<std::pair<QWidget*, const char*>> names{

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessible_slider.h"
 
+#include "model/voltage_scale.h"
 #include "ui/shown_numbers.h"
 
 #include "ui/track_bar.h"
@@ -10,8 +11,8 @@
 namespace {
 
 const TAccessibleSlider::Scale kVoltage{
-    0, 500, [](int position) { return 500.0 - position; },
-    [](double volts) { return 500 - static_cast<int>(std::lround(volts)); },
+    0, kHighestVolts, [](int position) { return static_cast<double>(VoltsAtSliderPosition(position)); },
+    [](double volts) { return SliderPositionForVolts(static_cast<int>(std::lround(volts))); },
     [](double volts) { return FixedNumberText(volts, 0) + QStringLiteral(" V"); }};
 
 const TAccessibleSlider::Scale kSpeed{

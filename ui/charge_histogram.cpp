@@ -46,8 +46,11 @@ void TChargeHistogram::paintEvent(QPaintEvent*)
         if (m_bins[static_cast<std::size_t>(i)] == 0)
             continue;
         const int barHeight = (bottom - top) * m_bins[static_cast<std::size_t>(i)] / highest;
+        // At least kNarrowestBar wide, to be read across a classroom: a bar then overlaps its
+        // neighbours' places, which at 0.1 e are the same whole multiple.
         const double centre = left + i * binWidth;
-        painter.drawRect(QRectF(centre - binWidth / 2, bottom - barHeight, std::max(1.0, binWidth - 1), barHeight));
+        const double barWidth = std::max(static_cast<double>(kNarrowestBar), binWidth - 1);
+        painter.drawRect(QRectF(centre - barWidth / 2, bottom - barHeight, barWidth, barHeight));
     }
     painter.setPen(Qt::black);
     painter.drawLine(left, bottom, right, bottom);

@@ -17,6 +17,7 @@ public:
     void SetCharges(const std::vector<double>& charges); // coulombs
     const std::vector<int>& Bins() const { return m_bins; }
     int Outside() const { return m_outside; } // charges beyond the drawn range
+    static constexpr int kNarrowestBar = 8;   // pixels
 
 protected:
     void paintEvent(QPaintEvent* event) override;

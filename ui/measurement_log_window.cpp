@@ -87,6 +87,7 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     Histogram = new TChargeHistogram(this);
     Histogram->setAccessibleName(QStringLiteral("Histogramm von q/e"));
     HistogramNote = new QLabel(this);
+    HistogramNote->setWordWrap(true);
     EstimateLabel = new QLabel(this);
     EstimateLabel->setWordWrap(true);
     StatusLabel = new QLabel(this);

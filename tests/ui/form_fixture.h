@@ -9,7 +9,10 @@
 #include "model/runtime_random.h"
 #include "ui/Unit1.h"
 #include "ui/vcl_font.h"
+#include "ui/info_panel.h"
 #include "ui/paint_box.h"
+#include "ui/radius_popup.h"
+#include "ui/voltage_column.h"
 
 #include <QLineEdit>
 

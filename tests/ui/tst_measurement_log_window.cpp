@@ -70,6 +70,8 @@ private slots:
     void endWithUnsavedRows();
     void staysBesideTheLens();
     void estimateFromThreeRows();
+    void histogramBarsReadable_data();
+    void histogramBarsReadable();
     void exportRoundTrip();
     void exportFailureIsReported();
     void screenshotWithADozenRows();
@@ -213,6 +215,35 @@ void TestMeasurementLogWindow::estimateFromThreeRows()
     QVERIFY2(log().EstimateLabel->text().contains(QStringLiteral("e ≈ (1,60")), qPrintable(log().EstimateLabel->text()));
     const std::vector<int>& bins = log().Histogram->Bins();
     QCOMPARE(bins[10] + bins[19] + bins[20] + bins[29] + bins[30], 3); // at 1, 2 and 3 e
+}
+
+void TestMeasurementLogWindow::histogramBarsReadable_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("beside the experiment") << 330;
+    QTest::newRow("wide") << 1000;
+}
+
+// A bar at least 8 px wide at any width, on the charge's own whole multiple.
+void TestMeasurementLogWindow::histogramBarsReadable()
+{
+    QFETCH(int, width);
+    TChargeHistogram histogram(nullptr);
+    histogram.resize(width, 150);
+    histogram.SetCharges({static_cast<double>(3 * kElementaryCharge)});
+    const QImage picture = histogram.grab().toImage();
+    const int row = picture.height() / 2;
+    int first = -1, last = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        if (picture.pixelColor(x, row) == QColor(73, 73, 254)) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    QVERIFY(first >= 0);
+    QVERIFY2(last - first + 1 >= TChargeHistogram::kNarrowestBar, qPrintable(QString::number(last - first + 1)));
+    const double threeE = 34 + 3 * (width - 12 - 34) / 11.0; // where the axis has its tick 3
+    QVERIFY(std::abs((first + last) / 2.0 - threeE) <= 1.5);
 }
 
 void TestMeasurementLogWindow::exportRoundTrip()
