@@ -7,17 +7,9 @@
 #   STATE: idle | running | info     HOW: ende | titlebar
 set -euo pipefail
 program=$1 state=$2 how=$3
-here=$(cd "$(dirname "$0")" && pwd)
-wait_window=$here/../../scripts/wait-window
-title="Zerbanik-Versuch    Schwebemethode"
-
-"$program" --scale 1 &  # today's size: the clicks below are in its pixels
-pid=$!
+source "$(dirname "$0")/program_on_desktop.sh"
 trap 'kill -9 $pid 2>/dev/null || true' EXIT
-
-# Generous: on a loaded machine (a sanitizer build beside) start-up can take seconds.
-window=$("$wait_window" "$title" "$pid" 20)
-sleep 0.5
+start_program --scale 1 # today's size: the clicks below are in its pixels
 
 # The window manager has maximised it.
 wm_state=$(xprop -id "$window" _NET_WM_STATE)
@@ -27,12 +19,6 @@ done
 
 # The layout keeps its places in the client area: the command column's dark grey (85,85,85) beside
 # "Ende", the voltage column's dark grey left of its slider, and the grey lens at the view's centre.
-pixel() { import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
-check_pixel() {
-    local got
-    got=$(pixel "$1" "$2")
-    [[ "$got" == "$3" ]] || { echo "FAIL: pixel ($1,$2) of the client area is $got, expected $3 ($4)"; exit 1; }
-}
 check_pixel 870 218 "#555555" "command column"
 check_pixel 770 300 "#555555" "voltage column"
 check_pixel 275 327 "#F0F0F0" "empty lens"

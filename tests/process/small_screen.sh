@@ -9,21 +9,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [[ -z "${ZERBANIK_OWN_DESKTOP:-}" ]]; then
     ZERBANIK_OWN_DESKTOP=1 ZERBANIK_SCREEN=800x600x24 exec "$here/../../scripts/desktop" "$0" "$program"
 fi
-wait_window=$here/../../scripts/wait-window
-title="Zerbanik-Versuch    Schwebemethode"
-
-"$program" &
-pid=$!
+source "$here/program_on_desktop.sh"
 trap 'kill -9 $pid 2>/dev/null || true' EXIT
-window=$("$wait_window" "$title" "$pid" 20)
-sleep 0.5
-
-pixel() { import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
-check_pixel() {
-    local got
-    got=$(pixel "$1" "$2")
-    [[ "$got" == "$3" ]] || { echo "FAIL: pixel ($1,$2) of the client area is $got, expected $3 ($4)"; exit 1; }
-}
+start_program # the fit's own choice
 # The lens at scale 1: its grey at the centre and on both sides of the rim, the rim's black between.
 check_pixel 275 327 "#F0F0F0" "the lens's centre"
 check_pixel 70 327 "#F0F0F0" "inside the lens, left"

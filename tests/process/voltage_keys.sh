@@ -5,21 +5,14 @@
 # Usage: voltage_keys.sh PROGRAM   (on the desktop of scripts/desktop, 1280 x 1024)
 set -euo pipefail
 program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-wait_window=$here/../../scripts/wait-window
-title="Zerbanik-Versuch    Schwebemethode"
-
-"$program" --scale 1 &  # today's size: the clicks below are in its pixels
-pid=$!
+source "$(dirname "$0")/program_on_desktop.sh"
 trap 'kill -9 $pid 2>/dev/null || true' EXIT
-window=$("$wait_window" "$title" "$pid" 20)
-sleep 0.5
+start_program --scale 1 # today's size: the clicks below are in its pixels
 
-pixel() { import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 region() { import -window "$1" -crop "$2" -depth 8 rgb:- | md5sum; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.4; }
 key() { xdotool key "$1"; sleep 0.4; }
-at_zero_volts() { [[ "$(pixel "$window" 100 38)" == "#000000" ]]; }
+at_zero_volts() { [[ "$(pixel 100 38)" == "#000000" ]]; }
 
 # End, then Up: the voltage must follow both, whatever was clicked last.
 check_keys() {

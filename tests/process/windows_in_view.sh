@@ -13,14 +13,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [[ -z "${ZERBANIK_OWN_DESKTOP:-}" ]]; then
     ZERBANIK_OWN_DESKTOP=1 ZERBANIK_SCREEN="${screen}x24" exec "$here/../../scripts/desktop" "$0" "$program" "$screen" "$scale" "$@"
 fi
-wait_window=$here/../../scripts/wait-window
-title="Zerbanik-Versuch    Schwebemethode"
-
-"$program" "$@" &
-pid=$!
+source "$here/program_on_desktop.sh"
 trap 'kill -9 $pid 2>/dev/null || true' EXIT
-window=$("$wait_window" "$title" "$pid" 20)
-sleep 0.5
+start_program "$@"
 
 # A window's frame on the screen: x y width height, the window manager's decoration included.
 frame() {
@@ -39,11 +34,10 @@ scaled() { awk -v s="$scale" -v cx="$cx" -v cy="$cy" -v x="$1" -v y="$2" -v w="$
     'BEGIN { printf "%d %d %d %d\n", cx + int(x * s), cy + int(y * s), int(w * s + 0.999), int(h * s + 0.999) }'; }
 
 # The window's own scale: the command column's dark grey ends where the layout ends.
-pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 read -r px py _ _ < <(scaled 1000 300 1 1)
 read -r qx qy _ _ < <(scaled 1012 300 1 1)
-[[ "$(pixel "$px" "$py")" == "#555555" && "$(pixel "$qx" "$qy")" == "#3C3C3C" ]] ||
-    { echo "FAIL: the layout is not at scale $scale (pixels $(pixel "$px" "$py") at $px,$py and $(pixel "$qx" "$qy") at $qx,$qy)"; exit 1; }
+[[ "$(pixel "$px" "$py" root)" == "#555555" && "$(pixel "$qx" "$qy" root)" == "#3C3C3C" ]] ||
+    { echo "FAIL: the layout is not at scale $scale (pixels $(pixel "$px" "$py" root) at $px,$py and $(pixel "$qx" "$qy" root) at $qx,$qy)"; exit 1; }
 
 click() { read -r x y _ _ < <(scaled "$1" "$2" 1 1); xdotool mousemove "$x" "$y" click 1; sleep 0.6; }
 click 932 560 # "Protokoll"
