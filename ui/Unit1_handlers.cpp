@@ -195,7 +195,7 @@ void TForm1::Button9Click()
     UpdateMark();
     m_log->raise();
     m_log->activateWindow();
-    m_log->AddButton->setFocus(); // a keyboard user takes the reading with Space
+    m_log->FocusTakeButton(); // a keyboard user takes the reading with Space
 }
 
 void TForm1::Button10Click()

@@ -101,6 +101,7 @@ void TLogRecovery::Remove()
 
 std::vector<TLogRecovery::TLeftCopy> TLogRecovery::TakeLeftCopies()
 {
+    RemoveLeftLocks();
     std::vector<TLeftCopy> copies;
     const QFileInfoList files = QDir(m_folder).entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Time);
     for (const QFileInfo& file : files) {
@@ -126,6 +127,23 @@ std::vector<TLogRecovery::TLeftCopy> TLogRecovery::TakeLeftCopies()
         copies.push_back(std::move(copy));
     }
     return copies;
+}
+
+void TLogRecovery::RemoveLeftLocks()
+{
+    // A run killed before it had a copy (or whose copy was removed) leaves its lock file alone.
+    const QFileInfoList locks = QDir(m_folder).entryInfoList({QStringLiteral("*") + kLockSuffix}, QDir::Files);
+    for (const QFileInfo& lock : locks) {
+        const QString path = lock.absoluteFilePath();
+        if (path == QFileInfo(m_lockFile).absoluteFilePath() ||
+            QFileInfo::exists(path.chopped(kLockSuffix.size()) + kSuffix))
+            continue; // this run's own, or offered with its copy
+        const int fd = TakeLock(path);
+        if (fd < 0)
+            continue; // its run is still going
+        QFile::remove(path);
+        ::close(fd);
+    }
 }
 
 void TLogRecovery::Discard(TLeftCopy& copy)

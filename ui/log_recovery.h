@@ -39,6 +39,7 @@ public:
     void Release(TLeftCopy& copy);  // leaves it for a later start
 
 private:
+    void RemoveLeftLocks(); // of ended runs that left no copy
     QString m_folder;
     QString m_file;
     QString m_lockFile;

@@ -61,12 +61,16 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     Table->setModel(TableModel);
     Table->setAccessibleName(QStringLiteral("Messungen"));
     Table->verticalHeader()->hide();
+    // Rows as high as their text needs: more of them in view beside the experiment.
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 8);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setWordWrap(false);
     SetColumnWidths();
 
     SnapshotLabel = new QLabel(this);
     SnapshotLabel->setWordWrap(true);
+    SnapshotLabel->setFocusPolicy(Qt::TabFocus); // where the keyboard waits while nothing can be taken
+    SnapshotLabel->setAccessibleName(QStringLiteral("Letzte Messung"));
     AddButton = new QPushButton(QStringLiteral("Messung übernehmen"), this);
     DeleteButton = new QPushButton(QStringLiteral("Zeile löschen"), this);
     DeleteButton->setToolTip(QStringLiteral("Die markierten Zeilen löschen (Entf). Strg+Z holt sie zurück."));
@@ -215,6 +219,17 @@ void TMeasurementLogWindow::Arrange(bool narrow)
         m_chartPart->show();
         m_pages->hide();
     }
+}
+
+void TMeasurementLogWindow::FocusTakeButton()
+{
+    if (AddButton->isEnabled()) {
+        AddButton->setFocus();
+        return;
+    }
+    SnapshotLabel->setFocus();
+    m_takeHadFocus = true; // it gets the focus as soon as it can take
+    m_focusParkedOn = SnapshotLabel;
 }
 
 void TMeasurementLogWindow::hideEvent(QHideEvent* event)
@@ -381,6 +396,8 @@ void TMeasurementLogWindow::UpdateSnapshot()
     const bool focused = AddButton->hasFocus();
     AddButton->setEnabled(!why);
     if (focused && why) {
+        // On the line that says why it cannot take: read out there, and the voltage keys work on.
+        SnapshotLabel->setFocus();
         m_takeHadFocus = true;
         m_focusParkedOn = focusWidget();
     } else if (!why && m_takeHadFocus) {

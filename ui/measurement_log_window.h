@@ -50,6 +50,9 @@ public:
     // Narrower than this, the charts are a page behind the table instead of beside it.
     static constexpr int kNarrowWidth = 820;
     bool IsNarrow() const { return m_narrow.value_or(false); }
+    // The keyboard to the take button, or, while it cannot take, to the line that says why
+    // until it can.
+    void FocusTakeButton();
     // Arranges the window for the given width, before it gets it.
     void ArrangeFor(int width);
 

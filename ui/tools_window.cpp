@@ -201,8 +201,8 @@ QString TToolsWindow::PaceText()
         return QStringLiteral("Die Zeit im Versuch steht still.");
     const long double ratio = wallMs / 1000.0L / simulated; // screen seconds per simulated second
     if (ratio >= 1)
-        return QStringLiteral("Zeitlupe: 1 s im Versuch ≈ %1 s").arg(FixedNumberText(ratio, ratio < 10 ? 1 : 0));
-    return QStringLiteral("Zeitraffer: 1 s im Versuch ≈ %1 s").arg(FixedNumberText(ratio, 2));
+        return QStringLiteral("Zeitlupe: 1\u00a0s im Versuch ≈\u00a0%1\u00a0s").arg(FixedNumberText(ratio, ratio < 10 ? 1 : 0));
+    return QStringLiteral("Zeitraffer: 1\u00a0s im Versuch ≈\u00a0%1\u00a0s").arg(FixedNumberText(ratio, 2));
 }
 
 void TToolsWindow::Refresh()

@@ -3,6 +3,11 @@
 # Needs $program set; sets $pid and $window. The caller's EXIT trap should kill $pid.
 title="Zerbanik-Versuch    Schwebemethode"
 pid="" window=""
+# A home of its own: no recovery copy or setting of the user's (or of an earlier run) changes the start.
+if [[ -z "${XDG_DATA_HOME:-}" || "${XDG_DATA_HOME}" == "$HOME/.local/share" ]]; then
+    program_home=$(mktemp -d)
+    export XDG_DATA_HOME=$program_home/data XDG_CONFIG_HOME=$program_home/config
+fi
 wait_window=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../../scripts/wait-window
 
 # Starts the program with the given arguments and waits for its main window.

@@ -93,6 +93,16 @@ void TestLogRecovery::twoRunsKeepTheirOwnCopies()
     other.MarkSaved();
     QCOMPARE(fourth.Save(other), QString());
     QVERIFY(!QFileInfo::exists(fourth.FilePath()));
+    // A run killed before it wrote a copy leaves its lock file: the next run's look removes it,
+    // but not the lock of a run still going.
+    const QString killed = dir.filePath(QStringLiteral("log-1-2-1.lock"));
+    QFile lockFile(killed);
+    QVERIFY(lockFile.open(QIODevice::WriteOnly));
+    lockFile.close();
+    QVERIFY(fourth.TakeLeftCopies().empty());
+    QVERIFY(!QFileInfo::exists(killed));
+    const QStringList locks = QDir(dir.path()).entryList({QStringLiteral("*.lock")});
+    QCOMPARE(locks.size(), 3); // of the second, third and fourth, all still running
 }
 
 void TestLogRecovery::restoredExactlyInTheWindow()
