@@ -128,6 +128,10 @@ QVariant TMeasurementTableModel::headerData(int section, Qt::Orientation orienta
             QStringLiteral("gleiches Tröpfchen")};
         return section >= 0 && section < ColumnCount ? titles[section] : QVariant();
     }
+    // The wide last column's title at its left, where its text starts: seen whole as soon as the
+    // column scrolls into view, not cut off in its middle.
+    if (role == Qt::TextAlignmentRole && section == SameDropletColumn)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     if (role == Qt::ToolTipRole) {
         switch (section) {
         case MethodColumn:
