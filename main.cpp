@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "ui/Unit1.h"
 #include "ui/log_recovery.h"
+#include "ui/command_line.h"
 #include "ui/picture_transfer.h"
 #include "ui/screen_fit.h"
 #include "ui/termination_signals.h"
@@ -17,35 +18,34 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 // Scales the whole window, as Qt's high-DPI scaling does, before the application starts: the
-// factor asked for with --scale, else one that fits the layout to the primary screen, unless the
-// desktop already sets a scale of its own. False when --scale was refused.
-bool ChooseScale(int& argc, char** argv)
+// factor asked for with --scale, else one that fits the layout (and the measuring windows' room)
+// to the primary screen, unless the desktop already sets a scale of its own.
+void ChooseScale(const std::optional<double>& requested, int argc, char** argv)
 {
-    const TScaleArgument requested = TakeScaleArgument(argc, argv);
-    if (!requested.Error.empty()) {
-        std::fprintf(stderr, "zerbanik: %s\n", requested.Error.c_str());
-        return false;
-    }
     double factor = 1;
-    if (requested.Factor) {
-        factor = *requested.Factor;
+    if (requested) {
+        factor = *requested;
     } else {
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
-            return true;
-        // A short-lived application only to ask for the screen's size.
-        QGuiApplication probe(argc, argv);
+            return;
+        // A short-lived application only to ask for the screen's size. It gets a copy of the
+        // arguments: it takes Qt's options (-display, -platform …) out of what it is given, and
+        // the real application needs them as well.
+        std::vector<char*> copy(argv, argv + argc + 1);
+        int copyCount = argc;
+        QGuiApplication probe(copyCount, copy.data());
         const QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen || screen->devicePixelRatio() != 1)
-            return true; // the desktop scales already
+            return; // the desktop scales already
         factor = FitScale(screen->availableGeometry().size());
     }
     if (factor != 1)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'f', 2));
-    return true;
 }
 
 } // namespace
@@ -53,12 +53,27 @@ bool ChooseScale(int& argc, char** argv)
 int main(int argc, char* argv[])
 {
     SendPicturesOverConnection();
-    if (!ChooseScale(argc, argv))
+    // The command line first: --help and --version need no display, and a wrong option opens no window.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const TCommandLine command = ParseCommandLine(arguments, QStringLiteral(ZERBANIK_VERSION));
+    switch (command.What) {
+    case TCommandLine::Action::Help:
+    case TCommandLine::Action::Version:
+        std::fputs(command.Text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case TCommandLine::Action::Error:
+        std::fputs(command.Text.toLocal8Bit().constData(), stderr);
         return 2; // the command line's usual status for a wrong argument
+    case TCommandLine::Action::Run:
+        break;
+    }
+    ChooseScale(command.Scale, argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zerbanik"));
     QApplication::setApplicationVersion(QStringLiteral(ZERBANIK_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zerbanik"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zerbanik.Zerbanik"));
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFontSubstitutes();

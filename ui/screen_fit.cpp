@@ -3,8 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
+#include <charconv>
 
 double FitScale(QSize available, int titleBar)
 {
@@ -17,34 +16,21 @@ double FitScale(QSize available, int titleBar)
     return std::max(1.0, std::floor(std::max(beside, below) * 100) / 100);
 }
 
-TScaleArgument TakeScaleArgument(int& argc, char** argv)
+TScaleArgument ScaleFromText(const std::string& value)
 {
     TScaleArgument taken;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const char* value = nullptr;
-        if (std::strcmp(argv[i], "--scale") == 0)
-            value = i + 1 < argc ? argv[++i] : "";
-        else if (std::strncmp(argv[i], "--scale=", 8) == 0)
-            value = argv[i] + 8;
-        else {
-            argv[kept++] = argv[i];
-            continue;
-        }
-        char* end = nullptr;
-        const double factor = std::strtod(value, &end);
-        if (end == value || *end != '\0' || !std::isfinite(factor))
-            taken.Error = std::string("--scale erwartet eine Zahl von 1 bis 4, nicht \"") + value + "\".";
-        else if (factor < 1)
-            taken.Error = std::string("--scale ") + value +
-                          ": kleiner als 1 geht nicht – Qt zeichnet das Fenster dann unvollständig. "
-                          "Auf einem kleinen Bildschirm erscheinen bei 1 Rollbalken.";
-        else if (factor > kLargestScale)
-            taken.Error = std::string("--scale ") + value + ": höchstens 4.";
-        else
-            taken.Factor = factor;
-    }
-    argc = kept;
-    argv[argc] = nullptr;
+    // from_chars: the same in every locale ("1.5", never "1,5").
+    double factor = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), factor);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || !std::isfinite(factor))
+        taken.Error = "--scale erwartet eine Zahl von 1 bis 4, nicht \"" + value + "\".";
+    else if (factor < 1)
+        taken.Error = "--scale " + value +
+                      ": kleiner als 1 geht nicht – Qt zeichnet das Fenster dann unvollständig. "
+                      "Auf einem kleinen Bildschirm erscheinen bei 1 Rollbalken.";
+    else if (factor > kLargestScale)
+        taken.Error = "--scale " + value + ": höchstens 4.";
+    else
+        taken.Factor = factor;
     return taken;
 }

@@ -20,10 +20,10 @@ inline constexpr int kToolRoomBelow = 330;
 // hundredths so that it always fits.
 double FitScale(QSize available, int titleBar = 32);
 
-// "--scale FACTOR" or "--scale=FACTOR" among the arguments, removed from them.
+// The value of "--scale": a factor from 1 to 4, or why it is refused.
 struct TScaleArgument {
-    std::optional<double> Factor; // none when absent
+    std::optional<double> Factor; // none when refused
     std::string Error;            // why the value was refused; empty when there is none
 };
 inline constexpr double kLargestScale = 4;
-TScaleArgument TakeScaleArgument(int& argc, char** argv);
+TScaleArgument ScaleFromText(const std::string& value);

@@ -28,7 +28,8 @@ protected:
 private:
     bool IsOurs(const QWidget* widget) const;
 
+    // As plain widgets: events arrive while they are being destroyed, when they are no sliders any more.
     QPointer<QWidget> m_main;
-    QPointer<QSlider> m_voltage;
-    QPointer<QSlider> m_speed;
+    QPointer<QWidget> m_voltage;
+    QPointer<QWidget> m_speed;
 };

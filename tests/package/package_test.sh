@@ -1,28 +1,100 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks its control data and menu entry, unpacks it into a temporary
-# root and starts the installed program on the X display; "Ende" must end it.
-# Usage: package_test.sh BUILD_DIR END_PROGRAM_SCRIPT
+# Builds the Debian package as scripts/package does (hardening flags, stripped), checks it with
+# lintian, its metainfo with appstreamcli and its menu entry with desktop-file-validate (an error
+# or a warning fails), unpacks it into a temporary root and checks what it installs: the manual
+# page (whose options must be those of --help), the icons, --version, --help and a wrong option.
+# Then it starts the installed program on the desktop ("Ende" must end it), with -platform
+# offscreen, and with -display on a second X server.
+# Usage: package_test.sh SOURCE_DIR END_PROGRAM_SCRIPT
 set -euo pipefail
-build=$1 end_program=$2
+source_dir=$1 end_program=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+second_x=""
+trap '[[ -n "$second_x" ]] && kill "$second_x" 2>/dev/null; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
 
-(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/out/zerbanik_*.deb)
+deb=$("$source_dir/scripts/package" "$work/build" 2>"$work/build.log") || { tail -30 "$work/build.log"; fail "the package build failed"; }
 echo "package: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB)"
 
 info=$(dpkg-deb -I "$deb")
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for wanted in libqt6widgets6 libqt6svg6 fonts-liberation; do
-    grep -q "$wanted" <<<"$depends" || { echo "FAIL: Depends lacks $wanted"; exit 1; }
+    grep -q "$wanted" <<<"$depends" || fail "Depends lacks $wanted"
 done
-grep -q "Öltröpfchen" <<<"$info" || { echo "FAIL: no German description"; exit 1; }
-grep -q "oil-drop experiment" <<<"$info" || { echo "FAIL: no English description"; exit 1; }
+grep -q "Öltröpfchen" <<<"$info" || fail "no German description"
+grep -q "oil-drop experiment" <<<"$info" || fail "no English description"
+
+# lintian: errors and warnings fail; information and pedantic tags are shown.
+lintian --pedantic -I -E "$deb" >"$work/lintian.txt" 2>&1 || true
+grep -v "running with root privileges" "$work/lintian.txt" || true
+! grep -qE '^[EW]: ' "$work/lintian.txt" || fail "lintian reports errors or warnings"
 
 dpkg -x "$deb" "$work/root"
-desktop-file-validate "$work/root/usr/share/applications/zerbanik.desktop"
-test -s "$work/root/usr/share/icons/hicolor/scalable/apps/zerbanik.svg"
-test -x "$work/root/usr/bin/zerbanik"
+root=$work/root
+id=io.github.zerbanik.Zerbanik
+desktop-file-validate "$root/usr/share/applications/$id.desktop" >"$work/desktop.txt" 2>&1 || { cat "$work/desktop.txt"; fail "desktop-file-validate"; }
+cat "$work/desktop.txt"
+! grep -qE 'error|warning' "$work/desktop.txt" || fail "the desktop entry has errors or warnings"
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.txt" 2>&1 ||
+    { cat "$work/appstream.txt"; fail "appstreamcli validate"; }
+cat "$work/appstream.txt"
+! grep -qE '^[EW]: ' "$work/appstream.txt" || fail "the metainfo has errors or warnings"
 
-"$end_program" "$work/root/usr/bin/zerbanik" idle ende
+# The manual page is found, and lists exactly the options of --help.
+page=$(MANPATH="$root/usr/share/man" man -w zerbanik) || fail "man -w zerbanik finds no page"
+echo "manual page: ${page#"$root"}"
+program=$root/usr/bin/zerbanik
+help=$("$program" --help) || fail "--help did not exit with 0"
+help_options=$(grep -E '^  -' <<<"$help" | sed 's/^ *//')
+page_options=$(zcat "$page" | awk '/^\.SH OPTIONEN/ {on = 1; next} /^\.SH/ {on = 0} on && prev == ".TP" {print} {prev = $0}' |
+    sed -E 's/^\.B[RI]? //; s/\\-/-/g; s/"//g; s/ +,/,/g; s/  +/ /g; s/ $//')
+[[ "$help_options" == "$page_options" ]] ||
+    fail "the manual page's options differ from --help:"$'\n'"--help:"$'\n'"$help_options"$'\n'"manual page:"$'\n'"$page_options"
+echo "options in --help and the manual page: $(tr '\n' ';' <<<"$help_options")"
+
+for size in 16 24 32 48 64 128 256; do
+    png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+    [[ "$(identify -format '%wx%h' "$png" 2>/dev/null)" == "${size}x${size}" ]] || fail "no ${size} px icon"
+done
+test -s "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
+test -s "$root/usr/share/doc/zerbanik/copyright" && test -s "$root/usr/share/doc/zerbanik/changelog.gz" ||
+    fail "no copyright or changelog"
+
+[[ "$("$program" --version)" == "zerbanik $(dpkg-deb -f "$deb" Version)" ]] || fail "--version: $("$program" --version)"
+set +e
+"$program" --bogus 2>"$work/bogus.txt" >/dev/null
+status=$?
+set -e
+[[ $status -eq 2 ]] || fail "--bogus ended with $status, not 2"
+grep -q "„--bogus“" "$work/bogus.txt" && grep -q "Aufruf: zerbanik" "$work/bogus.txt" || fail "--bogus: $(cat "$work/bogus.txt")"
+echo "--version, --help (0), --bogus (2, with the reason and the usage): as expected"
+
+"$end_program" "$program" idle ende
+
+# Qt's own options reach Qt: -platform offscreen runs without a window on the screen; a TERM ends it.
+"$program" -platform offscreen --scale 1 &
+pid=$!
+sleep 2
+kill -0 $pid 2>/dev/null || fail "-platform offscreen: the program did not keep running"
+[[ -z "$(xdotool search --pid $pid 2>/dev/null)" ]] || fail "-platform offscreen opened a window on the X display"
+kill -TERM $pid
+set +e; wait $pid; status=$?; set -e
+[[ $status -eq 143 ]] || fail "-platform offscreen: ended with $status after TERM, not 143"
+# -display: the window opens on the display named, not on $DISPLAY, and the fit measures that one.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$work/second" 2>/dev/null &
+second_x=$!
+for _ in $(seq 100); do [[ -s "$work/second" ]] && break; sleep 0.05; done
+second=":$(tr -d '[:space:]' <"$work/second")"
+"$program" -display "$second" &
+pid=$!
+window=""
+for _ in $(seq 200); do
+    window=$(DISPLAY=$second xdotool search --name "^Zerbanik-Versuch    Schwebemethode\$" 2>/dev/null | head -n 1) && [[ -n "$window" ]] && break
+    sleep 0.05
+done
+[[ -n "$window" ]] || { kill -9 $pid; fail "-display $second: no window there"; }
+[[ -z "$(xdotool search --name '^Zerbanik-Versuch' 2>/dev/null)" ]] || { kill -9 $pid; fail "-display: a window on $DISPLAY as well"; }
+kill -TERM $pid
+set +e; wait $pid; set -e
+echo "-platform offscreen and -display $second (with DISPLAY=$DISPLAY): as Qt documents them"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting the window to the screen: the factor for a screen, and the --scale argument.
+#include "ui/command_line.h"
 #include "ui/screen_fit.h"
 
 #include <QtTest>
@@ -9,8 +10,8 @@ class TestScreenFit : public QObject {
 private slots:
     void fitScale_data();
     void fitScale();
-    void scaleArgument_data();
-    void scaleArgument();
+    void commandLine_data();
+    void commandLine();
 };
 
 void TestScreenFit::fitScale_data()
@@ -43,51 +44,51 @@ void TestScreenFit::fitScale()
     }
 }
 
-void TestScreenFit::scaleArgument_data()
+void TestScreenFit::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action"); // TCommandLine::Action
     QTest::addColumn<double>("scale"); // 0: none
-    QTest::addColumn<QString>("error"); // a piece of the reason; empty: accepted
-    QTest::addColumn<QStringList>("left");
-    QTest::newRow("none") << QStringList{"zerbanik"} << 0.0 << QString() << QStringList{"zerbanik"};
-    QTest::newRow("--scale 1") << QStringList{"zerbanik", "--scale", "1"} << 1.0 << QString() << QStringList{"zerbanik"};
-    QTest::newRow("--scale=1.5 among others") << QStringList{"zerbanik", "-x", "--scale=1.5", "y"} << 1.5 << QString()
-                                              << QStringList{"zerbanik", "-x", "y"};
-    QTest::newRow("below 1: refused") << QStringList{"zerbanik", "--scale", "0.8"} << 0.0
-                                      << QStringLiteral("kleiner als 1") << QStringList{"zerbanik"};
-    QTest::newRow("too large") << QStringList{"zerbanik", "--scale", "9"} << 0.0 << QStringLiteral("höchstens 4")
-                               << QStringList{"zerbanik"};
-    QTest::newRow("not a number") << QStringList{"zerbanik", "--scale=gross"} << 0.0 << QStringLiteral("\"gross\"")
-                                  << QStringList{"zerbanik"};
-    QTest::newRow("value missing") << QStringList{"zerbanik", "--scale"} << 0.0 << QStringLiteral("Zahl")
-                                   << QStringList{"zerbanik"};
+    QTest::addColumn<QString>("text"); // a piece of the help, version or error text
+    using A = TCommandLine::Action;
+    QTest::newRow("none") << QStringList{"zerbanik"} << int(A::Run) << 0.0 << QString();
+    QTest::newRow("--scale 1") << QStringList{"zerbanik", "--scale", "1"} << int(A::Run) << 1.0 << QString();
+    QTest::newRow("--scale=1.5 among Qt's options")
+        << QStringList{"zerbanik", "-platform", "offscreen", "--scale=1.5", "-display", ":3", "-reverse"} << int(A::Run)
+        << 1.5 << QString();
+    QTest::newRow("Qt's --style=fusion") << QStringList{"zerbanik", "--style=fusion"} << int(A::Run) << 0.0 << QString();
+    QTest::newRow("below 1: refused") << QStringList{"zerbanik", "--scale", "0.8"} << int(A::Error) << 0.0
+                                      << QStringLiteral("kleiner als 1");
+    QTest::newRow("too large") << QStringList{"zerbanik", "--scale", "9"} << int(A::Error) << 0.0
+                               << QStringLiteral("höchstens 4");
+    QTest::newRow("not a number") << QStringList{"zerbanik", "--scale=gross"} << int(A::Error) << 0.0
+                                  << QStringLiteral("\"gross\"");
+    QTest::newRow("a comma is no decimal point") << QStringList{"zerbanik", "--scale", "1,5"} << int(A::Error) << 0.0
+                                                 << QStringLiteral("\"1,5\"");
+    QTest::newRow("value missing") << QStringList{"zerbanik", "--scale"} << int(A::Error) << 0.0
+                                   << QStringLiteral("Wert");
+    QTest::newRow("unknown option") << QStringList{"zerbanik", "--bogus"} << int(A::Error) << 0.0
+                                    << QStringLiteral("Unbekannte Option „--bogus“");
+    QTest::newRow("a file name") << QStringList{"zerbanik", "protokoll.csv"} << int(A::Error) << 0.0
+                                 << QStringLiteral("„protokoll.csv“");
+    QTest::newRow("--help") << QStringList{"zerbanik", "--help"} << int(A::Help) << 0.0 << QStringLiteral("--scale FAKTOR");
+    QTest::newRow("-h") << QStringList{"zerbanik", "-h"} << int(A::Help) << 0.0 << QStringLiteral("Aufruf: zerbanik");
+    QTest::newRow("--version") << QStringList{"zerbanik", "--version"} << int(A::Version) << 0.0
+                               << QStringLiteral("zerbanik 9.8.7\n");
 }
 
-void TestScreenFit::scaleArgument()
+void TestScreenFit::commandLine()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(int, action);
     QFETCH(double, scale);
-    QFETCH(QString, error);
-    QFETCH(QStringList, left);
-    std::vector<QByteArray> storage;
-    for (const QString& a : arguments)
-        storage.push_back(a.toUtf8());
-    std::vector<char*> argv;
-    for (QByteArray& a : storage)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(arguments.size());
-    const TScaleArgument taken = TakeScaleArgument(argc, argv.data());
-    QCOMPARE(taken.Factor.value_or(0.0), scale);
-    if (error.isEmpty())
-        QVERIFY(taken.Error.empty());
-    else
-        QVERIFY2(QString::fromStdString(taken.Error).contains(error), taken.Error.c_str());
-    QStringList rest;
-    for (int i = 0; i < argc; ++i)
-        rest << QString::fromUtf8(argv[static_cast<std::size_t>(i)]);
-    QCOMPARE(rest, left);
-    QCOMPARE(argv[static_cast<std::size_t>(argc)], nullptr);
+    QFETCH(QString, text);
+    const TCommandLine command = ParseCommandLine(arguments, QStringLiteral("9.8.7"));
+    QCOMPARE(int(command.What), action);
+    QCOMPARE(command.Scale.value_or(0.0), scale);
+    QVERIFY2(command.Text.contains(text), qPrintable(command.Text));
+    if (command.What == TCommandLine::Action::Error)
+        QVERIFY(command.Text.contains(QStringLiteral("Aufruf: zerbanik"))); // the usage with every error
 }
 
 QTEST_APPLESS_MAIN(TestScreenFit)

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/command_line.h"
+
+#include "ui/screen_fit.h"
+
+#include <QCommandLineParser>
+
+#include <cmath>
+
+namespace {
+
+const QString kUsage = QStringLiteral("Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [Qt-Optionen]");
+
+// The options QGuiApplication takes for itself (Qt's documentation of QGuiApplication and
+// QApplication); the parser accepts them unseen so that they reach the application object.
+const char* const kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "display", "geometry", "style", "stylesheet", "session", "name", "title", "visual",
+    "ncols", "cmap", "fn", "font", "bg", "background", "fg", "foreground", "btn", "button", "im",
+    "inputstyle", "qmljsdebugger"};
+const char* const kQtSwitches[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
+
+} // namespace
+
+const std::vector<TOptionHelp>& ProgramOptions()
+{
+    static const std::vector<TOptionHelp> options{
+        {QStringLiteral("-h, --help"), QString(), QStringLiteral("Zeigt diese Hilfe und endet.")},
+        {QStringLiteral("-v, --version"), QString(), QStringLiteral("Zeigt die Versionsnummer und endet.")},
+        {QStringLiteral("--scale"), QStringLiteral("FAKTOR"),
+         QStringLiteral("Vergrößert das ganze Fenster um FAKTOR (1 bis 4, etwa 1.5). Ohne die Option passt sich "
+                        "das Fenster dem Bildschirm an und lässt Platz für Protokoll und Werkzeuge.")},
+    };
+    return options;
+}
+
+QString HelpText()
+{
+    QString text = kUsage + QStringLiteral("\n\nZerbanik – der Öltröpfchenversuch nach der Schwebemethode, als "
+                                           "Simulation für den Physikunterricht.\n\nOptionen:\n");
+    for (const TOptionHelp& option : ProgramOptions()) {
+        const QString head = option.Names + (option.Value.isEmpty() ? QString() : QLatin1Char(' ') + option.Value);
+        text += QStringLiteral("  %1\n      %2\n").arg(head, option.Description);
+    }
+    text += QStringLiteral("\nQt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.\n");
+    return text;
+}
+
+TCommandLine ParseCommandLine(const QStringList& arguments, const QString& version)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions); // "-display :1" as Qt writes it
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption showVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("FAKTOR"));
+    parser.addOptions({help, showVersion, scale});
+    for (const char* name : kQtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : kQtSwitches) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    TCommandLine result;
+    const auto fail = [&result](const QString& why) {
+        result.What = TCommandLine::Action::Error;
+        result.Text = QStringLiteral("zerbanik: %1\n%2\n").arg(why, kUsage);
+        return result;
+    };
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty()) {
+            const QString name = parser.unknownOptionNames().first();
+            return fail(QStringLiteral("Unbekannte Option „%1%2“.").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+        }
+        return fail(QStringLiteral("Der Option fehlt ihr Wert (%1).").arg(parser.errorText()));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("Unerwartetes Argument „%1“: Zerbanik öffnet keine Dateien.").arg(parser.positionalArguments().first()));
+    if (parser.isSet(help)) {
+        result.What = TCommandLine::Action::Help;
+        result.Text = HelpText();
+        return result;
+    }
+    if (parser.isSet(showVersion)) {
+        result.What = TCommandLine::Action::Version;
+        result.Text = QStringLiteral("zerbanik %1\n").arg(version);
+        return result;
+    }
+    if (parser.isSet(scale)) {
+        const TScaleArgument taken = ScaleFromText(parser.value(scale).toStdString());
+        if (!taken.Error.empty())
+            return fail(QString::fromStdString(taken.Error));
+        result.Scale = taken.Factor;
+    }
+    return result;
+}

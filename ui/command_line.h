@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The program's own options, for --help and the manual page alike.
+struct TOptionHelp {
+    QString Names;       // as written: "-h, --help"
+    QString Value;       // the value's name, empty for a switch
+    QString Description; // one German sentence or two
+};
+const std::vector<TOptionHelp>& ProgramOptions();
+
+// What the command line asks for. Qt's own options (-display, -platform, -style …) are let through
+// for the application object; everything else unknown is an error.
+struct TCommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action What = Action::Run;
+    std::optional<double> Scale; // --scale, when given and valid
+    QString Text;                // the help or version text, or the error (with the usage line)
+};
+TCommandLine ParseCommandLine(const QStringList& arguments, const QString& version);
+
+// "--help": the usage line, a sentence on the program, and the options.
+QString HelpText();
