@@ -55,6 +55,14 @@ int ChargeNumber(const TDroplet& droplet)
     return static_cast<int>(std::lround(droplet.Charge / static_cast<double>(kElementaryCharge)));
 }
 
+long double TimeToNextIonisation()
+{
+    if (g_exposureLeft < 0)
+        g_exposureLeft = NextExposure();
+    // Just past the event, so that a step of this length reaches it despite rounding.
+    return g_exposureLeft / kIonisationRate * (1 + 1e-12L);
+}
+
 int IoniseStep(TDroplet& droplet, long double dt)
 {
     if (g_exposureLeft < 0)

@@ -37,6 +37,8 @@ TStepResult BrownianStep(TDroplet& droplet, long double dt);
 // this droplet changes with probability rate·dt, by +e or −e with equal chance, within the
 // limits. Returns the change in elementary charges (0, +1 or −1).
 int IoniseStep(TDroplet& droplet, long double dt);
+// The simulated time until the shared process's next event (a hair past it).
+long double TimeToNextIonisation();
 
 // The charge as a whole number of elementary charges.
 int ChargeNumber(const TDroplet& droplet);

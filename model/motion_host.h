@@ -12,6 +12,15 @@ public:
     // Runs every handler whose message is pending; any handler of the window, even one that
     // changes the droplet table or starts a nested motion loop, can run inside this call.
     virtual void ProcessMessages() = 0;
+    // For the steady slow motion: handles messages while it waits for the screen's next frame,
+    // without using the processor, and gives the real seconds since the last frame of any loop
+    // (one frame's after a stall of more than kLongestFrameSeconds). A host without a screen
+    // handles the messages and gives 0.
+    virtual long double WaitForFrame()
+    {
+        ProcessMessages();
+        return 0;
+    }
     virtual int VoltageSliderPosition() const = 0; // 0 (500 V) .. 500 (0 V)
     virtual bool LinesOn() const = 0;
 

@@ -6,6 +6,7 @@
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
 #include "model/simulated_clock.h"
+#include "model/steady_pace.h"
 
 namespace {
 
@@ -52,20 +53,27 @@ void RunMotion(MotionHost& host)
 
     do {
         ++g_passes;
-        host.ProcessMessages();
-        // The simulated time per pass grows with the number of droplets.
-        const long double dt = SpeedFactor * 1e-8L * (DropletCount + 1);
+        // Steady slow motion: the messages of a frame's wait, then the real time since the last
+        // frame, slowed down. Otherwise the simulated time per pass grows with the droplets.
+        const bool steady = SlowMotion > 0;
+        long double dt = 0;
+        if (steady) {
+            dt = host.WaitForFrame() / SlowMotion;
+        } else {
+            host.ProcessMessages();
+            dt = SpeedFactor * 1e-8L * (DropletCount + 1);
+        }
         AdvanceSimulatedClock(dt);
 
         // DropletCount is read afresh for every droplet: drawing the lines handles messages, and a
         // handler may spray or clear in the middle of a pass.
         for (int i = 1; i <= DropletCount; ++i) {
             const double radius = Droplets[i].Radius;
-            TStepResult step = StepDroplet(Droplets[i], Voltage, dt);
+            TStepResult step = steady ? ExactStep(Droplets[i], Voltage, dt) : StepDroplet(Droplets[i], Voltage, dt);
             if (BrownianMotion)
                 step = BrownianStep(Droplets[i], dt);
             if (IonisingSource)
-                IoniseStep(Droplets[i], dt);
+                steady ? IoniseSpan(Droplets[i], dt) : IoniseStep(Droplets[i], dt);
             const TDroplet& d = Droplets[i];
             if (d.Row != d.PrevRow || d.Col != d.PrevCol) {
                 if (host.LinesOn()) {

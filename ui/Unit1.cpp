@@ -6,7 +6,9 @@
 #include "model/extra_physics.h"
 #include "model/runtime_random.h"
 #include "model/voltage_scale.h"
+#include "model/steady_pace.h"
 #include "ui/accessible_slider.h"
+#include "ui/teacher_choices.h"
 #include "ui/form_motion_host.h"
 #include "ui/log_recovery.h"
 #include "ui/measurement_log_window.h"
@@ -36,6 +38,17 @@ TForm1::TForm1()
     SetUpAccessibility();
     ConnectHandlers();
     FormCreate();
+    // The teacher's remembered choices (none: the original program).
+    const TTeacherChoices choices = LoadTeacherChoices();
+    m_showRadius = choices.ShowRadius;
+    SetSlowMotion(choices.SlowMotion);
+}
+
+void TForm1::SetSlowMotion(int slowMotion)
+{
+    SlowMotion = slowMotion;
+    // The speed slider sets the pace only of the original loop.
+    TrackBar2->setEnabled(slowMotion == 0);
 }
 
 TForm1::~TForm1()

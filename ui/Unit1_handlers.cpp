@@ -8,6 +8,7 @@
 #include "model/voltage_scale.h"
 #include "ui/form_motion_host.h"
 #include "ui/measurement_log_window.h"
+#include "ui/teacher_choices.h"
 #include "ui/tools_window.h"
 #include "ui/paint_box.h"
 #include "ui/info_panel.h"
@@ -17,6 +18,7 @@
 #include "view/magnifier_view.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -213,7 +215,13 @@ void TForm1::CreateTools()
         return;
     m_tools = std::make_unique<TToolsWindow>(this, m_stopwatch);
     m_tools->setWindowIcon(windowIcon());
+    m_tools->ShowRadiusBox->setChecked(m_showRadius);
     connect(m_tools.get(), &TToolsWindow::ShowRadiusChanged, this, [this](bool show) { m_showRadius = show; });
+    connect(m_tools->ShowRadiusBox, &QCheckBox::clicked, this, [](bool show) { RememberShowRadius(show); });
+    connect(m_tools.get(), &TToolsWindow::PaceChosen, this, [this](int slowMotion) {
+        SetSlowMotion(slowMotion);
+        RememberSlowMotion(slowMotion);
+    });
     connect(m_tools.get(), &TToolsWindow::PauseClicked, this, &TForm1::PauseOrResume);
     connect(m_tools.get(), &TToolsWindow::Tick, this, &TForm1::UpdateMark);
     // The stopwatch keys, on this window: Qt counts a tool window as part of its main window,

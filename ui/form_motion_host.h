@@ -3,6 +3,9 @@
 
 #include "model/motion_host.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 class TForm1;
 
 // The window as the motion loop sees it: event handling, the voltage slider, the "mit Linien"
@@ -15,6 +18,7 @@ public:
     }
 
     void ProcessMessages() override;
+    long double WaitForFrame() override;
     int VoltageSliderPosition() const override;
     bool LinesOn() const override;
     void DrawScaleLines(bool on) override;
@@ -22,6 +26,12 @@ public:
     void DrawDroplet(std::int32_t col, std::int32_t row, int pixelRadius, double distance) override;
     void PresentView() override;
 
+    // The screen's pace for the steady slow motion.
+    static constexpr qint64 kFrameNanoseconds = 1'000'000'000 / 60;
+
 private:
     TForm1& m_form;
+    QElapsedTimer m_clock;   // monotonic
+    qint64 m_lastFrame = -1; // when the last frame of any loop began, ns of m_clock
+    QTimer m_wake;           // ends the idle wait at the next frame
 };

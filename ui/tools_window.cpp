@@ -7,9 +7,11 @@
 #include "model/motion_loop.h"
 #include "model/physical_constants.h"
 #include "model/simulated_clock.h"
+#include "model/steady_pace.h"
 #include "ui/shown_numbers.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,9 +67,23 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     auto* clockTop = new QHBoxLayout;
     clockTop->addWidget(StopwatchDisplay);
     clockTop->addWidget(PaceLabel, 1);
+    // The pace: as fast as the machine runs (the original), or a steady slow motion.
+    PaceBox = new QComboBox(clockBox);
+    PaceBox->addItem(QStringLiteral("so schnell der Rechner kann"), 0);
+    for (int k : kSlowMotionChoices)
+        PaceBox->addItem(QStringLiteral("Zeitlupe: 1\u00a0s im Versuch = %1\u00a0s").arg(k), k);
+    PaceBox->setAccessibleName(QStringLiteral("Tempo"));
+    PaceBox->setToolTip(QStringLiteral("Eine gleichmäßige Zeitlupe läuft auf jedem Rechner gleich schnell und lässt den "
+                                       "Prozessor ruhen; die Simulationsgeschwindigkeit gilt dann nicht."));
+    auto* paceLabel = new QLabel(QStringLiteral("&Tempo:"), clockBox);
+    paceLabel->setBuddy(PaceBox);
+    auto* paceRow = new QHBoxLayout;
+    paceRow->addWidget(paceLabel);
+    paceRow->addWidget(PaceBox, 1);
     auto* clockLayout = new QVBoxLayout(clockBox);
     clockLayout->addLayout(clockTop);
     clockLayout->addLayout(clockButtons);
+    clockLayout->addLayout(paceRow);
 
     auto* fallBox = new QGroupBox(QStringLiteral("Fallmethode"), this);
     FallMethodHelp = new QLabel(FallMethodText(), fallBox);
@@ -140,6 +156,8 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     connect(StartStopButton, &QPushButton::clicked, this, &TToolsWindow::StartStop);
     connect(ResetButton, &QPushButton::clicked, this, &TToolsWindow::ResetStopwatch);
     connect(ShowRadiusBox, &QCheckBox::toggled, this, &TToolsWindow::ShowRadiusChanged);
+    PaceBox->setCurrentIndex(std::max(0, PaceBox->findData(SlowMotion)));
+    connect(PaceBox, &QComboBox::activated, this, [this] { emit PaceChosen(PaceBox->currentData().toInt()); });
     connect(PauseButton, &QPushButton::clicked, this, &TToolsWindow::PauseClicked);
     IonisingSourceBox->setChecked(IonisingSource);
     BrownianMotionBox->setChecked(BrownianMotion);

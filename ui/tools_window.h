@@ -10,6 +10,7 @@
 
 class QBoxLayout;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -43,9 +44,11 @@ public:
     QCheckBox* IonisingSourceBox = nullptr;
     QCheckBox* BrownianMotionBox = nullptr;
     QLabel* KeyHint = nullptr;
+    QComboBox* PaceBox = nullptr; // the pace: 0 (as fast as the machine runs) or a slow motion k
 
 signals:
     void ShowRadiusChanged(bool show);
+    void PaceChosen(int slowMotion); // by the user
     void PauseClicked();
     void Tick(); // for the main window: update the mark on the selected droplet
 

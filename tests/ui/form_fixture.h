@@ -17,6 +17,8 @@
 #include <QLineEdit>
 
 #include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
@@ -39,6 +41,8 @@ inline QString DesktopState()
 
 inline void PrepareApplication()
 {
+    // The user's own remembered choices (a slow motion, the radius switch) stay out of the tests.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFontSubstitutes();
 }
@@ -48,12 +52,16 @@ struct FormFixture {
     int endRequests = 0;
     bool germanNumbers = false; // shown numbers as in a German classroom ("0,73 µm"), whatever the test's locale
 
-    void Open(std::uint32_t seed = 20261215)
+    // keepChoices: a second start of the same user, with what the first one remembered.
+    void Open(std::uint32_t seed = 20261215, bool keepChoices = false)
     {
         if (germanNumbers)
             QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         LoopHalted = false;
         endRequests = 0;
+        // Every test starts as a user who never chose anything (the test-mode settings file).
+        if (!keepChoices)
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zerbanik"), QStringLiteral("Zerbanik")).clear();
         form = std::make_unique<TForm1>();
         form->RequestEnd = [this] { ++endRequests; };
         RandSeed = seed; // after FormCreate, which seeds from the clock

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/droplet_dynamics.h"
+
+// A steady slow motion, the same on every machine: the motion loop advances once per frame of the
+// screen, by the real time since the last frame divided by SlowMotion (1 s in the experiment takes
+// SlowMotion seconds on the screen). 0 is the pace of the original loop: as fast as the machine
+// runs, dt = SpeedFactor · 1e-8 s · (n + 1) per pass.
+extern int SlowMotion;
+inline constexpr int kSlowMotionChoices[] = {1, 2, 5, 10, 20, 50};
+
+// The exact solution of m·dv/dt = F − 6πηr·v over dt with the force F of the plate voltage u and
+// the weight held for the step: v relaxes to F/(6πηr) with τ = m/(6πηr), and the height follows
+// in closed form, so a step of any length is as good as many small ones. Writes AY, VY, Y,
+// PrevRow and Row, as the original step does.
+TStepResult ExactStep(TDroplet& droplet, long double u, long double dt);
+
+// The ionising source over a span of any length: as many events as its Poisson process gives.
+// Returns how many of them changed the charge.
+int IoniseSpan(TDroplet& droplet, long double dt);
+
+// The longest real time one frame may carry: after a longer stall (a dialog open inside the loop,
+// a pause) the experiment takes up again where it stood instead of jumping ahead.
+inline constexpr long double kLongestFrameSeconds = 0.25L;

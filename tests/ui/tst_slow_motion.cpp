@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The steady slow motion in the window: the stopwatch and the droplets keep one time (the fall
+// method's radius is right at any k), a slow drift is seen moving, and the teacher's choice is
+// remembered per user over a lab's system-wide preset. Run with XDG_CONFIG_DIRS set to a folder
+// of the test's own (the preset is written there).
+#include "form_fixture.h"
+#include "model/simulated_clock.h"
+#include "model/steady_pace.h"
+#include "ui/tools_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+
+#include <cmath>
+
+class TestSlowMotion : public QObject {
+    Q_OBJECT
+    FormFixture m_fixture;
+    TForm1& form() { return *m_fixture.form; }
+
+    static QString PresetFile()
+    {
+        return qEnvironmentVariable("XDG_CONFIG_DIRS").split(u':').first() + QStringLiteral("/Zerbanik/Zerbanik.conf");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PrepareApplication();
+        QVERIFY2(qEnvironmentVariableIsSet("XDG_CONFIG_DIRS"), "run with XDG_CONFIG_DIRS set (see tests/ui/CMakeLists.txt)");
+        QFile::remove(PresetFile());
+    }
+    void cleanup()
+    {
+        m_fixture.Close();
+        QFile::remove(PresetFile());
+    }
+
+    void fallMethodAtEveryPace_data();
+    void fallMethodAtEveryPace();
+    void slowDriftIsSeen();
+    void choiceRememberedOverThePreset();
+};
+
+void TestSlowMotion::fallMethodAtEveryPace_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::newRow("k = 1") << 1;
+    QTest::newRow("k = 50") << 50;
+}
+
+// At 0 V a droplet of 0.7 µm falls for one real second; the stopwatch's time and the distance
+// fallen give its radius within 1 %.
+void TestSlowMotion::fallMethodAtEveryPace()
+{
+    QFETCH(int, k);
+    m_fixture.Open();
+    form().SetSlowMotion(k);
+    form().TrackBar1->setValue(500); // 0 V
+    AddDropletAt(220, 60, 0.7e-6L, 2);
+    LoopHalted = true; // droplets waiting: "Weiter" starts the loop
+    long double fallen = 0;
+    After(100, [this, &fallen] {
+        fallen = Droplets[1].Y;
+        form().Stopwatch().Start();
+    });
+    After(1100, [this, &fallen] {
+        form().Stopwatch().Stop();
+        fallen -= Droplets[1].Y;
+        StopRequested = true;
+    });
+    SafetyStop safety;
+    form().PauseOrResume();
+    QVERIFY(!safety.fired);
+    const long double t = form().Stopwatch().Elapsed();
+    QVERIFY(t > 0.8L / k && t < 1.2L / k); // about one real second, slowed k times
+    const long double radius = FallMethodRadius(fallen, t);
+    QVERIFY2(std::fabs(radius / 0.7e-6L - 1) < 0.01L,
+             qPrintable(QStringLiteral("r = %1 µm from %2 µm in %3 s").arg(static_cast<double>(radius * 1e6))
+                            .arg(static_cast<double>(fallen * 1e6)).arg(static_cast<double>(t))));
+}
+
+// At k = 10, a droplet drifting at 5 µm/s (ten times the "bewegt sich" limit) moves 2.5 pixels per
+// real second at scale 1: in two seconds about five.
+void TestSlowMotion::slowDriftIsSeen()
+{
+    m_fixture.Open();
+    form().SetSlowMotion(10);
+    AddDropletAt(220, 220, 0.5e-6L, 3);
+    const TDroplet& d = Droplets[1];
+    const long double mass = 4.0L / 3.0L * 3.14159265358979323846L * d.Radius * d.Radius * d.Radius * 875.3L;
+    const long double drag = 6 * 3.14159265358979323846L * 1.8e-5L * d.Radius;
+    const long double rising = (mass * 9.81L + drag * 5e-6L) * 6e-3L / d.Charge; // volts for 5 µm/s upward
+    LoopHalted = true;
+    int rowAtStart = 0, rowAfter = 0;
+    const QByteArray dir = qgetenv("ZERBANIK_SCREENSHOT_DIR");
+    const auto lens = [this, &dir](const char* name) {
+        if (!dir.isEmpty())
+            form().PaintBox1->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+    };
+    After(0, [&] { Voltage = rising; });
+    After(500, [&] {
+        rowAtStart = d.Row;
+        lens("slow-motion-k10-0s");
+    });
+    After(2500, [&] {
+        rowAfter = d.Row;
+        lens("slow-motion-k10-2s");
+        StopRequested = true;
+    });
+    SafetyStop safety;
+    form().PauseOrResume();
+    QVERIFY(!safety.fired);
+    const int moved = rowAtStart - rowAfter;
+    QVERIFY2(moved >= 4 && moved <= 6, qPrintable(QStringLiteral("%1 pixels in 2 s").arg(moved)));
+}
+
+void TestSlowMotion::choiceRememberedOverThePreset()
+{
+    // A lab's preset: slow motion 5, no radius on a click.
+    QVERIFY(QDir().mkpath(QFileInfo(PresetFile()).path()));
+    QFile preset(PresetFile());
+    QVERIFY(preset.open(QIODevice::WriteOnly));
+    preset.write("[Messwerkzeuge]\nZeitlupe=5\nRadiusAnzeigen=false\n");
+    preset.close();
+    m_fixture.Open();
+    QCOMPARE(SlowMotion, 5);
+    QVERIFY(!form().TrackBar2->isEnabled());
+    form().Button10Click();
+    QCOMPARE(form().Tools()->PaceBox->currentData().toInt(), 5);
+    QVERIFY(!form().Tools()->ShowRadiusBox->isChecked());
+    // The teacher chooses 20: it holds at the next start, over the preset; the radius stays preset.
+    QComboBox& pace = *form().Tools()->PaceBox;
+    pace.setCurrentIndex(pace.findData(20));
+    emit pace.activated(pace.currentIndex());
+    QCOMPARE(SlowMotion, 20);
+    m_fixture.Close();
+    m_fixture.Open(20261215, true);
+    QCOMPARE(SlowMotion, 20);
+    form().Button10Click();
+    QCOMPARE(form().Tools()->PaceBox->currentData().toInt(), 20);
+    QVERIFY(!form().Tools()->ShowRadiusBox->isChecked());
+    // No preset and nothing chosen: the original pace, the radius shown, the speed slider on.
+    m_fixture.Close();
+    QFile::remove(PresetFile());
+    m_fixture.Open();
+    QCOMPARE(SlowMotion, 0);
+    QVERIFY(form().TrackBar2->isEnabled());
+    form().Button10Click();
+    QVERIFY(form().Tools()->ShowRadiusBox->isChecked());
+}
+
+QTEST_MAIN(TestSlowMotion)
+#include "tst_slow_motion.moc"

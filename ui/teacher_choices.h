@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The teacher's choices in "Messwerkzeuge": the steady slow motion and whether a click shows the
+// radius. Remembered per user (QSettings: ~/.config/Zerbanik/Zerbanik.conf) and preset for a whole
+// lab in the system-wide file of the same name under $XDG_CONFIG_DIRS (/etc/xdg/Zerbanik/); a
+// user who never chose anything, on a machine without a preset, gets the original program.
+struct TTeacherChoices {
+    int SlowMotion = 0; // 0: as fast as the machine runs; else one of kSlowMotionChoices
+    bool ShowRadius = true;
+};
+
+TTeacherChoices LoadTeacherChoices();
+void RememberSlowMotion(int slowMotion);
+void RememberShowRadius(bool show);
