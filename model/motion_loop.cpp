@@ -55,10 +55,12 @@ void RunMotion(MotionHost& host)
         ++g_passes;
         // Steady slow motion: the messages of a frame's wait, then the real time since the last
         // frame, slowed down. Otherwise the simulated time per pass grows with the droplets.
-        const bool steady = SlowMotion > 0;
+        // Read once: the wait handles messages, and a switch of the pace there applies next pass.
+        const int slowMotion = SlowMotion;
+        const bool steady = slowMotion > 0;
         long double dt = 0;
         if (steady) {
-            dt = host.WaitForFrame() / SlowMotion;
+            dt = host.WaitForFrame() / slowMotion;
         } else {
             host.ProcessMessages();
             dt = SpeedFactor * 1e-8L * (DropletCount + 1);

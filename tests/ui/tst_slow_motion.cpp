@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 
 class TestSlowMotion : public QObject {
@@ -41,6 +42,7 @@ private slots:
     void fallMethodAtEveryPace_data();
     void fallMethodAtEveryPace();
     void slowDriftIsSeen();
+    void switchingKeepsTheDroplets();
     void choiceRememberedOverThePreset();
 };
 
@@ -115,6 +117,37 @@ void TestSlowMotion::slowDriftIsSeen()
     QVERIFY(!safety.fired);
     const int moved = rowAtStart - rowAfter;
     QVERIFY2(moved >= 4 && moved <= 6, qPrintable(QStringLiteral("%1 pixels in 2 s").arg(moved)));
+}
+
+// Slow motion, the original pace, slow motion again, mid-run: no droplet jumps (the first frame
+// after the switch carries one frame's time, not the 300 ms since the last slow-motion frame), and
+// none is lost (regression: a switch during the frame's wait divided its time by a pace of 0).
+void TestSlowMotion::switchingKeepsTheDroplets()
+{
+    m_fixture.Open();
+    form().SetSlowMotion(10);
+    form().TrackBar1->setValue(500); // 0 V: it falls at 52 µm/s
+    AddDropletAt(220, 100, 0.7e-6L, 2);
+    LoopHalted = true;
+    long double before = 0, largestJump = 0;
+    const auto look = [&] {
+        largestJump = std::max(largestJump, std::fabs(Droplets[1].Y - before));
+        before = Droplets[1].Y;
+    };
+    After(0, [&] { before = Droplets[1].Y; });
+    for (int ms = 20; ms <= 640; ms += 10)
+        After(ms, look);
+    After(100, [this] { form().SetSlowMotion(0); });
+    After(400, [this] { form().SetSlowMotion(10); });
+    After(550, [this] { form().SetSlowMotion(0); });
+    After(650, [] { StopRequested = true; });
+    SafetyStop safety;
+    form().PauseOrResume();
+    QCOMPARE(DropletCount, 1); // ended by the stop, with its droplet: none was lost at a switch
+    QVERIFY(!safety.fired);
+    // In 10 ms of real time at k = 10: 1 ms in the experiment, 0.05 µm; a late frame on a busy
+    // machine catches up a few more. The 300 ms carried over would be 1.6 µm, eight pixels.
+    QVERIFY2(largestJump < 0.6e-6L, qPrintable(QStringLiteral("%1 µm in 10 ms").arg(static_cast<double>(largestJump * 1e6))));
 }
 
 void TestSlowMotion::choiceRememberedOverThePreset()
