@@ -140,20 +140,23 @@ void TMeasurementLog::SetIncludeAnyway(std::size_t row, bool include)
     if (row >= m_rows.size() || m_rows[row].IncludeAnyway == include)
         return;
     m_rows[row].IncludeAnyway = include;
-    if (m_observer)
+    if (m_observer) {
         m_observer->RowChanged(row);
+        m_observer->PairingsChanged(); // a row that counts now (or no longer) pairs with its droplet's others
+    }
     Changed();
 }
 
 std::optional<TPairing> TMeasurementLog::PairingOf(std::size_t row) const
 {
-    // The same droplet taken before at another voltage, both voltages holding it.
+    // The same droplet taken before at another voltage, both voltages holding it: only readings
+    // that count, since a moving droplet's voltage says nothing about its charge.
     const TMeasurement& now = m_rows.at(row);
-    if (now.Droplet == 0 || now.Voltage == 0)
+    if (now.Droplet == 0 || now.Voltage == 0 || !Counts(now))
         return std::nullopt;
     for (std::size_t earlier = 0; earlier < row; ++earlier) {
         const TMeasurement& before = m_rows[earlier];
-        if (before.Droplet != now.Droplet || before.Voltage == now.Voltage || before.Voltage == 0)
+        if (before.Droplet != now.Droplet || before.Voltage == now.Voltage || before.Voltage == 0 || !Counts(before))
             continue;
         TPairing pairing;
         pairing.EarlierNumber = before.Number;

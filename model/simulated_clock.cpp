@@ -40,9 +40,9 @@ void TStopwatch::Stop()
 
 void TStopwatch::Reset()
 {
+    // Stopped as well: "R, then S" must start a fresh timing, not stop one that ran on from zero.
     m_stoppedTotal = 0;
-    if (m_startedAt)
-        m_startedAt = SimulatedSeconds();
+    m_startedAt.reset();
 }
 
 long double TStopwatch::Elapsed() const

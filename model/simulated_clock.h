@@ -14,7 +14,7 @@ class TStopwatch {
 public:
     void Start();
     void Stop();
-    void Reset(); // to zero; a running stopwatch runs on from zero
+    void Reset(); // to zero, and stopped
     bool Running() const { return m_startedAt.has_value(); }
     long double Elapsed() const; // simulated seconds
 

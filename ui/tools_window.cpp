@@ -58,7 +58,7 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     StartStopButton = new QPushButton(QStringLiteral("Start/Stopp (S)"), clockBox);
     ResetButton = new QPushButton(QStringLiteral("Zurücksetzen (R)"), clockBox);
     StartStopButton->setToolTip(QStringLiteral("Startet oder hält die Stoppuhr an (Taste S). Sie misst die Zeit im Versuch."));
-    ResetButton->setToolTip(QStringLiteral("Setzt die Stoppuhr auf null (Taste R)."));
+    ResetButton->setToolTip(QStringLiteral("Hält die Stoppuhr an und setzt sie auf null (Taste R)."));
     PaceLabel = new QLabel(clockBox);
     PaceLabel->setWordWrap(true);
     auto* clockButtons = new QHBoxLayout;

@@ -105,7 +105,7 @@ void TestMeasurementRows::deleteAndUndoTellTheView()
     view.calls.clear();
     log.SetIncludeAnyway(2, true);
     log.SetIncludeAnyway(2, true); // no change, nothing told
-    QCOMPARE(view.calls, (QStringList{"changed 2", "log"}));
+    QCOMPARE(view.calls, (QStringList{"changed 2", "pairings", "log"})); // a counted row may pair now
     QCOMPARE(log.NextNumber(), 5);
 }
 
@@ -129,6 +129,12 @@ void TestMeasurementRows::pairingOfOneDroplet()
     QVERIFY(qAbs(pairing->VoltageRatio - 2.0) < 1e-3);
     log.Delete({0});
     QVERIFY(!log.PairingOf(1));
+    // A reading of the droplet while it still moved pairs with nothing until the pupil counts it.
+    log.SetSnapshot(Reading(96, 0.5e-6, 3, -10.87e-6));
+    log.Take();
+    QVERIFY(!log.PairingOf(2));
+    log.SetIncludeAnyway(2, true);
+    QVERIFY(log.PairingOf(2));
 }
 
 void TestMeasurementRows::restoredDropletsStayApartFromNewOnes()

@@ -421,6 +421,16 @@ void TestMotionLoop::stopwatchReadsTheClock()
     watch.Reset();
     QCOMPARE(watch.Elapsed(), 0.0L);
     QVERIFY(!watch.Running());
+    // Reset while it runs: it stops at zero, so the next start times afresh (R, then S).
+    watch.Start();
+    AdvanceSimulatedClock(0.3L);
+    watch.Reset();
+    QVERIFY(!watch.Running());
+    AdvanceSimulatedClock(0.2L);
+    QCOMPARE(watch.Elapsed(), 0.0L);
+    watch.Start();
+    AdvanceSimulatedClock(0.6L);
+    QVERIFY(qAbs(watch.Elapsed() - 0.6L) < 1e-15L);
 }
 
 void TestMotionLoop::fallMethodGivesTheRadiusBack_data()
