@@ -9,7 +9,7 @@
 #include <cmath>
 
 namespace {
-constexpr long double kFriction = -0.00033929200658769766975L; // -6·π·kAirViscosity
+constexpr long double kFriction = -kStokesDrag;
 constexpr long double kMassGuard = 1e-20L;          // kg, keeps the division defined
 
 // 80-bit arithmetic rounds 0.30, 0.50, 0.70 and 0.90 µm to 1, 2, 3 and 4 pixels (the products lie a
@@ -23,7 +23,7 @@ TStepResult StepDroplet(TDroplet& droplet, long double u, long double dt)
     const long double q = droplet.Charge;
     const long double v = droplet.VY;
 
-    const long double mass = (((kFourThirdsPi * r) * r) * r) * kOilDensity;
+    const long double mass = DropletMass(r);
     const long double weight = (-mass) * kGravity;
     const long double electric = (u * q) / kPlateDistance; // upward for every allowed voltage
     const long double friction = (kFriction * r) * v;

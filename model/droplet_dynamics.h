@@ -2,9 +2,19 @@
 #pragma once
 
 #include "model/droplet_table.h"
+#include "model/physical_constants.h"
 
 // A droplet has left the lens when its distance from the centre exceeds this less its radius.
 inline constexpr long double kLensLimit = 4.25e-5L; // m
+
+// Stokes drag per metre of radius and m/s of speed: 6·π·kAirViscosity.
+inline constexpr long double kStokesDrag = 0.00033929200658769766975L;
+
+// The mass of an oil droplet of radius r, evaluated in the order the step has always used.
+inline long double DropletMass(long double r)
+{
+    return (((kFourThirdsPi * r) * r) * r) * kOilDensity;
+}
 
 struct TStepResult {
     long double Distance = 0; // from the lens centre, metres

@@ -6,15 +6,14 @@
 #include "model/view_frame.h"
 
 #include <cmath>
-#include <numbers>
 
 int SlowMotion = 0;
 
 TStepResult ExactStep(TDroplet& droplet, long double u, long double dt)
 {
     const long double r = droplet.Radius;
-    const long double mass = 4.0L / 3.0L * std::numbers::pi_v<long double> * r * r * r * kOilDensity;
-    const long double drag = 6 * std::numbers::pi_v<long double> * kAirViscosity * r; // N per m/s
+    const long double mass = DropletMass(r);
+    const long double drag = kStokesDrag * r; // N per m/s
     const long double force = u * droplet.Charge / kPlateDistance - mass * kGravity;
     const long double terminal = force / drag;
     const long double tau = mass / drag;

@@ -178,6 +178,7 @@ private:
     // Places for the log and the tools that keep the experiment in view (and arranges the tools).
     TWindowPlaces MeasuringWindowPlaces();
     void PlaceMeasuringWindow(QWidget* which);
+    void PutInPlace(QWidget* which, const TWindowPlaces& places);
     std::optional<QMargins> m_toolFrame; // the window manager's frame of a tool window, once seen
     TFocusMark* m_focusMark = nullptr;
     QScrollArea* m_scrollArea = nullptr;

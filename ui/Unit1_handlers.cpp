@@ -265,20 +265,19 @@ void TForm1::UpdateMark()
 
 void TForm1::HidePopupOfRemovedDroplet()
 {
-    UpdateMark();
-    if (m_popupDroplet == 0)
-        return;
-    const int slot = SlotOfDroplet(m_popupDroplet);
-    if (slot == 0) {
-        m_popupDroplet = 0;
-        Panel2->hide();
-        UpdateMark();
-        return;
+    if (m_popupDroplet != 0) {
+        if (const int slot = SlotOfDroplet(m_popupDroplet); slot == 0) {
+            m_popupDroplet = 0;
+            Panel2->hide();
+        } else {
+            // A droplet that wanders sideways (Brownian motion) must not slip under its popup: the
+            // popup moves to the side of where the droplet is now. One that only rises or sinks
+            // never meets it.
+            const TDroplet& d = Droplets[slot];
+            Panel2->KeepClearOf(PaintBox1->pos(), d.Col, d.Row, static_cast<int>(PixelRadius(d)) + 2);
+        }
     }
-    // A droplet that wanders sideways (Brownian motion) must not slip under its popup: the popup
-    // moves to the side of where the droplet is now. One that only rises or sinks never meets it.
-    const TDroplet& d = Droplets[slot];
-    Panel2->KeepClearOf(PaintBox1->pos(), d.Col, d.Row, static_cast<int>(PixelRadius(d)) + 2);
+    UpdateMark();
 }
 
 void TForm1::Button3Click()

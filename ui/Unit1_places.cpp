@@ -34,17 +34,21 @@ TWindowPlaces TForm1::MeasuringWindowPlaces()
     return places;
 }
 
+void TForm1::PutInPlace(QWidget* which, const TWindowPlaces& places)
+{
+    const QRect place = which == m_tools.get() ? places.Tools : places.Log;
+    if (which == m_log.get())
+        m_log->ArrangeFor(place.width()); // narrow first: the wide arrangement would not fit
+    which->setGeometry(place);
+}
+
 void TForm1::PlaceMeasuringWindow(QWidget* which)
 {
     // Each window is placed when it first opens; after that it stays where the user left it.
     if (which->property("placed").toBool())
         return;
     which->setProperty("placed", true);
-    const TWindowPlaces places = MeasuringWindowPlaces();
-    const QRect place = which == m_tools.get() ? places.Tools : places.Log;
-    if (which == m_log.get())
-        m_log->ArrangeFor(place.width()); // narrow first: the wide arrangement would not fit
-    which->setGeometry(place);
+    PutInPlace(which, MeasuringWindowPlaces());
     // Once the window manager has framed it, the frame is known: placed again if the guess was off.
     QTimer::singleShot(300, which, [this, which] {
         const QWindow* handle = which->windowHandle();
@@ -57,6 +61,6 @@ void TForm1::PlaceMeasuringWindow(QWidget* which)
         const TWindowPlaces again = MeasuringWindowPlaces();
         for (QWidget* placed : {static_cast<QWidget*>(m_tools.get()), static_cast<QWidget*>(m_log.get())})
             if (placed && placed->property("placed").toBool())
-                placed->setGeometry(placed == m_tools.get() ? again.Tools : again.Log);
+                PutInPlace(placed, again);
     });
 }

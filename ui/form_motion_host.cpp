@@ -24,8 +24,7 @@ long double TFormMotionHost::WaitForFrame()
         m_wake.setSingleShot(true);
         m_wake.setTimerType(Qt::PreciseTimer);
     }
-    m_form.HidePopupOfRemovedDroplet();
-    ::ProcessMessages();
+    ProcessMessages();
     // The first frame of a run, or the first after a stall (a dialog open inside the loop, a
     // pause): one frame's time, so that the experiment takes up where it stood.
     const qint64 start = m_clock.nsecsElapsed();

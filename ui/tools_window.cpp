@@ -141,8 +141,6 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     m_columns = new QBoxLayout(QBoxLayout::TopToBottom, content);
     m_columns->addLayout(first);
     m_columns->addLayout(second);
-    for (QWidget* part : std::initializer_list<QWidget*>{clockBox, fallBox, ShowRadiusBox, PauseButton, proofBox, KeyHint})
-        part->setParent(content);
     m_scroll = new QScrollArea(this);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);

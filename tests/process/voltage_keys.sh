@@ -30,20 +30,25 @@ check_keys "the speed slider and Sprühen"
 click "$window" 932 92    # "Löschen"
 check_keys "Löschen"
 
-click "$window" 932 588   # "Werkzeuge"
-tools=$("$wait_window" "Messwerkzeuge" "$pid" 10)
-sleep 0.5
+# Opens a measuring window with its button in the command column and prints the window's id.
+open_window() {
+    click "$window" 932 "$1"
+    "$wait_window" "$2" "$pid" 10
+    sleep 0.5
+}
+# Fails unless a part of a window looks different from before: the click there hit its control.
+changed() { [[ "$(region "$1" "$2")" != "$3" ]] || { echo "FAIL: the click missed $4"; exit 1; }; }
+
+tools=$(open_window 588 "Messwerkzeuge")
 before=$(region "$tools" 80x30+10+40)
 click "$tools" 78 85      # "Start/Stopp (S)"
 click "$window" 932 44    # a spray, so that time runs and the stopwatch shows it
 click "$tools" 78 85      # "Start/Stopp (S)" again: the keys are asked from the tools window
-[[ "$(region "$tools" 80x30+10+40)" != "$before" ]] || { echo "FAIL: the click missed the stopwatch button"; exit 1; }
+changed "$tools" 80x30+10+40 "$before" "the stopwatch button"
 check_keys "a button in Messwerkzeuge"
 
-click "$window" 932 548   # "Protokoll"
-log=$("$wait_window" "Messprotokoll" "$pid" 10)
-sleep 0.5
+log=$(open_window 548 "Messprotokoll")
 before=$(region "$log" 16x16+10+87)
 click "$log" 18 95        # "Ladungen ausblenden"
-[[ "$(region "$log" 16x16+10+87)" != "$before" ]] || { echo "FAIL: the click missed the check box"; exit 1; }
+changed "$log" 16x16+10+87 "$before" "the check box"
 check_keys "a check box in Messprotokoll"
