@@ -49,7 +49,11 @@ click 932 548  # Protokoll: the log opens with "Messung übernehmen" focused
 xdotool search --sync --onlyvisible --name '^Messprotokoll$' >/dev/null
 sleep 0.3
 key space n space n space
-sleep 0.3
+# The keys are handled in their own time on a busy machine: up to 5 s for the third row.
+for _ in $(seq 50); do
+    first=$(only_copy 2>/dev/null) && grep -q '^rows 3$' "$first" && break
+    sleep 0.1
+done
 first=$(only_copy)
 grep -q '^rows 3$' "$first" || { echo "FAIL: the copy does not hold three rows:"; cat "$first"; exit 1; }
 kill "-$signal" "$pid"
