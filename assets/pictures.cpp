@@ -41,10 +41,24 @@ void RenderHtml(QImage& image, const QString& resource, QPointF topLeft, qreal w
 
 } // namespace
 
-QImage ApparatusPicture()
+QImage ApparatusPicture(bool reversed)
 {
     QImage image = BlankImage(QSize(740, 640));
-    RenderSvg(image, QStringLiteral(":/pictures/apparatus.svg"), QRectF(0, 0, 740, 640));
+    if (!reversed) {
+        RenderSvg(image, QStringLiteral(":/pictures/apparatus.svg"), QRectF(0, 0, 740, 640));
+        return image;
+    }
+    // The same picture with red and blue swapped and the upper terminal's plus turned into the lower's.
+    QFile file(QStringLiteral(":/pictures/apparatus.svg"));
+    file.open(QIODevice::ReadOnly);
+    QByteArray svg = file.readAll();
+    svg.replace("#fe4949", "#RED").replace("#4949fe", "#fe4949").replace("#RED", "#4949fe");
+    svg.replace("M586.5 295.5 h12 M592.5 289.5 v12", "M586.5 295.5 h12");
+    svg.replace("M587.5 345.5 h12\"", "M587.5 345.5 h12 M593.5 339.5 v12\"");
+    QSvgRenderer renderer(svg);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, 740, 640));
     return image;
 }
 

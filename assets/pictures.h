@@ -5,7 +5,8 @@
 #include <QImage>
 
 // The apparatus picture, 740 x 640: capacitor, magnifying glass and voltage source.
-QImage ApparatusPicture();
+// Reversed: the plates' colours and the terminals' signs swapped (upper plate negative).
+QImage ApparatusPicture(bool reversed = false);
 
 // The program's icon, rendered at the usual sizes.
 QIcon ProgramIcon();

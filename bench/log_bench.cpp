@@ -114,17 +114,20 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
     }
 
-    // The estimate alone, which every change of the rows repeats: charges of 1 to 11 e with 0.5 %
-    // scatter, and the same with one oversized reading (6.5·10⁻¹⁵ C: a fall of 6 gaps timed as 0.02 s).
-    std::printf("\n%8s  %-18s %-18s\n", "readings", "estimate ms", "with one 6.5e-15 C");
+    // The estimate alone, which every change of the rows repeats: charges of 1 to 40 e (the largest
+    // it uses) with 5 % scatter and uncertainty (falls over one line gap), and the same with one
+    // oversized reading (6.5·10⁻¹⁵ C: a fall of 6 gaps timed as 0.02 s), which it leaves out.
+    std::printf("\n%8s  %-18s %-18s %-18s\n", "readings", "estimate ms", "with one 6.5e-15 C", "no multiples");
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> multiple(1, 11);
-    std::normal_distribution<double> scatter(1, 0.005);
+    std::uniform_int_distribution<int> multiple(1, 40);
+    std::normal_distribution<double> scatter(1, 0.05);
     for (int size : sizes) {
-        std::vector<double> charges;
-        for (int i = 0; i < size; ++i)
-            charges.push_back(multiple(random) * static_cast<double>(kElementaryCharge) * scatter(random));
-        const auto time = [](const std::vector<double>& q) {
+        std::vector<TChargeReading> charges;
+        for (int i = 0; i < size; ++i) {
+            const double q = multiple(random) * static_cast<double>(kElementaryCharge) * scatter(random);
+            charges.push_back({q, 0.05 * q});
+        }
+        const auto time = [](const std::vector<TChargeReading>& q) {
             std::vector<double> runs;
             for (int t = 0; t < kTries; ++t) {
                 QElapsedTimer clock;
@@ -135,8 +138,15 @@ int main(int argc, char* argv[])
             return Summary(runs).median;
         };
         const double plain = time(charges);
-        charges.back() = 6.5e-15;
-        std::printf("%8d  %-18.3f %-18.3f\n", size, plain, time(charges));
+        charges.back() = {6.5e-15, 3e-16};
+        const double oversized = time(charges);
+        // The worst for the listing: any charges from 0.5 to 40 e, each given to 0.1 %.
+        std::uniform_real_distribution<double> any(0.5, 40);
+        for (TChargeReading& r : charges) {
+            r.Charge = any(random) * static_cast<double>(kElementaryCharge);
+            r.Uncertainty = 0.001 * r.Charge;
+        }
+        std::printf("%8d  %-18.3f %-18.3f %-18.3f\n", size, plain, oversized, time(charges));
     }
     return 0;
 }

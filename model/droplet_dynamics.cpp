@@ -25,7 +25,7 @@ TStepResult StepDroplet(TDroplet& droplet, long double u, long double dt)
 
     const long double mass = DropletMass(r);
     const long double weight = (-mass) * kGravity;
-    const long double electric = (u * q) / kPlateDistance; // upward for every allowed voltage
+    const long double electric = (u * q) / kPlateDistance; // upward when u and q share their sign
     const long double friction = (kFriction * r) * v;
     const long double acceleration = ((electric + weight) + friction) / (mass + kMassGuard);
 

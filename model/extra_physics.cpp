@@ -10,6 +10,7 @@
 
 bool IonisingSource = false;
 bool BrownianMotion = false;
+long double ExposureLeft = 0;
 std::mt19937_64 ExtraRandom;
 
 namespace {

@@ -12,6 +12,10 @@
 extern bool IonisingSource; // an X-ray source: droplets gain or lose single elementary charges
 extern bool BrownianMotion; // molecules jostle the droplets in both directions
 extern std::mt19937_64 ExtraRandom;
+// A short exposure to the X-ray source: the simulated seconds it still irradiates, with the source
+// switched off; the motion loop counts it down.
+extern long double ExposureLeft;
+inline constexpr long double kExposureSeconds = 0.5L;
 
 // Seeds the extra generator once, from the clock.
 void SeedExtraRandom();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/measurement_log.h"
 
+#include "model/simulated_clock.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -13,129 +15,76 @@ std::optional<double> ChargeOf(double voltage, double radius)
                                voltage);
 }
 
-namespace {
-
-int NearestMultiple(double charge, double e)
+double ShownFallSeconds(long double elapsedSeconds)
 {
-    return std::max(1, static_cast<int>(std::lround(charge / e)));
+    const double stepsPerSecond = std::round(1 / kStopwatchStep); // divided, so that 3.21 is the double nearest 3.21
+    return std::round(static_cast<double>(elapsedSeconds) * stepsPerSecond) / stepsPerSecond;
 }
 
-// With the multiples fixed, the e′ that minimises Σ (q/(n·e′) − 1)²: with a = q/n it is Σa² / Σa.
-TChargeCandidate Fit(const std::vector<double>& charges, const std::vector<int>& multiples, double& optimum)
+double FallRowRadius(int gaps, double seconds)
 {
-    TChargeCandidate c;
-    c.Multiples = multiples;
-    double sum = 0, sumSquares = 0;
-    for (std::size_t i = 0; i < charges.size(); ++i) {
-        const double single = charges[i] / multiples[i];
-        sum += single;
-        sumSquares += single * single;
-    }
-    optimum = sumSquares / sum;
-    const auto n = static_cast<double>(charges.size());
-    c.ElementaryCharge = sum / n;
-    double variance = 0, scatter = 0;
-    for (std::size_t i = 0; i < charges.size(); ++i) {
-        const double single = charges[i] / multiples[i];
-        variance += (single - c.ElementaryCharge) * (single - c.ElementaryCharge);
-        scatter += (single / optimum - 1) * (single / optimum - 1);
-    }
-    c.StandardError = std::sqrt(variance / (n - 1)) / std::sqrt(n);
-    c.Scatter = std::sqrt(scatter / n);
-    return c;
+    return static_cast<double>(FallMethodRadius(gaps * kScaleLineGap, seconds));
 }
 
-} // namespace
-
-TChargeEstimate EstimateElementaryCharge(const std::vector<double>& charges)
+TLeftOut WhyLeftOut(const TMeasurement& m)
 {
-    TChargeEstimate estimate;
-    estimate.Readings = static_cast<int>(charges.size());
-    for (double q : charges)
-        if (!std::isfinite(q) || q <= 0) {
-            estimate.Result = TChargeEstimate::Outcome::InvalidCharge;
-            return estimate;
-        }
-    if (estimate.Readings < kReadingsForEstimate) {
-        estimate.Result = TChargeEstimate::Outcome::TooFewReadings;
-        return estimate;
-    }
+    const auto q = ChargeOf(m.Voltage, m.Radius);
+    if (!q)
+        return TLeftOut::NoCharge;
+    if (!Counts(m))
+        return TLeftOut::Moving;
+    if (!IsPlausibleCharge(*q))
+        return TLeftOut::Implausible;
+    return TLeftOut::None;
+}
 
-    // The multiples change only where some q/e′ crosses a half: between two such points every e′
-    // gives the same multiples. As e′ grows each multiple can only fall, by one at each crossing,
-    // so walking the crossings in order visits every set of multiples there is, each once; the
-    // sums of q/n and (q/n)² follow each change, so a step costs the same for any number of charges.
-    struct Crossing {
-        double At;          // e′ where q/e′ = n + ½
-        std::size_t Charge; // which charge
-        int Above;          // its multiple for e′ just above
-    };
-    std::vector<Crossing> crossings;
-    for (std::size_t i = 0; i < charges.size(); ++i) {
-        const double q = charges[i];
-        for (int n = std::max(1, static_cast<int>(q / kHighestElementaryCharge - 0.5));
-             q / (n + 0.5) > kLowestElementaryCharge; ++n)
-            if (q / (n + 0.5) < kHighestElementaryCharge)
-                crossings.push_back({q / (n + 0.5), i, n});
+std::optional<TChargeReading> ReadingOf(const TMeasurement& m)
+{
+    const auto q = ChargeOf(m.Voltage, m.Radius);
+    if (!q)
+        return std::nullopt;
+    const double sqrt12 = std::sqrt(12.0);
+    double relative = m.VoltageStep / sqrt12 / std::fabs(m.Voltage);
+    double variance = relative * relative;
+    if (m.RadiusFromFall && m.FallSeconds > 0) {
+        relative = 1.5 * kStopwatchStep / sqrt12 / m.FallSeconds;
+        variance += relative * relative;
     }
-    std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.At < b.At; });
+    if (IsMoving(m)) {
+        // Stokes: the fall speed at 0 V is 2ρgr²/(9η); a drift of v off balance is that part of the weight.
+        const double fall = static_cast<double>(2 * kOilDensity * kGravity / (9 * kAirViscosity)) * m.Radius * m.Radius;
+        relative = std::fabs(m.Drift) / fall;
+        variance += relative * relative;
+    }
+    return TChargeReading{*q, std::fabs(*q) * std::sqrt(variance)};
+}
 
-    std::vector<TChargeCandidate> candidates;
-    std::vector<int> multiples(charges.size());
-    double sum = 0, sumSquares = 0;
-    const double firstEnd = crossings.empty() ? kHighestElementaryCharge : crossings.front().At;
-    for (std::size_t i = 0; i < charges.size(); ++i) {
-        multiples[i] = NearestMultiple(charges[i], (kLowestElementaryCharge + firstEnd) / 2);
-        const double single = charges[i] / multiples[i];
-        sum += single;
-        sumSquares += single * single;
-    }
-    std::size_t next = 0;
-    double from = kLowestElementaryCharge;
-    while (true) {
-        const double to = next < crossings.size() ? crossings[next].At : kHighestElementaryCharge;
-        // The sums' optimum Σa²/Σa must lie in this stretch for the multiples to be its own; the
-        // few that pass this quick test are checked exactly.
-        const double optimum = sumSquares / sum;
-        const double margin = 1e-9 * optimum;
-        if (to > from && optimum >= from - margin && optimum <= to + margin) {
-            double exact = 0;
-            TChargeCandidate c = Fit(charges, multiples, exact);
-            bool consistent = exact >= kLowestElementaryCharge && exact <= kHighestElementaryCharge;
-            for (std::size_t i = 0; consistent && i < charges.size(); ++i)
-                consistent = NearestMultiple(charges[i], exact) == multiples[i];
-            if (consistent)
-                candidates.push_back(std::move(c));
-        }
-        if (next == crossings.size())
-            break;
-        from = crossings[next].At;
-        for (; next < crossings.size() && crossings[next].At == from; ++next) {
-            const Crossing& x = crossings[next];
-            const double before = charges[x.Charge] / multiples[x.Charge];
-            multiples[x.Charge] = x.Above;
-            const double after = charges[x.Charge] / x.Above;
-            sum += after - before;
-            sumSquares += after * after - before * before;
-        }
-    }
-    if (candidates.empty()) {
-        estimate.Result = TChargeEstimate::Outcome::NoFit;
-        return estimate;
-    }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const TChargeCandidate& a, const TChargeCandidate& b) { return a.Scatter < b.Scatter; });
+std::vector<TChargeReading> EstimateReadings(const std::vector<TMeasurement>& rows)
+{
+    std::vector<TChargeReading> readings;
+    for (const TMeasurement& m : rows)
+        if (WhyLeftOut(m) == TLeftOut::None)
+            readings.push_back(*ReadingOf(m));
+    return readings;
+}
 
-    // As good as the best: within twice the best's own scatter, and never finer than the 0.5 %
-    // that whole-volt settings alone leave in a reading.
-    const double best = candidates.front().Scatter;
-    const double tolerance = 2 * std::max(best, kReadingPrecision);
-    for (const TChargeCandidate& c : candidates)
-        if (c.Scatter <= best + tolerance)
-            estimate.Candidates.push_back(c);
-    estimate.Result = estimate.Candidates.size() == 1 ? TChargeEstimate::Outcome::Unique
-                                                       : TChargeEstimate::Outcome::Ambiguous;
-    return estimate;
+std::optional<TPairing> PairingOf(const std::vector<TMeasurement>& rows, std::size_t row)
+{
+    const TMeasurement& now = rows.at(row);
+    if (now.Droplet == 0 || now.Voltage == 0 || !Counts(now))
+        return std::nullopt;
+    for (std::size_t earlier = 0; earlier < row; ++earlier) {
+        const TMeasurement& before = rows[earlier];
+        if (before.Droplet != now.Droplet || before.Voltage == now.Voltage || before.Voltage == 0 || !Counts(before))
+            continue;
+        TPairing pairing;
+        pairing.EarlierNumber = before.Number;
+        pairing.VoltageRatio = before.Voltage / now.Voltage;
+        pairing.EarlierMultiple = std::lround(*ChargeOf(before.Voltage, before.Radius) / static_cast<double>(kElementaryCharge));
+        pairing.Multiple = std::lround(*ChargeOf(now.Voltage, now.Radius) / static_cast<double>(kElementaryCharge));
+        return pairing;
+    }
+    return std::nullopt;
 }
 
 THistogram ChargeHistogram(const std::vector<double>& charges)
@@ -166,14 +115,23 @@ std::string FixedText(double value, int decimals, const std::string& decimalSepa
     return text;
 }
 
+int VoltageDecimals(const TMeasurement& m)
+{
+    return m.VoltageStep < 1 ? 1 : 0;
+}
+
 std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges,
                               const std::string& decimalSeparator)
 {
     const auto number = [&](double value, int decimals) { return FixedText(value, decimals, decimalSeparator); };
-    std::string csv = withCharges ? "Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus\r\n"
-                                  : "Nr.;U in V;r in µm;Drift in µm/s;Hinweis;r aus\r\n";
-    for (const TMeasurement& m : measurements) {
-        csv += std::to_string(m.Number) + ';' + number(m.Voltage, 0) + ';' + number(m.Radius * 1e6, 2) + ';';
+    std::string csv = withCharges ? "Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus;Fallzeit in s;"
+                                    "Linienabstände;in der Schätzung;gleiches Tröpfchen\r\n"
+                                  : "Nr.;U in V;r in µm;Drift in µm/s;Hinweis;r aus;Fallzeit in s;Linienabstände;"
+                                    "gleiches Tröpfchen\r\n";
+    for (std::size_t row = 0; row < measurements.size(); ++row) {
+        const TMeasurement& m = measurements[row];
+        const TLeftOut leftOut = WhyLeftOut(m);
+        csv += std::to_string(m.Number) + ';' + number(m.Voltage, VoltageDecimals(m)) + ';' + number(m.Radius * 1e6, 2) + ';';
         if (withCharges) {
             if (const auto q = ChargeOf(m.Voltage, m.Radius))
                 csv += number(*q * 1e19, 3) + ';' + number(*q / static_cast<double>(kElementaryCharge), 2);
@@ -181,10 +139,21 @@ std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, boo
                 csv += ';';
             csv += ';';
         }
-        csv += number(m.Drift * 1e6, 2) + ';';
+        csv += (HasDrift(m) ? number(m.Drift * 1e6, 2) : std::string()) + ';';
         if (IsMoving(m))
             csv += m.IncludeAnyway ? "bewegt sich (mitgezählt)" : "bewegt sich";
-        csv += m.RadiusFromFall ? ";Fallzeit\r\n" : ";Klick\r\n";
+        else if (withCharges && leftOut == TLeftOut::Implausible)
+            csv += "über 40 e oder unter 0,4 e: nicht in der Schätzung";
+        csv += m.RadiusFromFall ? ";Fallzeit;" + number(m.FallSeconds, 2) + ';' + std::to_string(m.FallGaps) : ";Klick;;";
+        if (withCharges)
+            csv += leftOut == TLeftOut::None ? ";ja" : ";nein";
+        csv += ';';
+        if (const auto pairing = PairingOf(measurements, row)) {
+            csv += "Nr. " + std::to_string(pairing->EarlierNumber) + ": U1/U2 = " + number(pairing->VoltageRatio, 2);
+            if (withCharges)
+                csv += ", n2/n1 = " + std::to_string(pairing->Multiple) + '/' + std::to_string(pairing->EarlierMultiple);
+        }
+        csv += "\r\n";
     }
     return csv;
 }

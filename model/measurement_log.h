@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/charge_estimate.h"
 #include "model/physical_constants.h"
 
 #include <cstdint>
@@ -14,16 +15,28 @@ struct TMeasurement {
     int Number = 0;          // 1, 2, ... in the order taken
     double Voltage = 0;      // volts
     double Radius = 0;       // metres
-    double Drift = 0;        // m/s, positive upward
+    double Drift = 0;        // m/s, positive upward; NaN: none recorded
     std::uint64_t Droplet = 0; // which droplet (its identity in the table); 0: not known
     bool IncludeAnyway = false; // the pupil counts a moving reading all the same
     bool RadiusFromFall = false; // r measured by the fall method, not read from a click
+    double VoltageStep = 1;      // V: the step of the latest voltage change, how closely the balance was set
+    double FallSeconds = 0;      // fall rows: the stopwatch's time as shown, to kStopwatchStep
+    int FallGaps = 0;            // fall rows: the line gaps fallen
 };
+
+// The stopwatch shows hundredths of a second; a fall row keeps its time as shown.
+inline constexpr double kStopwatchStep = 0.01; // s
 
 // A droplet counts as floating while it drifts no faster than this. 1 V off balance changes the
 // force by q·1 V/d; for a droplet of middle size (0.70 µm, 5 e, floating at about 92 V) that gives
 // a drift of its fall speed / 92, about 0.56 µm/s. Whole-volt settings stay within 0.5 V of balance.
 inline constexpr double kFloatingDriftLimit = 0.5e-6; // m/s
+
+// Under Brownian motion no drift is recorded (NaN): the jitter hides it from the pupil too.
+inline bool HasDrift(const TMeasurement& m)
+{
+    return m.Drift == m.Drift;
+}
 
 inline bool IsMoving(const TMeasurement& m)
 {
@@ -38,35 +51,37 @@ inline bool Counts(const TMeasurement& m)
 }
 
 // The charge of a floating droplet, q = (4/3)·π·ρ·g·d·r³/U in coulombs; none at 0 V, where no
-// voltage holds the droplet and the formula would divide by zero.
+// voltage holds the droplet and the formula would divide by zero. With the polarity reversed U,
+// and with it q, is negative.
 std::optional<double> ChargeOf(double voltage, double radius);
 
-// The elementary charge searched for between these two values.
-inline constexpr double kLowestElementaryCharge = 1.3e-19; // C
-inline constexpr double kHighestElementaryCharge = 1.9e-19; // C
-inline constexpr int kReadingsForEstimate = 3;
-// The relative precision of a reading at whole volts (0.5 V of about 100 V): candidates for e that
-// differ by less than this cannot be told apart.
-inline constexpr double kReadingPrecision = 0.005;
+// The stopwatch's time rounded to what it shows, and the radius from a fall over `gaps` line
+// gaps in that time (Stokes: r = √(9ηv / 2ρg), v = gaps · line gap / t).
+double ShownFallSeconds(long double elapsedSeconds);
+double FallRowRadius(int gaps, double seconds);
 
-// What the charges say about e. Every candidate e′ in the search range explains each charge as a
-// whole multiple n·e′; a candidate is given with the mean of the single values q/n and the
-// standard error of that mean. When several candidates fit as well as the best within the
-// readings' own scatter (charges that share a factor, such as 7, 7, 7 e), the readings cannot
-// tell them apart: Candidates then holds all of them, best first, and no single value is given.
-struct TChargeCandidate {
-    double ElementaryCharge = 0; // C: the mean of q/n
-    double StandardError = 0;    // C: standard deviation of q/n divided by √N
-    double Scatter = 0;          // relative: root mean square of (q/(n·e′) − 1)
-    std::vector<int> Multiples;  // n for each charge, in the order given
+// Why a reading with a charge stays out of the estimate, or None.
+enum class TLeftOut { None, NoCharge, Moving, Implausible };
+TLeftOut WhyLeftOut(const TMeasurement& m);
+
+// The reading's charge with its uncertainty: half the voltage step (uniform, σ = step/√12) over
+// U; for a fall row the stopwatch's display step (σ = 0.01 s/√12) over the time, three halves of
+// it in q (r ∝ √(1/t), q ∝ r³); for a moving reading counted anyway, the drift over the fall speed.
+std::optional<TChargeReading> ReadingOf(const TMeasurement& m);
+
+// The readings that go into the estimate, in the order of the rows.
+std::vector<TChargeReading> EstimateReadings(const std::vector<TMeasurement>& rows);
+
+// An earlier row of the same droplet at another voltage: after a change of its charge the ratio
+// of the voltages equals the inverse ratio of the charges, q₂/q₁ = U₁/U₂, whatever the radius.
+struct TPairing {
+    int EarlierNumber = 0;
+    double VoltageRatio = 0;  // U₁/U₂, earlier over this row; negative across a reversal of polarity
+    long EarlierMultiple = 0; // n₁: the earlier charge in whole e, signed
+    long Multiple = 0;        // n₂
 };
-struct TChargeEstimate {
-    enum class Outcome { Unique, Ambiguous, TooFewReadings, InvalidCharge, NoFit };
-    Outcome Result = Outcome::TooFewReadings;
-    std::vector<TChargeCandidate> Candidates; // best first; one when Unique
-    int Readings = 0;
-};
-TChargeEstimate EstimateElementaryCharge(const std::vector<double>& charges);
+// Only between readings that count: a moving droplet's voltage says nothing about its charge.
+std::optional<TPairing> PairingOf(const std::vector<TMeasurement>& rows, std::size_t row);
 
 // Counts of q/e in bins of 0.1 e centred on 0, 0.1, … 11.0 e: bin k holds [k/10 − 0.05, k/10 + 0.05),
 // so a whole multiple lies in the middle of its bin. Charges outside that range are counted apart.
@@ -82,6 +97,9 @@ THistogram ChargeHistogram(const std::vector<double>& charges);
 // empty where none can be computed.
 std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges = true,
                               const std::string& decimalSeparator = ",");
+
+// Tenths of a volt are shown for readings set in tenths, whole volts otherwise.
+int VoltageDecimals(const TMeasurement& m);
 
 // A fixed-point number with the given decimals, independent of the C library's locale; never
 // "-0" for a value that rounds to zero.

@@ -70,7 +70,7 @@ std::string SavedLogText(const TSavedLog& log)
     for (const TMeasurement& m : log.Rows) {
         text += "row " + std::to_string(m.Number) + ' ' + Hex(m.Voltage) + ' ' + Hex(m.Radius) + ' ' + Hex(m.Drift) +
             ' ' + std::to_string(m.Droplet) + ' ' + (m.IncludeAnyway ? '1' : '0') + ' ' + (m.RadiusFromFall ? '1' : '0') +
-            '\n';
+            ' ' + Hex(m.VoltageStep) + ' ' + Hex(m.FallSeconds) + ' ' + std::to_string(m.FallGaps) + '\n';
     }
     char checksum[32];
     std::snprintf(checksum, sizeof checksum, "%016llx", static_cast<unsigned long long>(Checksum(text)));
@@ -120,8 +120,14 @@ TSavedLogReading ReadSavedLog(std::string_view text)
                 !Parse(Word(line), m.Drift) || !Parse(Word(line), m.Droplet) || !ParseFlag(Word(line), m.IncludeAnyway) ||
                 !ParseFlag(Word(line), m.RadiusFromFall))
                 return fail("a row cannot be read");
+            // Rows of earlier versions end here; since then the voltage step and the fall follow.
+            if (!line.empty() && (!Parse(Word(line), m.VoltageStep) || !Parse(Word(line), m.FallSeconds) ||
+                                  !Parse(Word(line), m.FallGaps)))
+                return fail("a row cannot be read");
+            // The drift is NaN where none was recorded (under Brownian motion).
             if (m.Number < 1 || !std::isfinite(m.Voltage) || !std::isfinite(m.Radius) || !(m.Radius > 0) ||
-                !std::isfinite(m.Drift) || !numbers.insert(m.Number).second)
+                std::isinf(m.Drift) || !(m.VoltageStep > 0) || !(m.FallSeconds >= 0) || m.FallGaps < 0 ||
+                m.FallGaps > 6 || !numbers.insert(m.Number).second)
                 return fail("a row holds impossible values");
             reading.Log.Rows.push_back(m);
             if (reading.Log.Rows.size() > kMostRows)

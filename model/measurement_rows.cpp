@@ -48,7 +48,7 @@ TRefusalReason TMeasurementLog::WhyNoFallRow(int gaps, bool stopwatchRunning, lo
         return {TRefusal::BadGapCount};
     if (stopwatchRunning)
         return {TRefusal::StopwatchRunning};
-    if (!(elapsedSeconds > 0))
+    if (!(ShownFallSeconds(elapsedSeconds) > 0))
         return {TRefusal::StopwatchAtZero};
     if (m_snapshot->Voltage == 0)
         return {TRefusal::ClickedAtZeroVolts};
@@ -68,8 +68,11 @@ const TMeasurement* TMeasurementLog::TakeFall(int gaps, bool stopwatchRunning, l
 {
     if (WhyNoFallRow(gaps, stopwatchRunning, elapsedSeconds))
         return nullptr;
+    // From the time as the row shows it, so that a pupil recomputes r and q from the row's numbers.
     TMeasurement row = *m_snapshot;
-    row.Radius = static_cast<double>(FallMethodRadius(gaps * kScaleLineGap, elapsedSeconds));
+    row.FallSeconds = ShownFallSeconds(elapsedSeconds);
+    row.FallGaps = gaps;
+    row.Radius = FallRowRadius(gaps, row.FallSeconds);
     row.RadiusFromFall = true;
     return Append(row);
 }
@@ -149,25 +152,7 @@ void TMeasurementLog::SetIncludeAnyway(std::size_t row, bool include)
 
 std::optional<TPairing> TMeasurementLog::PairingOf(std::size_t row) const
 {
-    // The same droplet taken before at another voltage, both voltages holding it: only readings
-    // that count, since a moving droplet's voltage says nothing about its charge.
-    const TMeasurement& now = m_rows.at(row);
-    if (now.Droplet == 0 || now.Voltage == 0 || !Counts(now))
-        return std::nullopt;
-    for (std::size_t earlier = 0; earlier < row; ++earlier) {
-        const TMeasurement& before = m_rows[earlier];
-        if (before.Droplet != now.Droplet || before.Voltage == now.Voltage || before.Voltage == 0 || !Counts(before))
-            continue;
-        TPairing pairing;
-        pairing.EarlierNumber = before.Number;
-        pairing.VoltageRatio = before.Voltage / now.Voltage;
-        const auto q1 = ChargeOf(before.Voltage, before.Radius);
-        const auto q2 = ChargeOf(now.Voltage, now.Radius);
-        pairing.EarlierMultiple = std::lround(*q1 / static_cast<double>(kElementaryCharge));
-        pairing.Multiple = std::lround(*q2 / static_cast<double>(kElementaryCharge));
-        return pairing;
-    }
-    return std::nullopt;
+    return ::PairingOf(m_rows, row);
 }
 
 void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber)

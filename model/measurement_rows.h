@@ -18,22 +18,13 @@ enum class TRefusal {
     SameDroplet,       // this droplet at this voltage is a row already
     BadGapCount,       // a fall over fewer than 1 or more than 6 line gaps
     StopwatchRunning,  // the fall time is still being measured
-    StopwatchAtZero,   // no fall time measured
+    StopwatchAtZero,   // no fall time measured (or less than it shows)
     ClickedAtZeroVolts // a fall row needs the voltage at which the droplet floated
 };
 struct TRefusalReason {
     TRefusal Kind = TRefusal::None;
     const TMeasurement* Earlier = nullptr; // SameDroplet: the row that stands already
     explicit operator bool() const { return Kind != TRefusal::None; }
-};
-
-// An earlier row of the same droplet at another voltage: after a change of its charge the ratio
-// of the voltages equals the inverse ratio of the charges.
-struct TPairing {
-    int EarlierNumber = 0;
-    double VoltageRatio = 0; // U₁/U₂, earlier over this row
-    long EarlierMultiple = 0; // n₁: the earlier charge in whole e
-    long Multiple = 0;        // n₂
 };
 
 // Told of every change to the rows, before and after, so that a view can change only what

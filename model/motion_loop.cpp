@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/motion_loop.h"
-#include "model/voltage_scale.h"
+#include "model/plate_voltage.h"
 
 #include "model/droplet_dynamics.h"
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
 #include "model/simulated_clock.h"
 #include "model/steady_pace.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -46,7 +48,7 @@ long long MotionPasses()
 void RunMotion(MotionHost& host)
 {
     const DepthGuard depth;
-    Voltage = VoltsAtSliderPosition(host.VoltageSliderPosition());
+    Voltage = PlateVoltage(host.VoltageSliderPosition());
     StopRequested = false;
     bool removalPending = false;
     int removalSlot = 0;
@@ -74,8 +76,10 @@ void RunMotion(MotionHost& host)
             TStepResult step = steady ? ExactStep(Droplets[i], Voltage, dt) : StepDroplet(Droplets[i], Voltage, dt);
             if (BrownianMotion)
                 step = BrownianStep(Droplets[i], dt);
-            if (IonisingSource)
-                steady ? IoniseSpan(Droplets[i], dt) : IoniseStep(Droplets[i], dt);
+            // The source switched on irradiates all the time, a short exposure for what is left of it.
+            const long double irradiated = IonisingSource ? dt : std::min(dt, ExposureLeft);
+            if (irradiated > 0)
+                steady ? IoniseSpan(Droplets[i], irradiated) : IoniseStep(Droplets[i], irradiated);
             const TDroplet& d = Droplets[i];
             if (d.Row != d.PrevRow || d.Col != d.PrevCol) {
                 if (host.LinesOn()) {
@@ -94,6 +98,9 @@ void RunMotion(MotionHost& host)
                 removalSlot = i; // a later slot that also left replaces it
             }
         }
+
+        if (ExposureLeft > 0)
+            ExposureLeft = std::max(0.0L, ExposureLeft - dt);
 
         if (removalPending) {
             removalPending = false;

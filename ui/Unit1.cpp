@@ -2,6 +2,8 @@
 // The window's start-up, its wiring and how it ends.
 #include "ui/Unit1.h"
 
+#include "model/plate_voltage.h"
+
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
 #include "model/runtime_random.h"
@@ -102,8 +104,8 @@ void TForm1::FormCreate()
 void TForm1::FormActivate()
 {
     UpDown1->SetPosition(VoltsAtSliderPosition(TrackBar1->value()));
-    Voltage = VoltsAtSliderPosition(TrackBar1->value());
-    Edit2->setText(NumberText(Voltage));
+    Voltage = PlateVoltage(TrackBar1->value());
+    Edit2->setText(NumberText(PolarityReversed ? -Voltage : Voltage));
 }
 
 void TForm1::ShowAtStart()

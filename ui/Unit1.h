@@ -111,6 +111,10 @@ public slots:
 
     // Experiment controls.
     void TrackBar1Change();
+    // The fine adjustment and the polarity, from the keys (Shift+↑/↓) and the tools window.
+    void StepVoltageFine(int tenths);
+    void SetVoltageTenths(int tenths);
+    void SetPolarityReversed(bool reversed);
     void UpDown1Click();
     void TrackBar2Change();
     void Button2Click(); // "Sprühen"
@@ -175,6 +179,8 @@ private:
     std::uint64_t m_popupDroplet = 0;  // whose radius the popup shows; 0: none
     std::uint64_t m_selectedDroplet = 0; // clicked last, marked while the tools are open
     void UpdateMark();
+    // The plate voltage from the slider, the tenths and the polarity, into the display and the readers.
+    void UpdateVoltage();
     // Places for the log and the tools that keep the experiment in view (and arranges the tools).
     TWindowPlaces MeasuringWindowPlaces();
     void PlaceMeasuringWindow(QWidget* which);
@@ -191,8 +197,9 @@ private:
     struct Snapshot {
         double voltage;
         double radius;
-        double drift;
+        double drift; // NaN under Brownian motion: the jitter hides it, and so does the log
         std::uint64_t droplet;
+        double voltageStep;
     };
     std::optional<Snapshot> m_snapshot; // the latest droplet clicked, for the measurement log
     QImage m_apparatus;

@@ -4,8 +4,11 @@
 
 #include "model/droplet_dynamics.h"
 #include "model/droplet_table.h"
+#include "model/extra_physics.h"
+#include "model/plate_voltage.h"
 #include "model/motion_loop.h"
 #include "model/voltage_scale.h"
+#include "assets/pictures.h"
 #include "ui/form_motion_host.h"
 #include "ui/measurement_log_window.h"
 #include "ui/teacher_choices.h"
@@ -21,23 +24,58 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 
 void TForm1::TrackBar1Change()
 {
     UpDown1->SetPosition(static_cast<qint16>(VoltsAtSliderPosition(TrackBar1->value())));
-    Voltage = VoltsAtSliderPosition(TrackBar1->value());
-    Edit2->setText(NumberText(Voltage));
+    LastVoltageStepFine = false;
+    UpdateVoltage();
+}
+
+void TForm1::UpdateVoltage()
+{
+    Voltage = PlateVoltage(TrackBar1->value());
+    // The source shows the size of the voltage; the plates' colours and signs show its polarity.
+    Edit2->setText(NumberText(PolarityReversed ? -Voltage : Voltage));
     // At 0 V black bars cover both plates.
     Panel5->setVisible(Voltage == 0);
     Panel6->setVisible(Voltage == 0);
-    QAccessibleValueChangeEvent changed(TrackBar1, static_cast<double>(Voltage));
+    if (m_tools)
+        m_tools->ShowVoltage(VoltageTenths, PolarityReversed);
+    QAccessibleValueChangeEvent changed(TrackBar1, static_cast<double>(std::fabs(Voltage)));
     QAccessible::updateAccessibility(&changed);
+}
+
+void TForm1::StepVoltageFine(int tenths)
+{
+    TrackBar1->setValue(StepVoltageByTenths(TrackBar1->value(), tenths));
+    LastVoltageStepFine = true;
+    UpdateVoltage();
+}
+
+void TForm1::SetVoltageTenths(int tenths)
+{
+    VoltageTenths = std::clamp(tenths, 0, kTenthsPerVolt - 1);
+    LastVoltageStepFine = true;
+    UpdateVoltage();
+}
+
+void TForm1::SetPolarityReversed(bool reversed)
+{
+    if (PolarityReversed == reversed)
+        return;
+    PolarityReversed = reversed;
+    m_apparatus = ApparatusPicture(reversed);
+    Image1->setPixmap(QPixmap::fromImage(m_apparatus));
+    UpdateVoltage();
 }
 
 void TForm1::UpDown1Click()
@@ -145,10 +183,14 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
         m_pickedByKey = false;
         UpdateMark();
         // With the radius hidden, the click selects the droplet but hands no radius to the log.
-        m_snapshot = Snapshot{static_cast<double>(Voltage), m_showRadius ? d.Radius : 0.0, static_cast<double>(d.VY),
-                              Droplets.Identity(hit)};
+        // Under Brownian motion the velocity of the moment is the jitter's, and the noise-free one would
+        // give the balance away: no drift is recorded.
+        const double drift = BrownianMotion ? std::nan("") : static_cast<double>(d.VY);
+        m_snapshot = Snapshot{static_cast<double>(Voltage), m_showRadius ? d.Radius : 0.0, drift, Droplets.Identity(hit),
+                              VoltageStepInUse()};
         if (m_log)
-            m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift, m_snapshot->droplet);
+            m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift, m_snapshot->droplet,
+                               m_snapshot->voltageStep);
     }
 }
 
@@ -223,6 +265,8 @@ void TForm1::CreateTools()
         RememberSlowMotion(slowMotion);
     });
     connect(m_tools.get(), &TToolsWindow::PauseClicked, this, &TForm1::PauseOrResume);
+    connect(m_tools.get(), &TToolsWindow::FineVoltageChosen, this, &TForm1::SetVoltageTenths);
+    connect(m_tools.get(), &TToolsWindow::PolarityChosen, this, &TForm1::SetPolarityReversed);
     connect(m_tools.get(), &TToolsWindow::Tick, this, &TForm1::UpdateMark);
     // The stopwatch keys, on this window: Qt counts a tool window as part of its main window,
     // so they work while either is active (the same keys on both would be ambiguous).

@@ -20,7 +20,8 @@ void TForm1::CreateLog()
     m_log->setWindowIcon(windowIcon());
     m_log->SetStopwatch(&m_stopwatch);
     if (m_snapshot)
-        m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift, m_snapshot->droplet);
+        m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift, m_snapshot->droplet,
+                           m_snapshot->voltageStep);
     m_log->Hidden = [this] { UpdateMark(); };
     m_log->RowsChanged = [this] {
         if (m_recovery)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessible_slider.h"
 
+#include "model/plate_voltage.h"
 #include "model/voltage_scale.h"
 #include "ui/shown_numbers.h"
 
@@ -10,10 +11,14 @@
 
 namespace {
 
+// The value is the plate voltage's size, with its tenths; the text gives its sign too ("−95,3 V"
+// with the polarity reversed). Setting a value sets the slider's whole volts; the tenths stay.
 const TAccessibleSlider::Scale kVoltage{
-    0, kHighestVolts, [](int position) { return static_cast<double>(VoltsAtSliderPosition(position)); },
-    [](double volts) { return SliderPositionForVolts(static_cast<int>(std::lround(volts))); },
-    [](double volts) { return FixedNumberText(volts, 0) + QStringLiteral(" V"); }};
+    0, kHighestVolts, [](int position) { return static_cast<double>(std::fabs(PlateVoltage(position))); },
+    [](double volts) { return SliderPositionForVolts(static_cast<int>(std::floor(std::fabs(volts) + 1e-9))); },
+    [](double volts) {
+        return FixedNumberText(PolarityReversed ? -volts : volts, VoltageTenths != 0 ? 1 : 0) + QStringLiteral(" V");
+    }};
 
 const TAccessibleSlider::Scale kSpeed{
     0.1, 6.0, [](int position) { return position / 10.0; },

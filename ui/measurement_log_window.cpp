@@ -250,9 +250,12 @@ void TMeasurementLogWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-void TMeasurementLogWindow::SetSnapshot(double voltage, double radius, double drift, std::uint64_t droplet)
+void TMeasurementLogWindow::SetSnapshot(double voltage, double radius, double drift, std::uint64_t droplet,
+                                        double voltageStep)
 {
-    m_log.SetSnapshot(TMeasurement{0, voltage, radius, drift, droplet, false});
+    TMeasurement snapshot{0, voltage, radius, drift, droplet, false};
+    snapshot.VoltageStep = voltageStep;
+    m_log.SetSnapshot(snapshot);
     UpdateSnapshot();
 }
 
@@ -271,7 +274,7 @@ QString TMeasurementLogWindow::ReasonText(const TRefusalReason& reason) const
     case TRefusal::SameDroplet:
         return QStringLiteral("Dieses Tröpfchen steht bei %1 V schon im Protokoll (Nr. %2). "
                               "Miss es bei einer anderen Spannung oder wähle ein anderes.")
-            .arg(FixedNumberText(reason.Earlier->Voltage, 0))
+            .arg(FixedNumberText(reason.Earlier->Voltage, VoltageDecimals(*reason.Earlier)))
             .arg(reason.Earlier->Number);
     case TRefusal::BadGapCount:
         return QStringLiteral("Gib an, über wie viele Linienabstände (1 bis 6) das Tröpfchen gefallen ist.");
@@ -409,8 +412,10 @@ void TMeasurementLogWindow::UpdateSnapshot()
     if (const auto& snapshot = m_log.Snapshot()) {
         const QString radius =
             snapshot->Radius > 0 ? FixedNumberText(snapshot->Radius * 1e6, 2) + QStringLiteral(" µm") : QStringLiteral("?");
-        QString text = QStringLiteral("Letzte Messung: U = %1 V, r = %2, Drift = %3 µm/s")
-                           .arg(FixedNumberText(snapshot->Voltage, 0), radius, FixedNumberText(snapshot->Drift * 1e6, 2));
+        QString text = QStringLiteral("Letzte Messung: U = %1 V, r = %2, %3")
+                           .arg(FixedNumberText(snapshot->Voltage, VoltageDecimals(*snapshot)), radius,
+                                HasDrift(*snapshot) ? QStringLiteral("Drift = %1 µm/s").arg(FixedNumberText(snapshot->Drift * 1e6, 2))
+                                                    : QStringLiteral("Drift unbekannt (Brownsche Bewegung)"));
         if (IsMoving(*snapshot))
             text += QStringLiteral(" – bewegt sich, schwebt nicht");
         SnapshotLabel->setText(text);
@@ -421,15 +426,15 @@ void TMeasurementLogWindow::UpdateSnapshot()
 
 void TMeasurementLogWindow::UpdateCharts()
 {
-    std::vector<double> charges;
-    int leftOut = 0;
-    for (const TMeasurement& m : m_log.Rows())
-        if (const auto q = ChargeOf(m.Voltage, m.Radius)) {
-            if (Counts(m))
-                charges.push_back(*q);
-            else
-                ++leftOut;
-        }
+    std::vector<double> charges; // their sizes: a droplet floated with the polarity reversed is negative
+    int moving = 0, implausible = 0;
+    for (const TMeasurement& m : m_log.Rows()) {
+        const TLeftOut why = WhyLeftOut(m);
+        moving += why == TLeftOut::Moving;
+        implausible += why == TLeftOut::Implausible;
+        if (why == TLeftOut::None || why == TLeftOut::Implausible)
+            charges.push_back(std::fabs(*ChargeOf(m.Voltage, m.Radius)));
+    }
     const bool hide = HideChargesBox->isChecked();
     ExportButton->setEnabled(!m_log.Rows().empty());
     Histogram->SetCharges(charges);
@@ -440,16 +445,28 @@ void TMeasurementLogWindow::UpdateCharts()
                                : QStringLiteral("%1 Messungen liegen außerhalb von 0 bis 11 e und fehlen im Bild.")
                                      .arg(Histogram->Outside()));
     EstimateLabel->setVisible(!hide);
-    UpdateEstimate(charges, leftOut);
+    UpdateEstimate(moving, implausible);
 }
 
-void TMeasurementLogWindow::UpdateEstimate(const std::vector<double>& charges, int leftOut)
+namespace {
+
+QString Readings(int count)
 {
-    const QString notCounted =
-        leftOut == 0 ? QString()
-                     : QStringLiteral(" (%1 nicht mitgezählt: bewegt sich)").arg(leftOut == 1 ? QStringLiteral("1 Messung")
-                                                                                             : QStringLiteral("%1 Messungen").arg(leftOut));
-    const TChargeEstimate estimate = EstimateElementaryCharge(charges);
+    return count == 1 ? QStringLiteral("1 Messung") : QStringLiteral("%1 Messungen").arg(count);
+}
+
+} // namespace
+
+void TMeasurementLogWindow::UpdateEstimate(int moving, int implausible)
+{
+    QString notCounted;
+    if (moving > 0)
+        notCounted += QStringLiteral(" (%1 nicht mitgezählt: bewegt sich)").arg(Readings(moving));
+    if (implausible > 0)
+        notCounted += QStringLiteral(" (%1 nicht in der Schätzung: über %2 e oder unter 0,4 e)")
+                          .arg(Readings(implausible))
+                          .arg(kMostElementaryCharges);
+    const TChargeEstimate estimate = EstimateElementaryCharge(EstimateReadings(m_log.Rows()));
     using Outcome = TChargeEstimate::Outcome;
     QString text;
     switch (estimate.Result) {
@@ -457,7 +474,7 @@ void TMeasurementLogWindow::UpdateEstimate(const std::vector<double>& charges, i
         text = QStringLiteral("Eine Schätzung der Elementarladung erscheint ab drei Messungen mit Ladung");
         break;
     case Outcome::InvalidCharge:
-        text = QStringLiteral("Keine Schätzung: Eine Ladung ist null oder negativ");
+        text = QStringLiteral("Keine Schätzung: Eine Ladung ist null");
         break;
     case Outcome::NoFit:
         text = QStringLiteral("Keine Schätzung: Die Ladungen sind für keinen Wert zwischen 1,3 und 1,9 · 10⁻¹⁹ C "
@@ -466,11 +483,21 @@ void TMeasurementLogWindow::UpdateEstimate(const std::vector<double>& charges, i
     case Outcome::Unique: {
         const TChargeCandidate& e = estimate.Candidates.front();
         text = QStringLiteral("Schätzung der Elementarladung aus %1 Messungen: e ≈ (%2 ± %3) · 10⁻¹⁹ C "
-                              "(± Standardfehler des Mittelwerts)")
+                              "(± Standardfehler des gewichteten Mittelwerts)")
                    .arg(estimate.Readings)
                    .arg(FixedNumberText(e.ElementaryCharge * 1e19, 3), FixedNumberText(e.StandardError * 1e19, 3));
         if (e.Scatter > kWideScatter)
             text += QStringLiteral(" – die Ladungen streuen stark und passen schlecht zu Vielfachen einer Ladung");
+        break;
+    }
+    case Outcome::Imprecise: {
+        const TChargeCandidate& e = estimate.Candidates.front();
+        text = QStringLiteral("Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± 2 Standardfehler) – noch zu "
+                              "ungenau für einen Wert: weitere Messungen, Spannung in 0,1-V-Schritten oder Fall über "
+                              "mehr Linienabstände")
+                   .arg(estimate.Readings)
+                   .arg(FixedNumberText((e.ElementaryCharge - 2 * e.StandardError) * 1e19, 2),
+                        FixedNumberText((e.ElementaryCharge + 2 * e.StandardError) * 1e19, 2));
         break;
     }
     case Outcome::Ambiguous: {
@@ -481,8 +508,11 @@ void TMeasurementLogWindow::UpdateEstimate(const std::vector<double>& charges, i
         QStringList shown;
         for (double v : values)
             shown << FixedNumberText(v * 1e19, 2);
-        text = QStringLiteral("Die Messungen passen zu %1 · 10⁻¹⁹ C – miss Tröpfchen mit verschiedenen Ladungen")
-                   .arg(shown.join(QStringLiteral(" / ")));
+        // Other charges help only where the charges share a factor; otherwise more readings tell them apart.
+        text = QStringLiteral("Die Messungen passen zu %1 · 10⁻¹⁹ C – %2")
+                   .arg(shown.join(QStringLiteral(" / ")),
+                        estimate.CommonFactor > 1 ? QStringLiteral("miss Tröpfchen mit anderen Ladungen")
+                                                  : QStringLiteral("weitere oder genauere Messungen unterscheiden sie"));
         break;
     }
     }

@@ -38,7 +38,8 @@ public:
     explicit TMeasurementLogWindow(QWidget* parent = nullptr);
 
     // The latest droplet clicked; a new snapshot each time, even for the same droplet.
-    void SetSnapshot(double voltage, double radius, double drift, std::uint64_t droplet = 0);
+    // voltageStep: the step of the latest voltage change (1 V, or 0.1 V after a fine step).
+    void SetSnapshot(double voltage, double radius, double drift, std::uint64_t droplet = 0, double voltageStep = 1);
 
     const std::vector<TMeasurement>& Measurements() const { return m_log.Rows(); }
     const TMeasurementLog& Log() const { return m_log; }
@@ -107,7 +108,7 @@ private:
     void UpdateSnapshot();
     void UpdateCharts();
     void SetColumnWidths();
-    void UpdateEstimate(const std::vector<double>& charges, int leftOut);
+    void UpdateEstimate(int moving, int implausible);
     QString ReasonText(const TRefusalReason& reason) const;
 
     TMeasurementLog m_log;

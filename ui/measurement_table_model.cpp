@@ -37,7 +37,7 @@ QString TMeasurementTableModel::PairingText(int row) const
     const auto pairing = m_log.PairingOf(static_cast<std::size_t>(row));
     if (!pairing)
         return {};
-    QString text = QStringLiteral("Nr. %1: U₁/U₂ = %2")
+    QString text = QStringLiteral("Nr. %1: U₁/U₂ = %2 = q₂/q₁")
                        .arg(pairing->EarlierNumber)
                        .arg(FixedNumberText(pairing->VoltageRatio, 2));
     if (!m_chargesHidden)
@@ -52,7 +52,7 @@ QString TMeasurementTableModel::CellText(const TMeasurement& m, int row, int col
     case NumberColumn:
         return QString::number(m.Number);
     case VoltageColumn:
-        return FixedNumberText(m.Voltage, 0);
+        return FixedNumberText(m.Voltage, VoltageDecimals(m));
     case RadiusColumn:
         return FixedNumberText(m.Radius * 1e6, 2);
     case ChargeColumn:
@@ -60,11 +60,17 @@ QString TMeasurementTableModel::CellText(const TMeasurement& m, int row, int col
     case MultipleColumn:
         return q ? FixedNumberText(*q / static_cast<double>(kElementaryCharge), 2) : QStringLiteral("–");
     case DriftColumn:
-        return FixedNumberText(m.Drift * 1e6, 2);
+        return HasDrift(m) ? FixedNumberText(m.Drift * 1e6, 2) : QStringLiteral("–");
     case FlagColumn:
-        return IsMoving(m) ? QStringLiteral("bewegt sich") : QString();
+        if (IsMoving(m))
+            return QStringLiteral("bewegt sich");
+        return WhyLeftOut(m) == TLeftOut::Implausible && !m_chargesHidden ? QStringLiteral("nicht in der Schätzung")
+                                                                          : QString();
     case MethodColumn:
-        return m.RadiusFromFall ? QStringLiteral("Fallzeit") : QStringLiteral("Klick");
+        if (!m.RadiusFromFall)
+            return QStringLiteral("Klick");
+        return m.FallSeconds > 0 ? QStringLiteral("Fall: %1 s, %2 Abst.").arg(FixedNumberText(m.FallSeconds, 2)).arg(m.FallGaps)
+                                 : QStringLiteral("Fallzeit");
     case SameDropletColumn:
         return PairingText(row);
     default:
@@ -90,6 +96,15 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         if (index.column() == FlagColumn && IsMoving(m))
             return QStringLiteral("Angehakt: trotzdem in Histogramm und Schätzung mitzählen.");
+        if (index.column() == FlagColumn && WhyLeftOut(m) == TLeftOut::Implausible)
+            return QStringLiteral("Mehr als %1 oder weniger als 0,4 Elementarladungen: So lädt sich kein Tröpfchen "
+                                  "dieses Versuchs auf. Die Messung bleibt aus der Schätzung.")
+                .arg(kMostElementaryCharges);
+        if (index.column() == DriftColumn && !HasDrift(m))
+            return QStringLiteral("Bei Brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick "
+                                  "durch das Zittern.");
+        if (index.column() == MethodColumn && m.RadiusFromFall)
+            return QStringLiteral("Fallmethode: Fallzeit und Zahl der Linienabstände (je 10 µm), aus denen r berechnet ist.");
         if (index.column() == ChargeColumn && !ChargeOf(m.Voltage, m.Radius))
             return QStringLiteral("Bei 0 V hält keine elektrische Kraft das Tröpfchen: q = … / U ist nicht bestimmt.");
         return {};
@@ -139,7 +154,8 @@ QVariant TMeasurementTableModel::headerData(int section, Qt::Orientation orienta
                                   "Fallmethode gemessen.");
         case SameDropletColumn:
             return QStringLiteral("Dasselbe Tröpfchen bei zwei Spannungen (etwa nach einer Ladungsänderung durch die "
-                                  "Röntgenquelle): U₁/U₂ steht neben n₂/n₁.");
+                                  "Röntgenquelle), nur bei Messungen, die zählen: Der Radius kürzt sich heraus, "
+                                  "q₂/q₁ = U₁/U₂. Prüfe, ob das ein Bruch kleiner ganzer Zahlen n₂/n₁ ist.");
         case DriftColumn:
             return QStringLiteral("Senkrechte Geschwindigkeit beim Anklicken, positiv nach oben: je näher an 0, desto "
                                   "besser schwebte das Tröpfchen.");

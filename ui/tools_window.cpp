@@ -6,12 +6,15 @@
 #include "model/measurement_log.h"
 #include "model/motion_loop.h"
 #include "model/physical_constants.h"
+#include "model/plate_voltage.h"
 #include "model/simulated_clock.h"
 #include "model/steady_pace.h"
 #include "ui/shown_numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -109,15 +113,45 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     BrownianMotionBox->setToolTip(
         QStringLiteral("Luftmoleküle stoßen die Tröpfchen zufällig an: Sie zittern, kleine am stärksten. "
                        "So sieht man, warum ein Tröpfchen im echten Versuch kaum in der Schwebe zu halten ist."));
-    for (QCheckBox* box : {IonisingSourceBox, BrownianMotionBox})
-        box->setAccessibleDescription(box->toolTip());
-    auto* proofLayout = new QHBoxLayout(proofBox);
-    proofLayout->addWidget(IonisingSourceBox);
-    proofLayout->addWidget(BrownianMotionBox);
-    proofLayout->addStretch();
+    ExposureButton = new QPushButton(QStringLiteral("&Kurz bestrahlen"), proofBox);
+    ExposureButton->setToolTip(
+        QStringLiteral("Bestrahlt die Tröpfchen einen Augenblick (%1\u00a0s im Versuch): Manche gewinnen oder verlieren "
+                       "eine Elementarladung, die meisten höchstens eine. Stelle das Tröpfchen dann neu ein.")
+            .arg(FixedNumberText(kExposureSeconds, 1)));
+    for (QWidget* control : std::initializer_list<QWidget*>{IonisingSourceBox, BrownianMotionBox, ExposureButton})
+        control->setAccessibleDescription(control->toolTip());
+    auto* proofLayout = new QGridLayout(proofBox);
+    proofLayout->addWidget(IonisingSourceBox, 0, 0);
+    proofLayout->addWidget(BrownianMotionBox, 0, 1);
+    proofLayout->addWidget(ExposureButton, 1, 0);
+    proofLayout->setColumnStretch(2, 1);
 
-    KeyHint = new QLabel(QStringLiteral("Spannung aus jedem Fenster: ↑\u00a0↓\u00a01\u00a0V, Bild\u00a0↑\u00a0↓\u00a02\u00a0V, "
-                                       "Pos1\u00a0500\u00a0V, Ende\u00a00\u00a0V"), this);
+    // The voltage beyond the slider's whole volts: tenths, and the plates' polarity.
+    auto* voltageBox = new QGroupBox(QStringLiteral("Spannung"), this);
+    FineVoltageBox = new QDoubleSpinBox(voltageBox);
+    FineVoltageBox->setRange(0, 0.9);
+    FineVoltageBox->setSingleStep(0.1);
+    FineVoltageBox->setDecimals(1);
+    FineVoltageBox->setPrefix(QStringLiteral("+\u00a0"));
+    FineVoltageBox->setSuffix(QStringLiteral("\u00a0V"));
+    FineVoltageBox->setAccessibleName(QStringLiteral("Feineinstellung in Zehntelvolt"));
+    FineVoltageBox->setToolTip(QStringLiteral("Zehntelvolt zur Spannung des Schiebers (auch Umschalt+↑/↓ aus jedem Fenster): "
+                                              "So schwebt auch ein Tröpfchen, das bei wenigen Volt schwebt, genau."));
+    auto* fineLabel = new QLabel(QStringLiteral("&Fein:"), voltageBox);
+    fineLabel->setBuddy(FineVoltageBox);
+    ReversePolarityBox = new QCheckBox(QStringLiteral("&Umpolen"), voltageBox);
+    ReversePolarityBox->setToolTip(QStringLiteral("Vertauscht Plus und Minus der Platten: Die obere Platte wird negativ, "
+                                                  "und negativ geladene Tröpfchen lassen sich in die Schwebe bringen."));
+    ReversePolarityBox->setAccessibleDescription(ReversePolarityBox->toolTip());
+    auto* voltageLayout = new QHBoxLayout(voltageBox);
+    voltageLayout->addWidget(fineLabel);
+    voltageLayout->addWidget(FineVoltageBox);
+    voltageLayout->addSpacing(12);
+    voltageLayout->addWidget(ReversePolarityBox);
+    voltageLayout->addStretch();
+
+    KeyHint = new QLabel(QStringLiteral("Spannung aus jedem Fenster: ↑\u00a0↓\u00a01\u00a0V, Umschalt+↑\u00a0↓\u00a00,1\u00a0V, "
+                                       "Bild\u00a0↑\u00a0↓\u00a02\u00a0V, Pos1\u00a0500\u00a0V, Ende\u00a00\u00a0V"), this);
     KeyHint->setWordWrap(true);
     KeyHint->setAccessibleName(QStringLiteral("Tasten für die Spannung"));
 
@@ -135,6 +169,7 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     first->addWidget(proofBox);
     first->addStretch();
     auto* second = new QVBoxLayout;
+    second->addWidget(voltageBox);
     second->addWidget(KeyHint);
     second->addWidget(fallBox);
     second->addStretch();
@@ -161,11 +196,24 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     BrownianMotionBox->setChecked(BrownianMotion);
     connect(IonisingSourceBox, &QCheckBox::toggled, this, [](bool on) { IonisingSource = on; });
     connect(BrownianMotionBox, &QCheckBox::toggled, this, [](bool on) { BrownianMotion = on; });
+    connect(ExposureButton, &QPushButton::clicked, this, [] { ExposureLeft = kExposureSeconds; });
+    ShowVoltage(VoltageTenths, PolarityReversed);
+    connect(FineVoltageBox, &QDoubleSpinBox::valueChanged, this,
+            [this](double volts) { emit FineVoltageChosen(static_cast<int>(std::lround(volts * kTenthsPerVolt))); });
+    connect(ReversePolarityBox, &QCheckBox::toggled, this, &TToolsWindow::PolarityChosen);
     m_ticker.setInterval(kTickMs);
     connect(&m_ticker, &QTimer::timeout, this, &TToolsWindow::Refresh);
     m_wall.start();
     Refresh();
     resize(sizeHint());
+}
+
+void TToolsWindow::ShowVoltage(int tenths, bool reversed)
+{
+    const QSignalBlocker fine(FineVoltageBox);
+    const QSignalBlocker polarity(ReversePolarityBox);
+    FineVoltageBox->setValue(static_cast<double>(tenths) / kTenthsPerVolt);
+    ReversePolarityBox->setChecked(reversed);
 }
 
 void TToolsWindow::SetWide(bool wide)

@@ -11,6 +11,7 @@
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -45,11 +46,19 @@ public:
     QCheckBox* BrownianMotionBox = nullptr;
     QLabel* KeyHint = nullptr;
     QComboBox* PaceBox = nullptr; // the pace: 0 (as fast as the machine runs) or a slow motion k
+    QPushButton* ExposureButton = nullptr; // a short exposure to the X-ray source
+    QDoubleSpinBox* FineVoltageBox = nullptr; // tenths of a volt added to the slider's whole volts
+    QCheckBox* ReversePolarityBox = nullptr;
+
+    // Shows the voltage's tenths and polarity without announcing them as the user's choice.
+    void ShowVoltage(int tenths, bool reversed);
 
 signals:
     void ShowRadiusChanged(bool show);
     void PaceChosen(int slowMotion); // by the user
     void PauseClicked();
+    void FineVoltageChosen(int tenths);
+    void PolarityChosen(bool reversed);
     void Tick(); // for the main window: update the mark on the selected droplet
 
 public slots:

@@ -14,11 +14,12 @@
 #include <QTabBar>
 #include <QTextEdit>
 
-TVoltageKeys::TVoltageKeys(QWidget* main, QSlider* voltage, QSlider* speed)
+TVoltageKeys::TVoltageKeys(QWidget* main, QSlider* voltage, QSlider* speed, std::function<void(int)> fineStep)
     : QObject(main)
     , m_main(main)
     , m_voltage(voltage)
     , m_speed(speed)
+    , m_fineStep(std::move(fineStep))
 {
     qApp->installEventFilter(this);
 }
@@ -81,11 +82,20 @@ bool TVoltageKeys::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (!IsVoltageKey(key->key()) || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool fine = modifiers == Qt::ShiftModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down);
+    if (!fine && (!IsVoltageKey(key->key()) || modifiers != Qt::NoModifier))
         return false;
     // Only at the key's first stop, the focused control (or the window without one).
     QWidget* focus = QApplication::focusWidget();
-    if (widget != (focus ? focus : QApplication::activeWindow()) || !IsOurs(widget) || widget == m_voltage)
+    if (widget != (focus ? focus : QApplication::activeWindow()) || !IsOurs(widget))
+        return false;
+    if (fine && (widget == m_voltage || !UsesKeys(widget))) {
+        if (m_fineStep)
+            m_fineStep(key->key() == Qt::Key_Up ? 1 : -1);
+        return true;
+    }
+    if (fine || widget == m_voltage)
         return false;
     if (UsesKeys(widget))
         return false;

@@ -4,18 +4,22 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QSlider;
 class QWidget;
 
 // The voltage keys from anywhere in the program: the arrow, Page and Home/End keys pressed in any
 // of its windows change the voltage slider, unless the focused control uses them itself (a table,
 // a spin box, tabs, radio buttons, a text field, the speed slider while the pupil works it). A
-// button click hands keys the speed slider kept back to the voltage.
+// button click hands keys the speed slider kept back to the voltage. Shift+↑/↓ step the voltage by
+// a tenth of a volt, on the voltage slider too.
 class TVoltageKeys : public QObject {
     Q_OBJECT
 public:
     // main: the window whose own and tool windows count as the program's.
-    TVoltageKeys(QWidget* main, QSlider* voltage, QSlider* speed);
+    // fineStep: called with +1 or −1 tenth of a volt.
+    TVoltageKeys(QWidget* main, QSlider* voltage, QSlider* speed, std::function<void(int)> fineStep);
     ~TVoltageKeys() override;
 
     static bool IsVoltageKey(int key);
@@ -32,4 +36,5 @@ private:
     QPointer<QWidget> m_main;
     QPointer<QWidget> m_voltage;
     QPointer<QWidget> m_speed;
+    std::function<void(int)> m_fineStep;
 };

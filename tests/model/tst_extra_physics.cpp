@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <map>
+
 #include <cmath>
 #include <optional>
 
@@ -73,6 +75,7 @@ private slots:
     {
         IonisingSource = false;
         BrownianMotion = false;
+        ExposureLeft = 0;
     }
     void diffusionConstant();
     void meanSquaredDisplacement_data();
@@ -80,6 +83,7 @@ private slots:
     void ionisationRateAndSteps();
     void chargesStayWithinTheLimits();
     void offChangesNoCharge();
+    void shortExposureEnds();
     void sprayGeneratorUntouched();
     void sidewaysMovesAreRedrawnWhereTheDropletWas();
 };
@@ -183,6 +187,37 @@ void TestExtraPhysics::offChangesNoCharge()
     for (int i = 1; i <= DropletCount; ++i)
         QCOMPARE(Droplets[i].Charge, charges[i - 1]); // 0 V, nothing left the lens in 0.05 s
     QCOMPARE(DropletCount, 5);
+}
+
+// A short exposure with the source off: charges change while it lasts, at the source's rate,
+// and not after it; the loop counts it down to zero.
+void TestExtraPhysics::shortExposureEnds()
+{
+    RandSeed = 3;
+    for (int spray = 0; spray < 20; ++spray)
+        SprayDroplets(); // 100 droplets
+    // Charges by droplet: one may leave the lens meanwhile.
+    const auto charges = [] {
+        std::map<std::uint64_t, double> byDroplet;
+        for (int i = 1; i <= DropletCount; ++i)
+            byDroplet[Droplets.Identity(i)] = Droplets[i].Charge;
+        return byDroplet;
+    };
+    const auto before = charges();
+    ExposureLeft = 0.05L; // 100 droplets × 1.5/s × 0.05 s: 7.5 events expected
+    RecordingHost host;
+    host.limit = 60000; // 60,000 passes of 2·10⁻⁸ s · 101: 0.12 s, more than the exposure
+    RunMotion(host);
+    QCOMPARE(ExposureLeft, 0.0L);
+    const auto after = charges();
+    int changed = 0;
+    for (const auto& [droplet, charge] : after)
+        changed += charge != before.at(droplet);
+    QVERIFY2(changed >= 1 && changed <= 20, qPrintable(QString::number(changed)));
+    host.passes = 0;
+    RunMotion(host); // the exposure is over: nothing changes
+    for (const auto& [droplet, charge] : charges())
+        QCOMPARE(charge, after.at(droplet));
 }
 
 void TestExtraPhysics::sprayGeneratorUntouched()

@@ -23,6 +23,9 @@ private slots:
     void estimate();
     void noEstimateFromNonsense_data();
     void noEstimateFromNonsense();
+    void estimateOfAnyCharges_data();
+    void estimateOfAnyCharges();
+    void moreReadingsNarrowTheList();
     void estimateFromNonMultiplesIsNotConfident();
     void histogramBins();
     void numbersInAnyLocale_data();
@@ -57,15 +60,15 @@ void TestMeasurementLog::noChargeAtZeroVolts()
 {
     QVERIFY(!ChargeOf(0, 0.5e-6).has_value());
     const std::string csv = MeasurementsToCsv({{1, 0, 0.5e-6, -26.5e-6}});
-    QCOMPARE(QString::fromStdString(csv).split("\r\n").at(1), QStringLiteral("1;0;0,50;;;-26,50;bewegt sich;Klick"));
+    QCOMPARE(QString::fromStdString(csv).split("\r\n").at(1), QStringLiteral("1;0;0,50;;;-26,50;bewegt sich;Klick;;;nein;"));
 }
 
 namespace {
 
 // A reading as a pupil takes it: a droplet of n elementary charges, its radius chosen from the
 // sprayable ones so that it floats near the target voltage, the voltage set to the nearest whole
-// volt, and the charge computed from that voltage.
-double WholeVoltReading(int multiple, double targetVoltage)
+// volt, and the charge computed from that voltage, with the uncertainty of whole volts.
+TMeasurement WholeVoltReading(int multiple, double targetVoltage)
 {
     double bestRadius = 0.3e-6, bestVoltage = 0;
     for (int step = 0; step < 80; ++step) {
@@ -76,15 +79,23 @@ double WholeVoltReading(int multiple, double targetVoltage)
             bestVoltage = balance;
         }
     }
-    return *ChargeOf(std::round(bestVoltage), bestRadius);
+    return TMeasurement{0, std::round(bestVoltage), bestRadius, 0};
 }
 
-std::vector<double> WholeVoltReadings(const QList<int>& multiples)
+std::vector<TChargeReading> WholeVoltReadings(const QList<int>& multiples)
 {
-    std::vector<double> charges;
+    std::vector<TMeasurement> rows;
     for (int i = 0; i < multiples.size(); ++i)
-        charges.push_back(WholeVoltReading(multiples[i], 120 + 90 * i)); // other droplets, other voltages
-    return charges;
+        rows.push_back(WholeVoltReading(multiples[i], 120 + 90 * i)); // other droplets, other voltages
+    return EstimateReadings(rows);
+}
+
+std::vector<TChargeReading> Readings(const QList<double>& multiples, double relativeUncertainty)
+{
+    std::vector<TChargeReading> readings;
+    for (double n : multiples)
+        readings.push_back({n * kE, std::fabs(n * kE) * relativeUncertainty});
+    return readings;
 }
 
 } // namespace
@@ -98,6 +109,8 @@ void TestMeasurementLog::estimate_data()
     QTest::newRow("9, 9, 9, 9 e") << QList<int>{9, 9, 9, 9} << true;
     QTest::newRow("10, 10, 10 e") << QList<int>{10, 10, 10} << true;
     QTest::newRow("5, 10, 5 e: also 1.335") << QList<int>{5, 10, 5} << true;
+    // A reading that tells the candidates apart ends the ambiguity.
+    QTest::newRow("5, 10, 5, 3 e") << QList<int>{5, 10, 5, 3} << false;
     // These fix e: 1 e admits no other multiple in the range; 2, 4, 6 share the factor 2, but
     // 2 e / 1 = 3.2·10⁻¹⁹ C lies outside it.
     QTest::newRow("1, 2, 3 e") << QList<int>{1, 2, 3} << false;
@@ -123,14 +136,17 @@ void TestMeasurementLog::estimate()
         const bool trueValueAmongThem = std::any_of(estimate.Candidates.begin(), estimate.Candidates.end(),
             [](const TChargeCandidate& c) { return std::abs(c.ElementaryCharge / kE - 1) < 0.01; });
         QVERIFY2(trueValueAmongThem, qPrintable(candidates));
+        // Charges that share a factor: the window advises droplets of other charges.
+        QVERIFY(estimate.CommonFactor > 1);
     } else {
         QVERIFY2(estimate.Result == TChargeEstimate::Outcome::Unique, qPrintable(candidates));
         QCOMPARE(estimate.Candidates.size(), std::size_t{1});
         const TChargeCandidate& e = estimate.Candidates.front();
         QVERIFY2(std::abs(e.ElementaryCharge / kE - 1) < 0.01, qPrintable(candidates));
         QCOMPARE(e.Multiples, std::vector<int>(multiples.begin(), multiples.end()));
-        // The standard error is that of the mean: the single values' deviation over √N.
-        QVERIFY(e.StandardError > 0 && e.StandardError < 0.01 * kE);
+        // The standard error of the weighted mean: whole volts at 120 V and more leave about 0.1 %.
+        QVERIFY2(e.StandardError > 0 && e.StandardError < 0.003 * kE, qPrintable(QString::number(e.StandardError / kE)));
+        QVERIFY2(std::abs(e.ElementaryCharge - kE) <= 3 * e.StandardError, qPrintable(candidates));
     }
 }
 
@@ -143,36 +159,94 @@ void TestMeasurementLog::noEstimateFromNonsense_data()
     QTest::newRow("two readings") << QList<double>{3, 4} << int(O::TooFewReadings);
     QTest::newRow("none") << QList<double>{} << int(O::TooFewReadings);
     QTest::newRow("a zero charge") << QList<double>{1, 0, 2} << int(O::InvalidCharge);
-    QTest::newRow("a negative charge") << QList<double>{1, -2, 3} << int(O::InvalidCharge);
-    QTest::newRow("half charges: no e′ in range") << QList<double>{0.5, 0.5, 0.5} << int(O::NoFit);
+    QTest::newRow("two of three charges too large: left out") << QList<double>{3, 41, 1e6} << int(O::TooFewReadings);
+    QTest::newRow("a third of e: left out") << QList<double>{0.3, 2, 3} << int(O::TooFewReadings);
+    QTest::newRow("0.6 e: no e′ in range") << QList<double>{0.6, 0.6, 0.6} << int(O::NoFit);
 }
 
 void TestMeasurementLog::noEstimateFromNonsense()
 {
     QFETCH(QList<double>, multiples);
     QFETCH(int, outcome);
-    std::vector<double> charges;
-    for (double n : multiples)
-        charges.push_back(n * kE);
-    const TChargeEstimate estimate = EstimateElementaryCharge(charges);
+    const TChargeEstimate estimate = EstimateElementaryCharge(Readings(multiples, 0.001));
     QCOMPARE(int(estimate.Result), outcome);
     QVERIFY(estimate.Candidates.empty());
 }
 
-// Regression guard against false precision: charges that are no multiples of anything must not
+void TestMeasurementLog::estimateOfAnyCharges_data()
+{
+    QTest::addColumn<QList<double>>("multiples"); // of e
+    QTest::addColumn<double>("uncertainty");      // relative, each reading
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("leftOut");
+    using O = TChargeEstimate::Outcome;
+    // With the polarity reversed a droplet's charge is negative: its size counts.
+    QTest::newRow("negative charges") << QList<double>{1, -2, 3} << 0.002 << int(O::Unique) << 0;
+    // Regression: 6.5·10⁻¹⁵ C (about 40,000 e) froze the window for seconds on every refresh.
+    QTest::newRow("oversized readings left out") << QList<double>{1, 2, 3, 40000, 125000} << 0.002 << int(O::Unique) << 2;
+    QTest::newRow("40 e is still a droplet") << QList<double>{1, 2, 3, 40} << 0.002 << int(O::Unique) << 0;
+    // Three falls timed over one line gap (5 % each) bound e only roughly.
+    QTest::newRow("coarse readings: imprecise") << QList<double>{1, 2, 1} << 0.05 << int(O::Imprecise) << 0;
+}
+
+void TestMeasurementLog::estimateOfAnyCharges()
+{
+    QFETCH(QList<double>, multiples);
+    QFETCH(double, uncertainty);
+    QFETCH(int, outcome);
+    QFETCH(int, leftOut);
+    const TChargeEstimate estimate = EstimateElementaryCharge(Readings(multiples, uncertainty));
+    QCOMPARE(int(estimate.Result), outcome);
+    QCOMPARE(estimate.LeftOut, leftOut);
+    QCOMPARE(estimate.Readings, multiples.size() - leftOut);
+    QVERIFY(std::abs(estimate.Candidates.front().ElementaryCharge / kE - 1) < 0.01);
+}
+
+// More readings narrow the list: candidates that a few coarse readings cannot tell apart drop out
+// as readings accumulate, because their χ² grows with every reading and the bound stays fixed.
+void TestMeasurementLog::moreReadingsNarrowTheList()
+{
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> charge(1, 10);
+    std::normal_distribution<double> noise(0, 0.03);
+    const int sessions = 300;
+    int ambiguousAtThree = 0, ambiguousAtSixteen = 0, rightAtSixteen = 0;
+    for (int session = 0; session < sessions; ++session) {
+        std::vector<TChargeReading> readings;
+        for (int i = 0; i < 16; ++i) {
+            const double q = charge(random) * kE * (1 + noise(random));
+            readings.push_back({q, 0.03 * std::fabs(q)});
+            const TChargeEstimate estimate = EstimateElementaryCharge(readings);
+            if (i == 2)
+                ambiguousAtThree += estimate.Result == TChargeEstimate::Outcome::Ambiguous;
+            if (i == 15) {
+                ambiguousAtSixteen += estimate.Result == TChargeEstimate::Outcome::Ambiguous;
+                rightAtSixteen += estimate.Candidates.size() == 1 &&
+                                  std::abs(estimate.Candidates.front().ElementaryCharge / kE - 1) < 0.02;
+            }
+        }
+    }
+    const QString figures = QStringLiteral("ambiguous at 3: %1, at 16: %2, one right candidate at 16: %3 of %4")
+                                .arg(ambiguousAtThree).arg(ambiguousAtSixteen).arg(rightAtSixteen).arg(sessions);
+    QVERIFY2(ambiguousAtThree > sessions / 4, qPrintable(figures));
+    QVERIFY2(ambiguousAtSixteen * 4 < ambiguousAtThree, qPrintable(figures));
+    QVERIFY2(rightAtSixteen > sessions * 3 / 4, qPrintable(figures));
+}
+
 // give one confident value.
 void TestMeasurementLog::estimateFromNonMultiplesIsNotConfident()
 {
     std::mt19937 random(11);
     std::uniform_real_distribution<double> anyCharge(1.0, 10.0);
-    std::vector<double> charges;
-    for (int i = 0; i < 12; ++i)
-        charges.push_back(anyCharge(random) * kE);
+    std::vector<TChargeReading> charges;
+    for (int i = 0; i < 12; ++i) {
+        const double q = anyCharge(random) * kE;
+        charges.push_back({q, 0.003 * q});
+    }
     const TChargeEstimate estimate = EstimateElementaryCharge(charges);
     QVERIFY(estimate.Result != TChargeEstimate::Outcome::TooFewReadings);
-    const bool wide = estimate.Result == TChargeEstimate::Outcome::Unique && estimate.Candidates.front().Scatter > 0.03;
-    QVERIFY2(wide || estimate.Result == TChargeEstimate::Outcome::Ambiguous || estimate.Result == TChargeEstimate::Outcome::NoFit,
-             qPrintable(QString::number(estimate.Candidates.front().Scatter)));
+    const bool confident = estimate.Result == TChargeEstimate::Outcome::Unique && estimate.Candidates.front().Scatter <= 0.03;
+    QVERIFY2(!confident, qPrintable(QString::number(estimate.Candidates.front().Scatter)));
 }
 
 void TestMeasurementLog::histogramBins()
@@ -190,17 +264,25 @@ void TestMeasurementLog::histogramBins()
 
 void TestMeasurementLog::csvRoundTrip()
 {
-    std::vector<TMeasurement> written{{1, 168, 0.5e-6, -0.12e-6}, {2, 437, 1.09e-6, 0.5e-6}, {3, 4, 0.3e-6, 1.25e-6}};
+    std::vector<TMeasurement> written{{1, 168, 0.5e-6, -0.12e-6, 7}, {2, 437, 1.09e-6, 0.5e-6}, {3, 4, 0.3e-6, 1.25e-6},
+                                      {4, -84.2, 0.5e-6, 0.1e-6, 7}};
     written[1].RadiusFromFall = true;
+    written[1].FallSeconds = 3.21;
+    written[1].FallGaps = 6;
+    written[3].VoltageStep = 0.1;
     const QStringList lines = QString::fromStdString(MeasurementsToCsv(written)).split("\r\n", Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines[0], QStringLiteral("Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus"));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], QStringLiteral("Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus;Fallzeit in s;"
+                                      "Linienabstände;in der Schätzung;gleiches Tröpfchen"));
     QLocale german(QLocale::German);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const QStringList cells = lines[i + 1].split(';');
-        QCOMPARE(cells.size(), 8);
+        QCOMPARE(cells.size(), 12);
         QCOMPARE(cells[6], i == 2 ? QStringLiteral("bewegt sich") : QString()); // 1.25 µm/s is no floating
         QCOMPARE(cells[7], written[i].RadiusFromFall ? QStringLiteral("Fallzeit") : QStringLiteral("Klick"));
+        QCOMPARE(cells[8], written[i].RadiusFromFall ? QStringLiteral("3,21") : QString());
+        QCOMPARE(cells[9], written[i].RadiusFromFall ? QStringLiteral("6") : QString());
+        QCOMPARE(cells[10], i == 2 ? QStringLiteral("nein") : QStringLiteral("ja"));
         bool ok = true;
         QCOMPARE(cells[0].toInt(), written[i].Number);
         QCOMPARE(german.toDouble(cells[1], &ok), written[i].Voltage);
@@ -214,10 +296,16 @@ void TestMeasurementLog::csvRoundTrip()
         QVERIFY(ok);
         QVERIFY(qAbs(german.toDouble(cells[5], &ok) - written[i].Drift * 1e6) <= 0.005);
         QVERIFY(ok);
-        QVERIFY(!lines[i + 1].contains('.')); // decimal commas only
+        for (int number : {1, 2, 3, 4, 5, 8})
+            QVERIFY(!cells[number].contains('.')); // decimal commas only
     }
-    // Without the charges (for exercises) the two columns are left out.
-    QVERIFY(!QString::fromStdString(MeasurementsToCsv(written, false)).contains(QStringLiteral("q/e")));
+    // The same droplet (7) at the other polarity: 1 e at 168 V, then −2 e at −84,2 V.
+    QCOMPARE(lines[4].section(';', 1, 1), QStringLiteral("-84,2"));
+    QCOMPARE(lines[4].section(';', 11), QStringLiteral("Nr. 1: U1/U2 = -2,00, n2/n1 = -2/1"));
+    // Without the charges (for exercises) the charge columns are left out, and so are the multiples.
+    const QString hidden = QString::fromStdString(MeasurementsToCsv(written, false));
+    QVERIFY(!hidden.contains(QStringLiteral("q/e")) && !hidden.contains(QStringLiteral("n2/n1")));
+    QVERIFY(hidden.contains(QStringLiteral("Nr. 1: U1/U2 = -2,00\r\n")));
 }
 
 void TestMeasurementLog::numbersInAnyLocale_data()
@@ -239,7 +327,7 @@ void TestMeasurementLog::numbersInAnyLocale()
     const std::string sep = separator.toStdString();
     const QString csv = QString::fromStdString(MeasurementsToCsv({{1, 95, 0.73e-6, -0.001e-6}}, false, sep));
     std::setlocale(LC_ALL, "C");
-    QCOMPARE(csv.split(QStringLiteral("\r\n")).at(1), "1;95;0" + separator + "73;0" + separator + "00;;Klick");
+    QCOMPARE(csv.split(QStringLiteral("\r\n")).at(1), "1;95;0" + separator + "73;0" + separator + "00;;Klick;;;");
     std::setlocale(LC_ALL, locale.constData());
     const QString shown = QString::fromStdString(FloatToText(0.73L, sep));
     const QString volts = QString::fromStdString(FloatToText(95.0L, sep));

@@ -20,6 +20,17 @@ TMeasurement Reading(double voltage, double radius, std::uint64_t droplet, doubl
     return m;
 }
 
+// The copy's checksum, FNV-1a over the text before it, as 16 hex digits: for copies of earlier versions.
+std::string FnvChecksum(std::string_view text)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return QStringLiteral("%1").arg(hash, 16, 16, QLatin1Char('0')).toStdString();
+}
+
 // Records what a view would be told, as one line per call.
 class Recorder : public TMeasurementLogObserver {
 public:
@@ -41,6 +52,7 @@ private slots:
     void refusals();
     void deleteAndUndoTellTheView();
     void pairingOfOneDroplet();
+    void pairingAcrossPolarity();
     void restoredDropletsStayApartFromNewOnes();
     void savedLogRoundTripIsExact();
     void damagedSavedLogIsRefused_data();
@@ -72,10 +84,17 @@ void TestMeasurementRows::refusals()
     QCOMPARE(log.WhyNoFallRow(2, false, 0.0L).Kind, TRefusal::StopwatchAtZero);
     QCOMPARE(log.WhyNoFallRow(2, false, 1.0L).Kind, TRefusal::ClickedAtZeroVolts);
     log.SetSnapshot(Reading(100, 0, 10));
-    const TMeasurement* fall = log.TakeFall(2, false, 1.0L);
+    QCOMPARE(log.WhyNoFallRow(2, false, 0.004L).Kind, TRefusal::StopwatchAtZero); // it shows 0,00 s
+    // The row keeps the time as the stopwatch shows it, and r follows from that time.
+    const TMeasurement* fall = log.TakeFall(2, false, 1.23456L);
     QVERIFY(fall && fall->RadiusFromFall);
     QCOMPARE(fall->Number, 2);
-    QCOMPARE(fall->Radius, static_cast<double>(FallMethodRadius(2 * kScaleLineGap, 1.0L)));
+    QCOMPARE(fall->FallSeconds, 1.23);
+    QCOMPARE(fall->FallGaps, 2);
+    QCOMPARE(fall->Radius, static_cast<double>(FallMethodRadius(2 * kScaleLineGap, 1.23L)));
+    // A tenth of a volt further is another voltage: taken, as one volt further is.
+    log.SetSnapshot(Reading(168.3, 0.5e-6, 7));
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::None);
     QVERIFY(log.HasUnsavedRows());
     log.MarkSaved();
     QVERIFY(!log.HasUnsavedRows());
@@ -137,6 +156,26 @@ void TestMeasurementRows::pairingOfOneDroplet()
     QVERIFY(log.PairingOf(2));
 }
 
+// A droplet that went negative (X-rays) floats with the polarity reversed: its row has the
+// negative voltage and charge, and its pair with the positive reading is q₂/q₁ = U₁/U₂ = −1/2.
+void TestMeasurementRows::pairingAcrossPolarity()
+{
+    TMeasurementLog log;
+    log.SetSnapshot(Reading(84.19, 0.5e-6, 3)); // 2 e
+    log.Take();
+    log.SetSnapshot(Reading(-168.37, 0.5e-6, 3)); // −1 e
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::None);
+    log.Take();
+    QVERIFY(*ChargeOf(log.Rows()[1].Voltage, log.Rows()[1].Radius) < 0);
+    const auto pairing = log.PairingOf(1);
+    QVERIFY(pairing);
+    QCOMPARE(pairing->EarlierMultiple, 2L);
+    QCOMPARE(pairing->Multiple, -1L);
+    QVERIFY(qAbs(pairing->VoltageRatio + 0.5) < 1e-3);
+    const TChargeEstimate estimate = EstimateElementaryCharge(EstimateReadings(log.Rows()));
+    QCOMPARE(estimate.Readings, 2); // both count, with their sizes
+}
+
 void TestMeasurementRows::restoredDropletsStayApartFromNewOnes()
 {
     TMeasurementLog log;
@@ -164,9 +203,13 @@ void TestMeasurementRows::savedLogRoundTripIsExact()
         m.Number = k + (k > 6 ? 1 : 0); // row 7 was deleted
         m.IncludeAnyway = k % 3 == 0;
         m.RadiusFromFall = k % 4 == 0;
+        m.FallSeconds = m.RadiusFromFall ? 0.01 * k : 0;
+        m.FallGaps = m.RadiusFromFall ? k % 6 + 1 : 0;
+        m.VoltageStep = k % 2 ? 0.1 : 1;
         saved.Rows.push_back(m);
     }
     saved.Rows[0].Drift = -0.0;
+    saved.Rows[1].Drift = std::nan(""); // none recorded under Brownian motion
     const TSavedLogReading reading = ReadSavedLog(SavedLogText(saved));
     QVERIFY2(reading.Error.empty(), reading.Error.c_str());
     QCOMPARE(reading.Log.SavedAt, saved.SavedAt);
@@ -177,12 +220,24 @@ void TestMeasurementRows::savedLogRoundTripIsExact()
         const TMeasurement& b = reading.Log.Rows[i];
         QCOMPARE(std::memcmp(&a.Voltage, &b.Voltage, sizeof(double)), 0); // bit for bit
         QCOMPARE(std::memcmp(&a.Radius, &b.Radius, sizeof(double)), 0);
-        QCOMPARE(std::memcmp(&a.Drift, &b.Drift, sizeof(double)), 0);
+        QVERIFY(std::isnan(a.Drift) ? std::isnan(b.Drift) : std::memcmp(&a.Drift, &b.Drift, sizeof(double)) == 0);
+        QCOMPARE(b.VoltageStep, a.VoltageStep);
+        QCOMPARE(b.FallSeconds, a.FallSeconds);
+        QCOMPARE(b.FallGaps, a.FallGaps);
         QCOMPARE(b.Number, a.Number);
         QCOMPARE(b.Droplet, a.Droplet);
         QCOMPARE(b.IncludeAnyway, a.IncludeAnyway);
         QCOMPARE(b.RadiusFromFall, a.RadiusFromFall);
     }
+    // A copy written by the earlier version, rows without voltage step and fall: read with the defaults.
+    const TSavedLogReading old = ReadSavedLog(
+        "Zerbanik-Messprotokoll 1\nsaved-at 5\nnext-number 2\nrows 1\nrow 1 1.5p+6 1.0c6f7a0b5ed8dp-21 0p+0 7 0 0\n"
+        "checksum " + FnvChecksum("Zerbanik-Messprotokoll 1\nsaved-at 5\nnext-number 2\nrows 1\n"
+                                  "row 1 1.5p+6 1.0c6f7a0b5ed8dp-21 0p+0 7 0 0\n") + "\n");
+    QVERIFY2(old.Error.empty(), old.Error.c_str());
+    QCOMPARE(old.Log.Rows.at(0).Voltage, 84.0);
+    QCOMPARE(old.Log.Rows.at(0).VoltageStep, 1.0);
+    QCOMPARE(old.Log.Rows.at(0).FallGaps, 0);
     const TSavedLogReading empty = ReadSavedLog(SavedLogText(TSavedLog{}));
     QVERIFY2(empty.Error.empty(), empty.Error.c_str());
     QVERIFY(empty.Log.Rows.empty());

@@ -5,7 +5,9 @@
 // fixed random seed and the end request counted instead of ending the test program.
 #include "model/droplet_table.h"
 #include "model/motion_loop.h"
+#include "model/extra_physics.h"
 #include "model/physical_constants.h"
+#include "model/plate_voltage.h"
 #include "model/runtime_random.h"
 #include "ui/Unit1.h"
 #include "ui/vcl_font.h"
@@ -74,6 +76,10 @@ struct FormFixture {
     {
         form.reset();
         DropletCount = 0;
+        VoltageTenths = 0; // the voltage beyond the slider, as a fresh start has it
+        PolarityReversed = false;
+        LastVoltageStepFine = false;
+        ExposureLeft = 0;
         if (germanNumbers)
             QLocale::setDefault(QLocale::system());
     }

@@ -147,7 +147,7 @@ void TestLogRecovery::restoredExactlyInTheWindow()
     TMeasurementLogWindow* log = form().MeasurementLog();
     QVERIFY(log && log->isVisible());
     QCOMPARE(TableText(*log->Table->model()), TableText(originalTable));
-    QVERIFY(TableText(originalTable)[2].contains(QStringLiteral("Nr. 1: U₁/U₂ = 2,00, n₂/n₁ = 2/1")));
+    QVERIFY(TableText(originalTable)[2].contains(QStringLiteral("Nr. 1: U₁/U₂ = 2,00 = q₂/q₁, n₂/n₁ = 2/1")));
     QVERIFY(log->HasUnsavedRows());
     // This run keeps its own copy now; the killed run's is gone, and the next number goes on.
     const QStringList copies = QDir(dir.path()).entryList({QStringLiteral("*.zerbanik-log")});

@@ -258,14 +258,16 @@ void TestMeasurementLogWindow::exportRoundTrip()
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF")); // UTF-8 with byte order mark, for spreadsheets
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0], QStringLiteral("Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus"));
-    QCOMPARE(lines[1], QStringLiteral("1;168;0,50;1,606;1,00;-0,12;;Klick"));
-    QCOMPARE(lines[2], QStringLiteral("2;0;0,73;;;-40,00;bewegt sich;Klick"));
+    QCOMPARE(lines[0], QStringLiteral("Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus;Fallzeit in s;"
+                                      "Linienabstände;in der Schätzung;gleiches Tröpfchen"));
+    QCOMPARE(lines[1], QStringLiteral("1;168;0,50;1,606;1,00;-0,12;;Klick;;;ja;"));
+    QCOMPARE(lines[2], QStringLiteral("2;0;0,73;;;-40,00;bewegt sich;Klick;;;nein;"));
     // An existing file is replaced as a whole.
     QCOMPARE(ExportMeasurementsCsv(path, {rows[0]}, false), QString());
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(file.readAll().mid(3)), QStringLiteral("Nr.;U in V;r in µm;Drift in µm/s;Hinweis;r aus\r\n1;168;0,50;-0,12;;Klick\r\n"));
+    QCOMPARE(QString::fromUtf8(file.readAll().mid(3)), QStringLiteral("Nr.;U in V;r in µm;Drift in µm/s;Hinweis;r aus;Fallzeit in s;Linienabstände;gleiches Tröpfchen\r\n"
+                                                     "1;168;0,50;-0,12;;Klick;;;\r\n"));
 }
 
 void TestMeasurementLogWindow::exportFailureIsReported()
@@ -505,7 +507,7 @@ void TestMeasurementLogWindow::tableModelKeepsQtsRules()
     QCOMPARE(log().Table->model()->rowCount(), 5);
     QCOMPARE(cell(3, 0), QStringLiteral("4"));
     QTest::mouseClick(log().HideChargesBox, Qt::LeftButton);
-    QCOMPARE(cell(1, 8), QStringLiteral("Nr. 1: U₁/U₂ = 2,00"));
+    QCOMPARE(cell(1, 8), QStringLiteral("Nr. 1: U₁/U₂ = 2,00 = q₂/q₁"));
 }
 
 void TestMeasurementLogWindow::failedExportKeepsEverything_data()

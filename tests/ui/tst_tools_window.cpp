@@ -14,11 +14,15 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QRegularExpression>
 #include <QTableView>
+
+#include <cmath>
 
 namespace {
 
@@ -70,6 +74,11 @@ private slots:
     void accessibleNames();
     void labSwitches();
     void sameDropletTwoCharges();
+    void fineVoltageAndPolarity();
+    void negativeDropletFloatsReversed();
+    void shortExposure();
+    void fallRowRecomputedFromItsTexts();
+    void noDriftUnderBrownianMotion();
 };
 
 void TestToolsWindow::opensOnceBesideTheLens()
@@ -273,7 +282,7 @@ void TestToolsWindow::fallMeasurementInTheLog()
     const double expected = std::sqrt(9 * 1.8e-5 * (20e-6 / 1.5) / (2 * 875.3 * 9.81));
     QVERIFY(qAbs(log.Measurements()[0].Radius / expected - 1) < 1e-9);
     QVERIFY(log.Measurements()[0].RadiusFromFall);
-    QCOMPARE(log.Table->model()->index(0, 7).data().toString(), QStringLiteral("Fallzeit"));
+    QCOMPARE(log.Table->model()->index(0, 7).data().toString(), QStringLiteral("Fall: 1,50 s, 2 Abst."));
     QCOMPARE(log.Measurements()[0].Voltage, 168.0);
     // The text in the window names the same constants.
     const QString help = tools().FallMethodHelp->text();
@@ -363,13 +372,145 @@ void TestToolsWindow::sameDropletTwoCharges()
     log.AddSnapshot();
     QCOMPARE(log.Table->model()->rowCount(), 2);
     QCOMPARE(log.Table->model()->index(0, 8).data().toString(), QString());
-    QCOMPARE(log.Table->model()->index(1, 8).data().toString(), QStringLiteral("Nr. 1: U₁/U₂ = 1,33, n₂/n₁ = 4/3"));
+    QCOMPARE(log.Table->model()->index(1, 8).data().toString(), QStringLiteral("Nr. 1: U₁/U₂ = 1,33 = q₂/q₁, n₂/n₁ = 4/3"));
     const QByteArray dirName = qgetenv("ZERBANIK_SCREENSHOT_DIR");
     QCoreApplication::processEvents(); // the layout settles, as before the window is next painted
     if (!dirName.isEmpty())
         QVERIFY(log.grab().save(QString::fromLocal8Bit(dirName) + QStringLiteral("/log-same-droplet.png")));
     QTest::mouseClick(log.HideChargesBox, Qt::LeftButton); // the pupils work out n themselves
-    QCOMPARE(log.Table->model()->index(1, 8).data().toString(), QStringLiteral("Nr. 1: U₁/U₂ = 1,33"));
+    QCOMPARE(log.Table->model()->index(1, 8).data().toString(), QStringLiteral("Nr. 1: U₁/U₂ = 1,33 = q₂/q₁"));
+}
+
+// Tenths from Shift+↑/↓ anywhere and from the tools window, carried into the whole volts; the
+// polarity swaps the plates' colours; the display, the screen reader and the tools agree.
+void TestToolsWindow::fineVoltageAndPolarity()
+{
+    const QImage plain = form().Image1->pixmap().toImage();
+    openTools();
+    QCOMPARE(tools().FineVoltageBox->value(), 0.0); // untouched: the slider's whole volts
+    QVERIFY(!tools().ReversePolarityBox->isChecked());
+    form().TrackBar1->setValue(500 - 95);
+    QCOMPARE(form().Edit2->text(), QStringLiteral("95"));
+    // The keys where they land, the window just opened: in the tools window.
+    const auto fineKey = [](Qt::Key key) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QVERIFY(target);
+        QTest::keyClick(target, key, Qt::ShiftModifier);
+    };
+    for (int i = 0; i < 3; ++i)
+        fineKey(Qt::Key_Up);
+    QCOMPARE(form().Edit2->text(), QStringLiteral("95,3"));
+    QVERIFY(qAbs(Voltage - 95.3L) < 1e-12L);
+    QCOMPARE(tools().FineVoltageBox->value(), 0.3);
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(form().TrackBar1);
+    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("95,3 V"));
+    for (int i = 0; i < 4; ++i) // 95,3 → 94,9: the whole volts follow
+        fineKey(Qt::Key_Down);
+    QCOMPARE(form().TrackBar1->value(), 500 - 94);
+    QCOMPARE(form().Edit2->text(), QStringLiteral("94,9"));
+    tools().FineVoltageBox->setValue(0.0);
+    QCOMPARE(form().Edit2->text(), QStringLiteral("94"));
+    QCOMPARE(Voltage, 94.0L);
+
+    tools().ReversePolarityBox->click();
+    QCOMPARE(Voltage, -94.0L);
+    QCOMPARE(form().Edit2->text(), QStringLiteral("94")); // the size; the plates show the sign
+    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("-94 V"));
+    const QImage reversed = form().Image1->pixmap().toImage();
+    const QRgb red = qRgb(0xfe, 0x49, 0x49), blue = qRgb(0x49, 0x49, 0xfe);
+    QCOMPARE(plain.pixel(100, 30), red); // upper plate, positive
+    QCOMPARE(plain.pixel(100, 609), blue);
+    QCOMPARE(reversed.pixel(100, 30), blue);
+    QCOMPARE(reversed.pixel(100, 609), red);
+    QVERIFY(reversed.pixel(592, 290) != plain.pixel(592, 290)); // the upper terminal's plus is gone
+    tools().ReversePolarityBox->click();
+    QCOMPARE(form().Image1->pixmap().toImage(), plain);
+}
+
+// A droplet the X-rays made negative floats with the plates reversed; its row has the negative
+// charge and pairs with its positive reading: q₂/q₁ = U₁/U₂ = −1/2.
+void TestToolsWindow::negativeDropletFloatsReversed()
+{
+    openTools();
+    QTest::mouseClick(form().Button9, Qt::LeftButton);
+    TMeasurementLogWindow& log = *form().MeasurementLog();
+    log.resize(1014, 300);
+    AddDropletAt(200, 200, 0.5e-6L, 2); // 2 e float at 84,19 V
+    form().TrackBar1->setValue(500 - 84);
+    tools().FineVoltageBox->setValue(0.2);
+    clickView(200, 200);
+    log.AddSnapshot();
+    Droplets[1].Charge = static_cast<double>(-kElementaryCharge);
+    form().TrackBar1->setValue(500 - 168);
+    tools().FineVoltageBox->setValue(0.4); // 168,37 V
+    tools().ReversePolarityBox->click();
+    // It floats: the electric force holds the weight within a part in a thousand.
+    TDroplet probe = Droplets[1];
+    StepDroplet(probe, Voltage, 1e-3L);
+    QVERIFY2(std::fabs(static_cast<double>(probe.AY)) < 1e-3 * 9.81, qPrintable(QString::number(double(probe.AY))));
+    clickView(200, 200);
+    log.AddSnapshot();
+    const QAbstractItemModel& table = *log.Table->model();
+    QCOMPARE(table.index(1, 1).data().toString(), QStringLiteral("-168,4"));
+    QCOMPARE(table.index(1, 4).data().toString(), QStringLiteral("-1,00"));
+    QCOMPARE(table.index(1, 8).data().toString(), QStringLiteral("Nr. 1: U₁/U₂ = -0,50 = q₂/q₁, n₂/n₁ = -1/2"));
+    QVERIFY(log.Measurements()[1].VoltageStep < 1);
+}
+
+void TestToolsWindow::shortExposure()
+{
+    openTools();
+    QCOMPARE(QAccessible::queryAccessibleInterface(tools().ExposureButton)->text(QAccessible::Name),
+             QStringLiteral("Kurz bestrahlen"));
+    QVERIFY(!IonisingSource);
+    tools().ExposureButton->click();
+    QCOMPARE(ExposureLeft, kExposureSeconds);
+    QVERIFY(!IonisingSource); // the source itself stays off
+}
+
+// A pupil recomputes the fall row from what it shows, with the constants of the help text:
+// v = n · 10 µm / t, r = √(9ηv / 2ρg), q = (4/3)·π·ρ·g·d·r³ / U gives the q shown.
+void TestToolsWindow::fallRowRecomputedFromItsTexts()
+{
+    QTest::mouseClick(form().Button9, Qt::LeftButton);
+    TMeasurementLogWindow& log = *form().MeasurementLog();
+    form().Stopwatch().Start();
+    AdvanceSimulatedClock(0.0837L); // shows 0,08 s: the unrounded time would give q 7 % higher
+    form().Stopwatch().Stop();
+    AddDropletAt(200, 200, 1.05e-6L, 9);
+    form().TrackBar1->setValue(500 - 268);
+    clickView(200, 200);
+    QVERIFY(log.TakeFallMeasurement(1));
+    const QAbstractItemModel& table = *log.Table->model();
+    const QLocale german(QLocale::German);
+    const QString method = table.index(0, 7).data().toString();
+    const QRegularExpressionMatch fall = QRegularExpression(QStringLiteral("^Fall: ([0-9,]+) s, ([1-6]) Abst\\.$")).match(method);
+    QVERIFY2(fall.hasMatch(), qPrintable(method));
+    const double t = german.toDouble(fall.captured(1));
+    const int gaps = fall.captured(2).toInt();
+    const double u = german.toDouble(table.index(0, 1).data().toString());
+    const double v = gaps * 10e-6 / t;
+    const double r = std::sqrt(9 * 1.8e-5 * v / (2 * 875.3 * 9.81));
+    const double q = 4.0 / 3 * M_PI * 875.3 * 9.81 * 0.006 * r * r * r / u;
+    QCOMPARE(t, 0.08);
+    QCOMPARE(table.index(0, 3).data().toString(), german.toString(q * 1e19, 'f', 3));
+}
+
+// Under Brownian motion the log records no drift: the noise-free one would give the balance away.
+void TestToolsWindow::noDriftUnderBrownianMotion()
+{
+    QTest::mouseClick(form().Button9, Qt::LeftButton);
+    TMeasurementLogWindow& log = *form().MeasurementLog();
+    BrownianMotion = true;
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    Droplets[1].VY = -20e-6L; // sinking fast: without the jitter this would be "bewegt sich"
+    form().TrackBar1->setValue(500 - 100);
+    clickView(200, 200);
+    BrownianMotion = false;
+    log.AddSnapshot();
+    QCOMPARE(log.Table->model()->index(0, 5).data().toString(), QStringLiteral("–"));
+    QCOMPARE(log.Table->model()->index(0, 6).data().toString(), QString());
+    QVERIFY(log.SnapshotLabel->text().contains(QStringLiteral("Drift unbekannt")));
 }
 
 QTEST_MAIN(TestToolsWindow)
