@@ -42,6 +42,8 @@ only_copy() {
 
 # 1. Three readings, then the signal.
 start
+click 909 386  # the speed slider's handle: Home sets the slowest speed, so that no droplet leaves
+key Home       # the lens before three are taken (at 2.0 a fast one leaves within a second)
 click 932 44   # Sprühen
 sleep 0.3
 key n          # the first droplet's radius
