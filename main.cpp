@@ -4,13 +4,13 @@
 #include "ui/Unit1.h"
 #include "ui/log_recovery.h"
 #include "ui/command_line.h"
+#include "ui/language.h"
 #include "ui/picture_transfer.h"
 #include "ui/screen_fit.h"
 #include "ui/termination_signals.h"
 #include "ui/vcl_font.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
@@ -57,17 +57,19 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const TCommandLine command = ParseCommandLine(arguments, QStringLiteral(ZERBANIK_VERSION));
-    switch (command.What) {
-    case TCommandLine::Action::Help:
-    case TCommandLine::Action::Version:
-        std::fputs(command.Text.toLocal8Bit().constData(), stdout);
-        return 0;
-    case TCommandLine::Action::Error:
-        std::fputs(command.Text.toLocal8Bit().constData(), stderr);
-        return 2; // the command line's usual status for a wrong argument
-    case TCommandLine::Action::Run:
-        break;
+    TCommandLine command = ParseCommandLine(arguments, QStringLiteral(ZERBANIK_VERSION));
+    const QString language =
+        command.Language.isEmpty() ? LanguageFor(QLocale::system().uiLanguages()) : command.Language;
+    if (command.What != TCommandLine::Action::Run) {
+        // The help and the reasons in the chosen language: translations need an application object.
+        int count = 1;
+        char* name[] = {argv[0], nullptr};
+        const QCoreApplication early(count, name);
+        const auto translators = InstallLanguage(language);
+        command = ParseCommandLine(arguments, QStringLiteral(ZERBANIK_VERSION));
+        const bool error = command.What == TCommandLine::Action::Error;
+        std::fputs(command.Text.toLocal8Bit().constData(), error ? stderr : stdout);
+        return error ? 2 : 0; // 2: the command line's usual status for a wrong argument
     }
     ChooseScale(command.Scale, argc, argv);
     QApplication app(argc, argv);
@@ -77,11 +79,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFontSubstitutes();
-    // Qt's own dialogs (the file dialog of the export) speak the user's language where Qt has it.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    // The program's texts, and Qt's own dialogs (the file dialog of the export), in one language.
+    const auto translators = InstallLanguage(language);
 
     TForm1 form;
     TTerminationSignals terminations;

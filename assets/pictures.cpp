@@ -80,21 +80,29 @@ QIcon ProgramIcon()
 
 namespace {
 
+bool g_english = false;
+
 // The HTML source of a page, for its picture and for its text.
 QString InfoPageSource(InfoPage page)
 {
+    const QString language = g_english ? QStringLiteral("_en") : QString();
     switch (page) {
     case InfoPage::Informationen:
-        return QStringLiteral(":/pictures/info_informationen.html");
+        return QStringLiteral(":/pictures/info_informationen%1.html").arg(language);
     case InfoPage::Anleitung:
-        return QStringLiteral(":/pictures/info_anleitung.html");
+        return QStringLiteral(":/pictures/info_anleitung%1.html").arg(language);
     case InfoPage::Konstanten:
-        return QStringLiteral(":/pictures/info_konstanten.html");
+        return QStringLiteral(":/pictures/info_konstanten%1.html").arg(language);
     }
     return {};
 }
 
 } // namespace
+
+void SetInfoPagesEnglish(bool english)
+{
+    g_english = english;
+}
 
 QImage InfoPagePicture(InfoPage page)
 {
@@ -126,15 +134,26 @@ QString InfoPageText(InfoPage page)
         return {};
     QString html = QString::fromUtf8(file.readAll());
     // Formulas as they are spoken: the symbols become words, indices and powers are separated.
-    const std::pair<const char*, const char*> spoken[] = {
+    const std::pair<const char*, const char*> german[] = {
         {"<sup>", " hoch "},         {"−", "minus "},           {"<sub>", " "},
         {"(4/3)", " vier Drittel "}, {"4/3", " vier Drittel "}, {"·", " mal "},
         {"/", " geteilt durch "},    {"&nbsp;=&nbsp;", " gleich "}, {" = ", " gleich "},
         {"π", " pi "},               {"ρ", " rho "},            {"η", " eta "}};
-    for (const auto& [symbol, words] : spoken)
-        html.replace(QString::fromUtf8(symbol), QString::fromUtf8(words));
-    // Closing tags keep their slash: undo the replacement there.
-    html.replace(QStringLiteral("< geteilt durch "), QStringLiteral("</"));
+    const std::pair<const char*, const char*> english[] = {
+        {"<sup>", " to the power of "}, {"−", "minus "},          {"<sub>", " "},
+        {"(4/3)", " four thirds "},     {"4/3", " four thirds "}, {"·", " times "},
+        {"/", " divided by "},          {"&nbsp;=&nbsp;", " equals "}, {" = ", " equals "},
+        {"π", " pi "},                  {"ρ", " rho "},           {"η", " eta "}};
+    const auto replace = [&html](const auto& spoken, const char* divided) {
+        for (const auto& [symbol, words] : spoken)
+            html.replace(QString::fromUtf8(symbol), QString::fromUtf8(words));
+        // Closing tags keep their slash: undo the replacement there.
+        html.replace(QStringLiteral("<") + QString::fromUtf8(divided), QStringLiteral("</"));
+    };
+    if (g_english)
+        replace(english, " divided by ");
+    else
+        replace(german, " geteilt durch ");
     QTextDocument document;
     document.setHtml(html);
     return document.toPlainText().simplified();

@@ -13,9 +13,12 @@ QIcon ProgramIcon();
 
 enum class InfoPage { Informationen, Anleitung, Konstanten };
 
+// The language of the info pages and their spoken text: German (the default) or English.
+void SetInfoPagesEnglish(bool english);
+
 // One page of the info panel, black on white: 746 x 534, 746 x 253 or 746 x 187 pixels.
 QImage InfoPagePicture(InfoPage page);
 
 // The text of an info page for a screen reader: the page's words, with the formulas written out
-// as they are read aloud ("q gleich vier Drittel mal pi mal …").
+// as they are read aloud ("q gleich vier Drittel mal pi mal …", "q equals four thirds times pi …").
 QString InfoPageText(InfoPage page);

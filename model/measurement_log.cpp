@@ -121,13 +121,17 @@ int VoltageDecimals(const TMeasurement& m)
 }
 
 std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges,
-                              const std::string& decimalSeparator)
+                              const std::string& decimalSeparator, const TCsvTexts& texts)
 {
     const auto number = [&](double value, int decimals) { return FixedText(value, decimals, decimalSeparator); };
-    std::string csv = withCharges ? "Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus;Fallzeit in s;"
-                                    "Linienabstände;in der Schätzung;gleiches Tröpfchen\r\n"
-                                  : "Nr.;U in V;r in µm;Drift in µm/s;Hinweis;r aus;Fallzeit in s;Linienabstände;"
-                                    "gleiches Tröpfchen\r\n";
+    // Without the charges the columns q, q/e and "in the estimate" are left out.
+    std::string csv;
+    for (std::size_t column = 0; column < texts.Columns.size(); ++column) {
+        if (!withCharges && (column == 3 || column == 4 || column == 10))
+            continue;
+        csv += (csv.empty() ? "" : ";") + texts.Columns[column];
+    }
+    csv += "\r\n";
     for (std::size_t row = 0; row < measurements.size(); ++row) {
         const TMeasurement& m = measurements[row];
         const TLeftOut leftOut = WhyLeftOut(m);
@@ -141,15 +145,16 @@ std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, boo
         }
         csv += (HasDrift(m) ? number(m.Drift * 1e6, 2) : std::string()) + ';';
         if (IsMoving(m))
-            csv += m.IncludeAnyway ? "bewegt sich (mitgezählt)" : "bewegt sich";
+            csv += m.IncludeAnyway ? texts.MovingCounted : texts.Moving;
         else if (withCharges && leftOut == TLeftOut::Implausible)
-            csv += "über 40 e oder unter 0,4 e: nicht in der Schätzung";
-        csv += m.RadiusFromFall ? ";Fallzeit;" + number(m.FallSeconds, 2) + ';' + std::to_string(m.FallGaps) : ";Klick;;";
+            csv += texts.LeftOut;
+        csv += ';' + (m.RadiusFromFall ? texts.Fall + ';' + number(m.FallSeconds, 2) + ';' + std::to_string(m.FallGaps)
+                                       : texts.Click + ";;");
         if (withCharges)
-            csv += leftOut == TLeftOut::None ? ";ja" : ";nein";
+            csv += ';' + (leftOut == TLeftOut::None ? texts.Yes : texts.No);
         csv += ';';
         if (const auto pairing = PairingOf(measurements, row)) {
-            csv += "Nr. " + std::to_string(pairing->EarlierNumber) + ": U1/U2 = " + number(pairing->VoltageRatio, 2);
+            csv += texts.RowNumber + ' ' + std::to_string(pairing->EarlierNumber) + ": U1/U2 = " + number(pairing->VoltageRatio, 2);
             if (withCharges)
                 csv += ", n2/n1 = " + std::to_string(pairing->Multiple) + '/' + std::to_string(pairing->EarlierMultiple);
         }

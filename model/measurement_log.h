@@ -92,11 +92,26 @@ struct THistogram {
 };
 THistogram ChargeHistogram(const std::vector<double>& charges);
 
+// The words of the CSV file, in German unless the window passes them in another language.
+struct TCsvTexts {
+    std::vector<std::string> Columns{"Nr.", "U in V", "r in µm", "q in 10^-19 C", "q/e", "Drift in µm/s", "Hinweis",
+                                     "r aus", "Fallzeit in s", "Linienabstände", "in der Schätzung",
+                                     "gleiches Tröpfchen"};
+    std::string Moving = "bewegt sich";
+    std::string MovingCounted = "bewegt sich (mitgezählt)";
+    std::string LeftOut = "über 40 e oder unter 0,4 e: nicht in der Schätzung";
+    std::string Click = "Klick";
+    std::string Fall = "Fallzeit";
+    std::string Yes = "ja";
+    std::string No = "nein";
+    std::string RowNumber = "Nr."; // before the earlier row's number in the pairing
+};
+
 // The log as CSV: semicolons, the given decimal separator (the user's, whatever its length in
 // UTF-8), a header line; UTF-8 text (the caller writes the byte order mark). Charges are left
 // empty where none can be computed.
 std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges = true,
-                              const std::string& decimalSeparator = ",");
+                              const std::string& decimalSeparator = ",", const TCsvTexts& texts = {});
 
 // Tenths of a volt are shown for readings set in tenths, whole volts otherwise.
 int VoltageDecimals(const TMeasurement& m);

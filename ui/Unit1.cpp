@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's start-up, its wiring and how it ends.
 #include "ui/Unit1.h"
+#include "ui/texts.h"
 
 #include "model/plate_voltage.h"
 
@@ -158,11 +159,11 @@ bool TForm1::MayEnd()
     // unchanged after "Abbrechen".
     m_askingToEnd = true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Zerbanik"),
-                    QStringLiteral("Das Messprotokoll ist nicht gespeichert."), QMessageBox::NoButton, this);
-    box.setInformativeText(QStringLiteral("Beim Beenden gehen die Messungen verloren, die nicht exportiert sind."));
-    QPushButton* exportButton = box.addButton(QStringLiteral("Exportieren…"), QMessageBox::AcceptRole);
-    QPushButton* discardButton = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
-    QPushButton* cancelButton = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+                    Texts::tr("Das Messprotokoll ist nicht gespeichert."), QMessageBox::NoButton, this);
+    box.setInformativeText(Texts::tr("Beim Beenden gehen die Messungen verloren, die nicht exportiert sind."));
+    QPushButton* exportButton = box.addButton(Texts::tr("Exportieren…"), QMessageBox::AcceptRole);
+    QPushButton* discardButton = box.addButton(Texts::tr("Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* cancelButton = box.addButton(Texts::tr("Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(exportButton);
     box.setEscapeButton(cancelButton);
     box.setObjectName(QStringLiteral("UnsavedLogQuestion"));

@@ -2,6 +2,7 @@
 // Keyboard and screen-reader access to the window: which controls take the focus and in what
 // order, the focus mark, the names a screen reader reads, and the key that picks a droplet.
 #include "ui/Unit1.h"
+#include "ui/texts.h"
 
 #include "assets/pictures.h"
 #include "model/droplet_table.h"
@@ -44,34 +45,34 @@ void TForm1::SetUpAccessibility()
     new TVoltageKeys(this, TrackBar1, TrackBar2, [this](int tenths) { StepVoltageFine(tenths); }); // owned by this window
 
     // What a screen reader says.
-    TrackBar1->setAccessibleName(QStringLiteral("Spannung"));
-    TrackBar2->setAccessibleName(QStringLiteral("Simulationsgeschwindigkeit"));
-    UpDown1->setAccessibleName(QStringLiteral("Spannung in Schritten von 1 V"));
+    TrackBar1->setAccessibleName(Texts::tr("Spannung"));
+    TrackBar2->setAccessibleName(Texts::tr("Simulationsgeschwindigkeit"));
+    UpDown1->setAccessibleName(Texts::tr("Spannung in Schritten von 1 V"));
     const QList<QToolButton*> arrows = UpDown1->findChildren<QToolButton*>();
     for (QToolButton* arrow : arrows)
-        arrow->setAccessibleName(arrow->arrowType() == Qt::UpArrow ? QStringLiteral("Spannung um 1 V erhöhen")
-                                                                    : QStringLiteral("Spannung um 1 V senken"));
-    Edit2->setAccessibleName(QStringLiteral("Spannung in Volt"));
-    Edit1->setAccessibleName(QStringLiteral("Tröpfchenradius"));
-    Memo1->setAccessibleName(QStringLiteral("Hinweis"));
+        arrow->setAccessibleName(arrow->arrowType() == Qt::UpArrow ? Texts::tr("Spannung um 1 V erhöhen")
+                                                                    : Texts::tr("Spannung um 1 V senken"));
+    Edit2->setAccessibleName(Texts::tr("Spannung in Volt"));
+    Edit1->setAccessibleName(Texts::tr("Tröpfchenradius"));
+    Memo1->setAccessibleName(Texts::tr("Hinweis"));
     for (QScrollBar* bar : Memo1->findChildren<QScrollBar*>())
-        bar->setAccessibleName(bar->orientation() == Qt::Vertical ? QStringLiteral("Hinweis senkrecht verschieben")
-                                                                   : QStringLiteral("Hinweis waagrecht verschieben"));
-    Button4->setAccessibleName(QStringLiteral("Tröpfchenradius schließen"));
-    PaintBox1->setAccessibleName(QStringLiteral("Lupe"));
+        bar->setAccessibleName(bar->orientation() == Qt::Vertical ? Texts::tr("Hinweis senkrecht verschieben")
+                                                                   : Texts::tr("Hinweis waagrecht verschieben"));
+    Button4->setAccessibleName(Texts::tr("Tröpfchenradius schließen"));
+    PaintBox1->setAccessibleName(Texts::tr("Lupe"));
     PaintBox1->setAccessibleDescription(
-        QStringLiteral("Blick durch die Lupe in den Kondensator: die Öltröpfchen als dunkle Scheibchen. "
+        Texts::tr("Blick durch die Lupe in den Kondensator: die Öltröpfchen als dunkle Scheibchen. "
                        "Taste N wählt das nächste Tröpfchen und zeigt seinen Radius."));
-    PaintBox1->setToolTip(QStringLiteral("Klicke ein Tröpfchen an, um seinen Radius zu sehen – oder wähle mit der Taste N "
+    PaintBox1->setToolTip(Texts::tr("Klicke ein Tröpfchen an, um seinen Radius zu sehen – oder wähle mit der Taste N "
                                          "das nächste."));
-    Image1->setAccessibleName(QStringLiteral("Versuchsaufbau"));
+    Image1->setAccessibleName(Texts::tr("Versuchsaufbau"));
     Image1->setAccessibleDescription(
-        QStringLiteral("Ein Plattenkondensator mit roter Platte oben und blauer Platte unten, beide mit einer "
+        Texts::tr("Ein Plattenkondensator mit roter Platte oben und blauer Platte unten, beide mit einer "
                        "Spannungsquelle verbunden, deren Anzeige die Spannung in Volt zeigt. Davor eine Lupe, durch "
                        "die man die Öltröpfchen zwischen den Platten sieht."));
     const std::pair<QLabel*, InfoPage> pages[] = {
         {Image2, InfoPage::Informationen}, {Image3, InfoPage::Anleitung}, {Image4, InfoPage::Konstanten}};
-    const QString titles[] = {QStringLiteral("Informationen"), QStringLiteral("Anleitung"), QStringLiteral("Konstanten")};
+    const QString titles[] = {Texts::tr("Informationen"), Texts::tr("Anleitung"), Texts::tr("Konstanten")};
     for (int i = 0; i < 3; ++i) {
         pages[i].first->setAccessibleName(titles[i]);
         pages[i].first->setAccessibleDescription(InfoPageText(pages[i].second));
@@ -86,7 +87,7 @@ void TForm1::SetUpAccessibility()
 void TForm1::UpdateSpeedText()
 {
     const QString text = TAccessibleSlider::ScaleOf(TTrackBar::Quantity::Speed).text(TrackBar2->value() / 10.0);
-    TrackBar2->setToolTip(QStringLiteral("Simulationsgeschwindigkeit: %1").arg(text));
+    TrackBar2->setToolTip(Texts::tr("Simulationsgeschwindigkeit: %1").arg(text));
     QAccessibleValueChangeEvent event(TrackBar2, TrackBar2->value() / 10.0);
     QAccessible::updateAccessibility(&event);
 }

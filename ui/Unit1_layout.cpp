@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls: places, sizes, colours, fonts and captions, in creation order.
 #include "ui/Unit1.h"
+#include "ui/texts.h"
 
 #include "assets/pictures.h"
 #include "ui/control_factory.h"
@@ -29,7 +30,7 @@ using namespace controls;
 
 void TForm1::CreateControls()
 {
-    setWindowTitle(QStringLiteral("Zerbanik-Versuch    Schwebemethode"));
+    setWindowTitle(Texts::tr("Zerbanik-Versuch    Schwebemethode"));
     setFont(FormFont(11));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(60, 60, 60));
@@ -45,8 +46,8 @@ void TForm1::CreateControls()
     m_scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_scrollArea->setPalette(palette);
     m_scrollArea->viewport()->setAutoFillBackground(true);
-    m_scrollArea->horizontalScrollBar()->setAccessibleName(QStringLiteral("Fenster waagrecht verschieben"));
-    m_scrollArea->verticalScrollBar()->setAccessibleName(QStringLiteral("Fenster senkrecht verschieben"));
+    m_scrollArea->horizontalScrollBar()->setAccessibleName(Texts::tr("Fenster waagrecht verschieben"));
+    m_scrollArea->verticalScrollBar()->setAccessibleName(Texts::tr("Fenster senkrecht verschieben"));
     auto* area = new QWidget;
     area->setObjectName(QStringLiteral("LayoutArea"));
     area->setFixedSize(kLayoutSize);
@@ -76,16 +77,19 @@ void TForm1::CreateControls()
     Button4 = Panel2->Button4;
 
     Panel3 = Place(new TPanel(area, kDarkGrey), 853, 8, 153, 641);
-    Button2 = Place(MakeButton(Panel3, QStringLiteral("Sprühen"), Qt::black), 30, 24, 99, 25);
-    Button1 = Place(MakeButton(Panel3, QStringLiteral("Löschen"), Qt::black), 30, 72, 99, 25);
-    Ende = Place(MakeButton(Panel3, QStringLiteral("Ende"), Qt::black), 30, 168, 99, 25);
-    Button5 = Place(MakeButton(Panel3, QStringLiteral("Info"), Qt::black), 30, 120, 99, 25);
+    //: The command column's buttons are 99 pixels wide at the program's font: one short word each.
+    Button2 = Place(MakeButton(Panel3, Texts::tr("Sprühen"), Qt::black), 30, 24, 99, 25);
+    Button1 = Place(MakeButton(Panel3, Texts::tr("Löschen"), Qt::black), 30, 72, 99, 25);
+    //: Ends the program.
+    Ende = Place(MakeButton(Panel3, Texts::tr("Ende"), Qt::black), 30, 168, 99, 25);
+    Button5 = Place(MakeButton(Panel3, Texts::tr("Info"), Qt::black), 30, 120, 99, 25);
     Panel8 = Place(new TPanel(Panel3, kDarkGrey), 0, 232, 153, 73);
-    RadioButton1 = Place(MakeRadio(Panel8, QStringLiteral("ohne Linien")), 16, 16, 97, 17);
+    RadioButton1 = Place(MakeRadio(Panel8, Texts::tr("ohne Linien")), 16, 16, 97, 17);
     RadioButton1->setChecked(true); // before the handlers are connected: none runs at start
-    RadioButton2 = Place(MakeRadio(Panel8, QStringLiteral("mit Linien")), 16, 40, 89, 17);
+    RadioButton2 = Place(MakeRadio(Panel8, Texts::tr("mit Linien")), 16, 40, 89, 17);
     Panel9 = Place(new TPanel(Panel3, kDarkGrey), 0, 304, 153, 105);
-    Label3 = Place(MakeLabel(Panel9, QStringLiteral("Simulations- geschwindigkeit"), 13, false, Qt::white), 24, 17, 96, 32);
+    //: Two lines of 96 pixels: the space is where the line may break.
+    Label3 = Place(MakeLabel(Panel9, Texts::tr("Simulations- geschwindigkeit"), 13, false, Qt::white), 24, 17, 96, 32);
     Label3->setWordWrap(true);
     TrackBar2 = Place(new TTrackBar(TTrackBar::Quantity::Speed, Qt::Horizontal, Panel9), 12, 60, 129, 29);
     TrackBar2->setRange(1, 60);
@@ -103,11 +107,11 @@ void TForm1::CreateControls()
     QPalette memoPalette = Memo1->palette();
     memoPalette.setColor(QPalette::Base, kDarkGrey);
     Memo1->setPalette(memoPalette);
-    Memo1->setPlainText(QStringLiteral("Hinweis:\nDer Tröpchenradius \nwird angezeigt, wenn \ndas Öltröpchen ange-\nklickt wird."));
-    Button9 = Place(MakeButton(Panel3, QStringLiteral("Protokoll"), Qt::black), 30, 528, 99, 25);
-    Button9->setToolTip(QStringLiteral("Messprotokoll: Messungen sammeln, Ladungen vergleichen, e schätzen"));
-    Button10 = Place(MakeButton(Panel3, QStringLiteral("Werkzeuge"), Qt::black), 30, 568, 99, 25);
-    Button10->setToolTip(QStringLiteral("Messwerkzeuge: Stoppuhr, Fallmethode, Pause"));
+    Memo1->setPlainText(Texts::tr("Hinweis:\nDer Tröpchenradius \nwird angezeigt, wenn \ndas Öltröpchen ange-\nklickt wird."));
+    Button9 = Place(MakeButton(Panel3, Texts::tr("Protokoll"), Qt::black), 30, 528, 99, 25);
+    Button9->setToolTip(Texts::tr("Messprotokoll: Messungen sammeln, Ladungen vergleichen, e schätzen"));
+    Button10 = Place(MakeButton(Panel3, Texts::tr("Werkzeuge"), Qt::black), 30, 568, 99, 25);
+    Button10->setToolTip(Texts::tr("Messwerkzeuge: Stoppuhr, Fallmethode, Pause"));
 
     Panel5 = Place(new TPanel(area, Qt::black, false), 29, 30, 484, 19);
     Panel5->hide();

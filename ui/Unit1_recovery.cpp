@@ -2,6 +2,7 @@
 // The measurement log's window and its recovery copy: kept after every change, offered at the
 // next start when a run did not end cleanly, left in place when a signal ends the program.
 #include "ui/Unit1.h"
+#include "ui/texts.h"
 
 #include "model/droplet_table.h"
 #include "ui/log_recovery.h"
@@ -48,11 +49,11 @@ void TForm1::OfferRecovery()
         const QString shown = QDir::toNativeSeparators(copy.Path);
         if (!copy.Reading.Error.empty()) {
             const QString aside = QDir::toNativeSeparators(m_recovery->SetAside(copy));
-            QMessageBox box(QMessageBox::Warning, QStringLiteral("Protokoll wiederherstellen"),
-                            QStringLiteral("Ein nicht gespeichertes Protokoll kann nicht gelesen werden: Die Datei ist "
+            QMessageBox box(QMessageBox::Warning, Texts::tr("Protokoll wiederherstellen"),
+                            Texts::tr("Ein nicht gespeichertes Protokoll kann nicht gelesen werden: Die Datei ist "
                                            "beschädigt oder stammt nicht von Zerbanik."),
                             QMessageBox::Ok, this);
-            box.setInformativeText(QStringLiteral("Sie wurde als „%1“ beiseitegelegt.").arg(aside));
+            box.setInformativeText(Texts::tr("Sie wurde als „%1“ beiseitegelegt.").arg(aside));
             box.setObjectName(QStringLiteral("DamagedRecoveryMessage"));
             box.exec();
             continue;
@@ -64,15 +65,14 @@ void TForm1::OfferRecovery()
         }
         const QString when =
             QDateTime::fromSecsSinceEpoch(saved.SavedAt).toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
-        const QString rows = saved.Rows.size() == 1 ? QStringLiteral("1 Messung")
-                                                    : QStringLiteral("%1 Messungen").arg(saved.Rows.size());
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Protokoll wiederherstellen"),
-                        QStringLiteral("Das Protokoll vom %1 mit %2 wurde nicht gespeichert.").arg(when, rows),
+        const QString rows = Texts::tr("%n Messung(en)", nullptr, static_cast<int>(saved.Rows.size()));
+        QMessageBox box(QMessageBox::Question, Texts::tr("Protokoll wiederherstellen"),
+                        Texts::tr("Das Protokoll vom %1 mit %2 wurde nicht gespeichert.").arg(when, rows),
                         QMessageBox::NoButton, this);
-        box.setInformativeText(QStringLiteral("Das Programm wurde beendet, ohne dass es exportiert war. "
+        box.setInformativeText(Texts::tr("Das Programm wurde beendet, ohne dass es exportiert war. "
                                               "Wiederherstellen öffnet es im Messprotokoll; Verwerfen löscht es."));
-        QPushButton* restore = box.addButton(QStringLiteral("Wiederherstellen"), QMessageBox::AcceptRole);
-        QPushButton* discard = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+        QPushButton* restore = box.addButton(Texts::tr("Wiederherstellen"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(Texts::tr("Verwerfen"), QMessageBox::DestructiveRole);
         box.setDefaultButton(restore);
         box.setObjectName(QStringLiteral("RecoveryQuestion"));
         box.setToolTip(shown);

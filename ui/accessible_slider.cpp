@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessible_slider.h"
+#include "ui/texts.h"
 
 #include "model/plate_voltage.h"
 #include "model/voltage_scale.h"
@@ -23,7 +24,8 @@ const TAccessibleSlider::Scale kVoltage{
 const TAccessibleSlider::Scale kSpeed{
     0.1, 6.0, [](int position) { return position / 10.0; },
     [](double factor) { return static_cast<int>(std::lround(factor * 10)); },
-    [](double factor) { return FixedNumberText(factor, 1) + QStringLiteral("-fach"); }};
+    //: After the speed factor, read by a screen reader: "2,0-fach" (two times as fast).
+    [](double factor) { return FixedNumberText(factor, 1) + Texts::tr("-fach"); }};
 
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {

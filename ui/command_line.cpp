@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/command_line.h"
+#include "ui/texts.h"
 
 #include "ui/screen_fit.h"
 
@@ -9,7 +10,11 @@
 
 namespace {
 
-const QString kUsage = QStringLiteral("Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [Qt-Optionen]");
+// A function, not a constant: the text is translated once the language is chosen.
+QString Usage()
+{
+    return Texts::tr("Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language de|en] [Qt-Optionen]");
+}
 
 // The options QGuiApplication takes for itself (Qt's documentation of QGuiApplication and
 // QApplication); the parser accepts them unseen so that they reach the application object.
@@ -22,27 +27,29 @@ const char* const kQtSwitches[] = {"reverse", "nograb", "dograb", "sync", "widge
 
 } // namespace
 
-const std::vector<TOptionHelp>& ProgramOptions()
+std::vector<TOptionHelp> ProgramOptions()
 {
-    static const std::vector<TOptionHelp> options{
-        {QStringLiteral("-h, --help"), QString(), QStringLiteral("Zeigt diese Hilfe und endet.")},
-        {QStringLiteral("-v, --version"), QString(), QStringLiteral("Zeigt die Versionsnummer und endet.")},
-        {QStringLiteral("--scale"), QStringLiteral("FAKTOR"),
-         QStringLiteral("Vergrößert das ganze Fenster um FAKTOR (1 bis 4, etwa 1.5). Ohne die Option passt sich "
+    return {
+        {QStringLiteral("-h, --help"), QString(), Texts::tr("Zeigt diese Hilfe und endet.")},
+        {QStringLiteral("-v, --version"), QString(), Texts::tr("Zeigt die Versionsnummer und endet.")},
+        {QStringLiteral("--scale"), Texts::tr("FAKTOR"),
+         Texts::tr("Vergrößert das ganze Fenster um FAKTOR (1 bis 4, etwa 1.5). Ohne die Option passt sich "
                         "das Fenster dem Bildschirm an und lässt Platz für Protokoll und Werkzeuge.")},
+        {QStringLiteral("--language"), QStringLiteral("de|en"),
+         Texts::tr("Deutsch (de) oder Englisch (en). Ohne die Option folgt die Sprache dem Desktop: Deutsch für "
+                   "Deutsch und für die C-Einstellung, sonst Englisch.")},
     };
-    return options;
 }
 
 QString HelpText()
 {
-    QString text = kUsage + QStringLiteral("\n\nZerbanik – der Öltröpfchenversuch nach der Schwebemethode, als "
+    QString text = Usage() + Texts::tr("\n\nZerbanik – der Öltröpfchenversuch nach der Schwebemethode, als "
                                            "Simulation für den Physikunterricht.\n\nOptionen:\n");
     for (const TOptionHelp& option : ProgramOptions()) {
         const QString head = option.Names + (option.Value.isEmpty() ? QString() : QLatin1Char(' ') + option.Value);
         text += QStringLiteral("  %1\n      %2\n").arg(head, option.Description);
     }
-    text += QStringLiteral("\nQt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.\n");
+    text += Texts::tr("\nQt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.\n");
     return text;
 }
 
@@ -53,7 +60,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments, const QString& versi
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption showVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("FAKTOR"));
-    parser.addOptions({help, showVersion, scale});
+    const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("de|en"));
+    parser.addOptions({help, showVersion, scale, language});
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -68,18 +76,23 @@ TCommandLine ParseCommandLine(const QStringList& arguments, const QString& versi
     TCommandLine result;
     const auto fail = [&result](const QString& why) {
         result.What = TCommandLine::Action::Error;
-        result.Text = QStringLiteral("zerbanik: %1\n%2\n").arg(why, kUsage);
+        result.Text = QStringLiteral("zerbanik: %1\n%2\n").arg(why, Usage());
         return result;
     };
-    if (!parser.parse(arguments)) {
+    const bool parsed = parser.parse(arguments);
+    // The language first: even the complaint about another option is made in it.
+    const QString languageValue = parser.isSet(language) ? parser.value(language) : QString();
+    if (languageValue == QLatin1String("de") || languageValue == QLatin1String("en"))
+        result.Language = languageValue;
+    if (!parsed) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().first();
-            return fail(QStringLiteral("Unbekannte Option „%1%2“.").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+            return fail(Texts::tr("Unbekannte Option „%1%2“.").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         }
-        return fail(QStringLiteral("Der Option fehlt ihr Wert (%1).").arg(parser.errorText()));
+        return fail(Texts::tr("Der Option fehlt ihr Wert (%1).").arg(parser.errorText()));
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("Unerwartetes Argument „%1“: Zerbanik öffnet keine Dateien.").arg(parser.positionalArguments().first()));
+        return fail(Texts::tr("Unerwartetes Argument „%1“: Zerbanik öffnet keine Dateien.").arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
         result.What = TCommandLine::Action::Help;
         result.Text = HelpText();
@@ -90,6 +103,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments, const QString& versi
         result.Text = QStringLiteral("zerbanik %1\n").arg(version);
         return result;
     }
+    if (parser.isSet(language) && result.Language.isEmpty())
+        return fail(Texts::tr("Die Sprache „%1“ gibt es nicht: de oder en.").arg(languageValue));
     if (parser.isSet(scale)) {
         const TScaleArgument taken = ScaleFromText(parser.value(scale).toStdString());
         if (!taken.Error.empty())

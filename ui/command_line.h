@@ -11,9 +11,9 @@
 struct TOptionHelp {
     QString Names;       // as written: "-h, --help"
     QString Value;       // the value's name, empty for a switch
-    QString Description; // one German sentence or two
+    QString Description; // a sentence or two
 };
-const std::vector<TOptionHelp>& ProgramOptions();
+std::vector<TOptionHelp> ProgramOptions(); // in the chosen language
 
 // What the command line asks for. Qt's own options (-display, -platform, -style …) are let through
 // for the application object; everything else unknown is an error.
@@ -21,6 +21,7 @@ struct TCommandLine {
     enum class Action { Run, Help, Version, Error };
     Action What = Action::Run;
     std::optional<double> Scale; // --scale, when given and valid
+    QString Language;            // --language: "de" or "en", empty when not given
     QString Text;                // the help or version text, or the error (with the usage line)
 };
 TCommandLine ParseCommandLine(const QStringList& arguments, const QString& version);

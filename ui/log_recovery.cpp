@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/log_recovery.h"
+#include "ui/texts.h"
 
 #include "model/durable_file.h"
 
@@ -81,7 +82,7 @@ QString TLogRecovery::Save(const TMeasurementLog& log)
         return {};
     }
     if (m_lockFd < 0)
-        return QStringLiteral("Die Sicherungskopie des Protokolls kann in „%1“ nicht angelegt werden: Exportiere es, "
+        return Texts::tr("Die Sicherungskopie des Protokolls kann in „%1“ nicht angelegt werden: Exportiere es, "
                               "bevor das Programm endet.").arg(QDir::toNativeSeparators(m_folder));
     TSavedLog saved;
     saved.Rows = log.Rows();
@@ -90,7 +91,7 @@ QString TLogRecovery::Save(const TMeasurementLog& log)
     const TWriteResult result = WriteFileDurably(QFile::encodeName(m_file).toStdString(), SavedLogText(saved));
     if (result)
         return {};
-    return QStringLiteral("Die Sicherungskopie des Protokolls konnte nicht geschrieben werden (%1): Exportiere es, "
+    return Texts::tr("Die Sicherungskopie des Protokolls konnte nicht geschrieben werden (%1): Exportiere es, "
                           "bevor das Programm endet.").arg(qt_error_string(result.Error));
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/measurement_log_window.h"
+#include "ui/texts.h"
 
 #include "model/simulated_clock.h"
 #include "ui/charge_histogram.h"
@@ -36,7 +37,7 @@ constexpr double kWideScatter = 0.03;
 
 QString Rows(std::size_t n)
 {
-    return n == 1 ? QStringLiteral("1 Zeile") : QStringLiteral("%1 Zeilen").arg(n);
+    return Texts::tr("%n Zeile(n)", nullptr, static_cast<int>(n));
 }
 
 } // namespace
@@ -44,11 +45,11 @@ QString Rows(std::size_t n)
 TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool)
 {
-    setWindowTitle(QStringLiteral("Messprotokoll"));
+    setWindowTitle(Texts::tr("Messprotokoll"));
     resize(900, 420);
     ChooseExportPath = [this] {
-        QFileDialog dialog(this, QStringLiteral("Messprotokoll exportieren"), QStringLiteral("Messprotokoll.csv"),
-                           QStringLiteral("CSV-Dateien (*.csv)"));
+        QFileDialog dialog(this, Texts::tr("Messprotokoll exportieren"), Texts::tr("Messprotokoll.csv"),
+                           Texts::tr("CSV-Dateien (*.csv)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("csv"));
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
@@ -59,7 +60,7 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     TableModel->Changed = [this] { RowsWereChanged(); };
     Table = new QTableView(this);
     Table->setModel(TableModel);
-    Table->setAccessibleName(QStringLiteral("Messungen"));
+    Table->setAccessibleName(Texts::tr("Messungen"));
     Table->verticalHeader()->hide();
     // Rows as high as their text needs: more of them in view beside the experiment.
     Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 8);
@@ -70,26 +71,27 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     SnapshotLabel = new QLabel(this);
     SnapshotLabel->setWordWrap(true);
     SnapshotLabel->setFocusPolicy(Qt::TabFocus); // where the keyboard waits while nothing can be taken
-    SnapshotLabel->setAccessibleName(QStringLiteral("Letzte Messung"));
-    AddButton = new QPushButton(QStringLiteral("Messung übernehmen"), this);
-    DeleteButton = new QPushButton(QStringLiteral("Zeile löschen"), this);
-    DeleteButton->setToolTip(QStringLiteral("Die markierten Zeilen löschen (Entf). Strg+Z holt sie zurück."));
-    HideChargesBox = new QCheckBox(QStringLiteral("Ladungen ausblenden"), this);
-    ExportButton = new QPushButton(QStringLiteral("Exportieren…"), this);
-    auto* fallLabel = new QLabel(QStringLiteral("Fallmethode: gefallen über"), this);
+    SnapshotLabel->setAccessibleName(Texts::tr("Letzte Messung"));
+    AddButton = new QPushButton(Texts::tr("Messung übernehmen"), this);
+    DeleteButton = new QPushButton(Texts::tr("Zeile löschen"), this);
+    DeleteButton->setToolTip(Texts::tr("Die markierten Zeilen löschen (Entf). Strg+Z holt sie zurück."));
+    HideChargesBox = new QCheckBox(Texts::tr("Ladungen ausblenden"), this);
+    ExportButton = new QPushButton(Texts::tr("Exportieren…"), this);
+    auto* fallLabel = new QLabel(Texts::tr("Fallmethode: gefallen über"), this);
     FallGapsBox = new QSpinBox(this);
     FallGapsBox->setRange(1, 6);
     const auto gapsSuffix = [this](int gaps) {
-        FallGapsBox->setSuffix(gaps == 1 ? QStringLiteral(" Linienabstand") : QStringLiteral(" Linienabstände"));
+        //: The spin box's suffix after the number of line gaps (1 to 6).
+        FallGapsBox->setSuffix(Texts::tr(" Linienabstände", "suffix", gaps));
     };
     gapsSuffix(FallGapsBox->value());
     connect(FallGapsBox, &QSpinBox::valueChanged, this, gapsSuffix);
-    FallGapsBox->setAccessibleName(QStringLiteral("Gefallene Linienabstände"));
+    FallGapsBox->setAccessibleName(Texts::tr("Gefallene Linienabstände"));
     fallLabel->setBuddy(FallGapsBox);
-    FallButton = new QPushButton(QStringLiteral("Fallzeit übernehmen"), this);
-    FallButton->setToolTip(QStringLiteral("r aus der Zeit der Stoppuhr (bei 0 V gemessen), U aus dem letzten Klick auf das schwebende Tröpfchen."));
+    FallButton = new QPushButton(Texts::tr("Fallzeit übernehmen"), this);
+    FallButton->setToolTip(Texts::tr("r aus der Zeit der Stoppuhr (bei 0 V gemessen), U aus dem letzten Klick auf das schwebende Tröpfchen."));
     Histogram = new TChargeHistogram(this);
-    Histogram->setAccessibleName(QStringLiteral("Histogramm von q/e"));
+    Histogram->setAccessibleName(Texts::tr("Histogramm von q/e"));
     HistogramNote = new QLabel(this);
     HistogramNote->setWordWrap(true);
     EstimateLabel = new QLabel(this);
@@ -99,7 +101,7 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     RecoveryWarning = new QLabel(this);
     RecoveryWarning->setWordWrap(true);
     RecoveryWarning->setStyleSheet(QStringLiteral("color: #a00000;"));
-    RecoveryWarning->setAccessibleName(QStringLiteral("Warnung zur Sicherungskopie"));
+    RecoveryWarning->setAccessibleName(Texts::tr("Warnung zur Sicherungskopie"));
     RecoveryWarning->hide();
 
     // The table with its controls, and the charts: side by side in a wide window; in a narrow one
@@ -118,7 +120,7 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     chartColumn->addWidget(HistogramNote);
     chartColumn->addWidget(EstimateLabel);
     m_pages = new QTabWidget(this);
-    m_pages->setAccessibleName(QStringLiteral("Messprotokoll: Tabelle oder Auswertung"));
+    m_pages->setAccessibleName(Texts::tr("Messprotokoll: Tabelle oder Auswertung"));
     m_pages->setDocumentMode(true);
     m_sideBySide = new QHBoxLayout;
     m_tablePart = tablePart;
@@ -157,19 +159,25 @@ void TMeasurementLogWindow::SetColumnWidths()
     // Widths from the headers and the widest text each column can hold now: a column sized to its
     // contents would measure every row again on each change. Only two texts are much wider than
     // the numbers, and they widen their columns only while some row shows them.
-    bool anyAtZeroVolts = false, anyMoving = false;
+    bool anyAtZeroVolts = false, anyMoving = false, anyLeftOut = false, anyFall = false, anySigned = false;
     for (const TMeasurement& m : m_log.Rows()) {
         anyAtZeroVolts = anyAtZeroVolts || m.Voltage == 0;
         anyMoving = anyMoving || IsMoving(m);
+        anyLeftOut = anyLeftOut || WhyLeftOut(m) == TLeftOut::Implausible;
+        anyFall = anyFall || m.FallSeconds > 0;
+        anySigned = anySigned || m.Voltage < 0 || m.VoltageStep < 1;
     }
+    const QString flag = anyLeftOut ? Texts::tr("nicht in der Schätzung") : anyMoving ? Texts::tr("bewegt sich") : QString();
     const QFontMetrics metrics = Table->fontMetrics();
     const int padding = 2 * Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 12;
     const int checkBox = Table->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, Table) + 8;
-    const QString widest[] = {QStringLiteral("9999"), QStringLiteral("500"), QStringLiteral("0,00"),
-                              anyAtZeroVolts ? QStringLiteral("nicht bestimmbar") : QStringLiteral("999,999"),
-                              QStringLiteral("99,99"), QStringLiteral("-999,99"),
-                              anyMoving ? QStringLiteral("bewegt sich") : QString(), QStringLiteral("Fallzeit"),
-                              QStringLiteral("Nr. 999: U₁/U₂ = 9,99, n₂/n₁ = 19/20")};
+    const QString widest[] = {QStringLiteral("9999"), anySigned ? QStringLiteral("-499,9") : QStringLiteral("500"),
+                              QStringLiteral("0,00"),
+                              anyAtZeroVolts ? Texts::tr("nicht bestimmbar") : QStringLiteral("-999,999"),
+                              QStringLiteral("-99,99"), QStringLiteral("-999,99"), flag,
+                              anyFall ? Texts::tr("Fall: %1 s, %2 Abst.").arg(QStringLiteral("99,99")).arg(6)
+                                      : Texts::tr("Fallzeit"),
+                              Texts::tr("Nr. %1: U₁/U₂ = %2 = q₂/q₁").arg(999).arg(QStringLiteral("9,99")) + QStringLiteral(", n₂/n₁ = 19/20")};
     for (int column = 0; column < Column::ColumnCount; ++column) {
         const int header = Table->horizontalHeader()->sectionSizeHint(column);
         const int content = metrics.horizontalAdvance(widest[column]) + padding +
@@ -204,12 +212,12 @@ void TMeasurementLogWindow::Arrange(bool narrow)
     for (int column = 0; column < 5; ++column)
         m_controls->setColumnStretch(column, !narrow && column == 3 ? 1 : 0);
     m_fallLabel->setVisible(!narrow);
-    FallGapsBox->setPrefix(narrow ? QStringLiteral("Fall über ") : QString());
+    FallGapsBox->setPrefix(narrow ? Texts::tr("Fall über ") : QString());
     if (narrow) {
         m_sideBySide->removeWidget(m_tablePart);
         m_sideBySide->removeWidget(m_chartPart);
-        m_pages->addTab(m_tablePart, QStringLiteral("Tabelle"));
-        m_pages->addTab(m_chartPart, QStringLiteral("Auswertung"));
+        m_pages->addTab(m_tablePart, Texts::tr("Tabelle"));
+        m_pages->addTab(m_chartPart, Texts::tr("Auswertung"));
         m_pages->show();
     } else {
         m_pages->clear(); // the pages stay, reparented by the layout below
@@ -265,25 +273,25 @@ QString TMeasurementLogWindow::ReasonText(const TRefusalReason& reason) const
     case TRefusal::None:
         return {};
     case TRefusal::NoSnapshot:
-        return QStringLiteral("Noch keine Messung: Klicke zuerst ein Tröpfchen in der Lupe an.");
+        return Texts::tr("Noch keine Messung: Klicke zuerst ein Tröpfchen in der Lupe an.");
     case TRefusal::AlreadyTaken:
-        return QStringLiteral("Diese Messung steht schon im Protokoll. Klicke ein Tröpfchen erneut an.");
+        return Texts::tr("Diese Messung steht schon im Protokoll. Klicke ein Tröpfchen erneut an.");
     case TRefusal::NoRadius:
-        return QStringLiteral("Kein Radius: Beim Anklicken wird er nicht angezeigt. Miss ihn mit der Fallmethode "
+        return Texts::tr("Kein Radius: Beim Anklicken wird er nicht angezeigt. Miss ihn mit der Fallmethode "
                               "(Stoppuhr, dann „Fallzeit übernehmen“).");
     case TRefusal::SameDroplet:
-        return QStringLiteral("Dieses Tröpfchen steht bei %1 V schon im Protokoll (Nr. %2). "
+        return Texts::tr("Dieses Tröpfchen steht bei %1 V schon im Protokoll (Nr. %2). "
                               "Miss es bei einer anderen Spannung oder wähle ein anderes.")
             .arg(FixedNumberText(reason.Earlier->Voltage, VoltageDecimals(*reason.Earlier)))
             .arg(reason.Earlier->Number);
     case TRefusal::BadGapCount:
-        return QStringLiteral("Gib an, über wie viele Linienabstände (1 bis 6) das Tröpfchen gefallen ist.");
+        return Texts::tr("Gib an, über wie viele Linienabstände (1 bis 6) das Tröpfchen gefallen ist.");
     case TRefusal::StopwatchRunning:
-        return QStringLiteral("Die Stoppuhr läuft noch: Halte sie an, wenn das Tröpfchen die Linie erreicht.");
+        return Texts::tr("Die Stoppuhr läuft noch: Halte sie an, wenn das Tröpfchen die Linie erreicht.");
     case TRefusal::StopwatchAtZero:
-        return QStringLiteral("Die Stoppuhr zeigt 0 s: Miss zuerst die Fallzeit bei 0 V.");
+        return Texts::tr("Die Stoppuhr zeigt 0 s: Miss zuerst die Fallzeit bei 0 V.");
     case TRefusal::ClickedAtZeroVolts:
-        return QStringLiteral("Das Tröpfchen wurde bei 0 V angeklickt: Stelle die Schwebespannung ein und klicke es dann an.");
+        return Texts::tr("Das Tröpfchen wurde bei 0 V angeklickt: Stelle die Schwebespannung ein und klicke es dann an.");
     }
     return {};
 }
@@ -296,17 +304,17 @@ bool TMeasurementLogWindow::TakeFallMeasurement(int gaps)
     const TRefusalReason why = m_log.WhyNoFallRow(gaps, running, elapsed);
     if (why) {
         const QString text = why.Kind == TRefusal::NoSnapshot
-            ? QStringLiteral("Kein Tröpfchen gewählt: Klicke das Tröpfchen an, wenn es schwebt.")
+            ? Texts::tr("Kein Tröpfchen gewählt: Klicke das Tröpfchen an, wenn es schwebt.")
             : ReasonText(why);
         FallButton->setToolTip(text);
-        StatusLabel->setText(QStringLiteral("Keine Zeile: %1").arg(text));
+        StatusLabel->setText(Texts::tr("Keine Zeile: %1").arg(text));
         return false;
     }
     const TMeasurement* row = m_log.TakeFall(gaps, running, elapsed);
-    StatusLabel->setText(QStringLiteral("Messung Nr. %1 übernommen: r = %2 µm aus %3 in %4 s.")
+    StatusLabel->setText(Texts::tr("Messung Nr. %1 übernommen: r = %2 µm aus %3 in %4 s.")
                              .arg(row->Number)
                              .arg(FixedNumberText(row->Radius * 1e6, 2),
-                                  gaps == 1 ? QStringLiteral("1 Linienabstand") : QStringLiteral("%1 Linienabständen").arg(gaps),
+                                  Texts::tr("%n Linienabständen", "fallen over", gaps),
                                   FixedNumberText(static_cast<double>(elapsed), 2)));
     Table->scrollToBottom();
     return true;
@@ -317,7 +325,7 @@ void TMeasurementLogWindow::AddSnapshot()
     const TMeasurement* row = m_log.Take();
     if (!row)
         return;
-    StatusLabel->setText(QStringLiteral("Messung Nr. %1 übernommen.").arg(row->Number));
+    StatusLabel->setText(Texts::tr("Messung Nr. %1 übernommen.").arg(row->Number));
     Table->scrollToBottom();
 }
 
@@ -329,7 +337,7 @@ void TMeasurementLogWindow::DeleteSelectedRows()
     const std::size_t deleted = m_log.Delete(rows);
     if (deleted == 0)
         return;
-    StatusLabel->setText(QStringLiteral("%1 gelöscht – Strg+Z holt sie zurück.").arg(Rows(deleted)));
+    StatusLabel->setText(Texts::tr("%1 gelöscht – Strg+Z holt sie zurück.").arg(Rows(deleted)));
     Table->clearSelection();
 }
 
@@ -338,13 +346,13 @@ void TMeasurementLogWindow::UndoDelete()
     const std::size_t restored = m_log.Undo();
     if (restored == 0)
         return;
-    StatusLabel->setText(QStringLiteral("%1 wiederhergestellt.").arg(Rows(restored)));
+    StatusLabel->setText(Texts::tr("%1 wiederhergestellt.").arg(Rows(restored)));
 }
 
 void TMeasurementLogWindow::Restore(const TSavedLog& saved)
 {
     m_log.Restore(saved.Rows, saved.NextNumber);
-    StatusLabel->setText(QStringLiteral("%1 aus dem nicht gespeicherten Protokoll wiederhergestellt.")
+    StatusLabel->setText(Texts::tr("%1 aus dem nicht gespeicherten Protokoll wiederhergestellt.")
                              .arg(Rows(saved.Rows.size())));
     Table->scrollToBottom();
 }
@@ -370,15 +378,15 @@ bool TMeasurementLogWindow::ExportTo(QString path)
     const bool withCharges = !HideChargesBox->isChecked();
     const QString error = ExportMeasurementsCsv(path, m_log.Rows(), withCharges, QLocale().decimalPoint(), FileCalls);
     if (!error.isEmpty()) {
-        StatusLabel->setText(QStringLiteral("Nicht gespeichert: %1").arg(error));
-        QMessageBox::warning(this, QStringLiteral("Export fehlgeschlagen"),
-                             QStringLiteral("Das Messprotokoll wurde nicht gespeichert.\n%1").arg(error));
+        StatusLabel->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
+        QMessageBox::warning(this, Texts::tr("Export fehlgeschlagen"),
+                             Texts::tr("Das Messprotokoll wurde nicht gespeichert.\n%1").arg(error));
         return false;
     }
     m_log.MarkSaved();
-    StatusLabel->setText(QStringLiteral("%1 gespeichert in „%2“%3.")
+    StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“%3.")
                              .arg(Rows(m_log.Rows().size()), QDir::toNativeSeparators(path),
-                                  withCharges ? QString() : QStringLiteral(" (ohne Ladungen)")));
+                                  withCharges ? QString() : Texts::tr(" (ohne Ladungen)")));
     if (RowsChanged)
         RowsChanged(); // nothing unsaved: the recovery copy goes
     return true;
@@ -408,19 +416,19 @@ void TMeasurementLogWindow::UpdateSnapshot()
         if (focusWidget() == m_focusParkedOn)
             AddButton->setFocus();
     }
-    AddButton->setToolTip(why ? ReasonText(why) : QStringLiteral("Die letzte Messung als Zeile ins Protokoll übernehmen."));
+    AddButton->setToolTip(why ? ReasonText(why) : Texts::tr("Die letzte Messung als Zeile ins Protokoll übernehmen."));
     if (const auto& snapshot = m_log.Snapshot()) {
         const QString radius =
             snapshot->Radius > 0 ? FixedNumberText(snapshot->Radius * 1e6, 2) + QStringLiteral(" µm") : QStringLiteral("?");
-        QString text = QStringLiteral("Letzte Messung: U = %1 V, r = %2, %3")
+        QString text = Texts::tr("Letzte Messung: U = %1 V, r = %2, %3")
                            .arg(FixedNumberText(snapshot->Voltage, VoltageDecimals(*snapshot)), radius,
-                                HasDrift(*snapshot) ? QStringLiteral("Drift = %1 µm/s").arg(FixedNumberText(snapshot->Drift * 1e6, 2))
-                                                    : QStringLiteral("Drift unbekannt (Brownsche Bewegung)"));
+                                HasDrift(*snapshot) ? Texts::tr("Drift = %1 µm/s").arg(FixedNumberText(snapshot->Drift * 1e6, 2))
+                                                    : Texts::tr("Drift unbekannt (Brownsche Bewegung)"));
         if (IsMoving(*snapshot))
-            text += QStringLiteral(" – bewegt sich, schwebt nicht");
+            text += Texts::tr(" – bewegt sich, schwebt nicht");
         SnapshotLabel->setText(text);
     } else {
-        SnapshotLabel->setText(QStringLiteral("Noch keine Messung: Klicke ein schwebendes Tröpfchen in der Lupe an."));
+        SnapshotLabel->setText(Texts::tr("Noch keine Messung: Klicke ein schwebendes Tröpfchen in der Lupe an."));
     }
 }
 
@@ -440,10 +448,8 @@ void TMeasurementLogWindow::UpdateCharts()
     Histogram->SetCharges(charges);
     Histogram->setVisible(!hide);
     HistogramNote->setVisible(!hide && Histogram->Outside() > 0);
-    HistogramNote->setText(Histogram->Outside() == 1
-                               ? QStringLiteral("1 Messung liegt außerhalb von 0 bis 11 e und fehlt im Bild.")
-                               : QStringLiteral("%1 Messungen liegen außerhalb von 0 bis 11 e und fehlen im Bild.")
-                                     .arg(Histogram->Outside()));
+    HistogramNote->setText(
+        Texts::tr("%n Messung(en) außerhalb von 0 bis 11 e, nicht im Bild.", nullptr, Histogram->Outside()));
     EstimateLabel->setVisible(!hide);
     UpdateEstimate(moving, implausible);
 }
@@ -452,7 +458,7 @@ namespace {
 
 QString Readings(int count)
 {
-    return count == 1 ? QStringLiteral("1 Messung") : QStringLiteral("%1 Messungen").arg(count);
+    return Texts::tr("%n Messung(en)", nullptr, count);
 }
 
 } // namespace
@@ -461,9 +467,9 @@ void TMeasurementLogWindow::UpdateEstimate(int moving, int implausible)
 {
     QString notCounted;
     if (moving > 0)
-        notCounted += QStringLiteral(" (%1 nicht mitgezählt: bewegt sich)").arg(Readings(moving));
+        notCounted += Texts::tr(" (%1 nicht mitgezählt: bewegt sich)").arg(Readings(moving));
     if (implausible > 0)
-        notCounted += QStringLiteral(" (%1 nicht in der Schätzung: über %2 e oder unter 0,4 e)")
+        notCounted += Texts::tr(" (%1 nicht in der Schätzung: über %2 e oder unter 0,4 e)")
                           .arg(Readings(implausible))
                           .arg(kMostElementaryCharges);
     const TChargeEstimate estimate = EstimateElementaryCharge(EstimateReadings(m_log.Rows()));
@@ -471,28 +477,28 @@ void TMeasurementLogWindow::UpdateEstimate(int moving, int implausible)
     QString text;
     switch (estimate.Result) {
     case Outcome::TooFewReadings:
-        text = QStringLiteral("Eine Schätzung der Elementarladung erscheint ab drei Messungen mit Ladung");
+        text = Texts::tr("Eine Schätzung der Elementarladung erscheint ab drei Messungen mit Ladung");
         break;
     case Outcome::InvalidCharge:
-        text = QStringLiteral("Keine Schätzung: Eine Ladung ist null");
+        text = Texts::tr("Keine Schätzung: Eine Ladung ist null");
         break;
     case Outcome::NoFit:
-        text = QStringLiteral("Keine Schätzung: Die Ladungen sind für keinen Wert zwischen 1,3 und 1,9 · 10⁻¹⁹ C "
+        text = Texts::tr("Keine Schätzung: Die Ladungen sind für keinen Wert zwischen 1,3 und 1,9 · 10⁻¹⁹ C "
                               "ganze Vielfache");
         break;
     case Outcome::Unique: {
         const TChargeCandidate& e = estimate.Candidates.front();
-        text = QStringLiteral("Schätzung der Elementarladung aus %1 Messungen: e ≈ (%2 ± %3) · 10⁻¹⁹ C "
+        text = Texts::tr("Schätzung der Elementarladung aus %1 Messungen: e ≈ (%2 ± %3) · 10⁻¹⁹ C "
                               "(± Standardfehler des gewichteten Mittelwerts)")
                    .arg(estimate.Readings)
                    .arg(FixedNumberText(e.ElementaryCharge * 1e19, 3), FixedNumberText(e.StandardError * 1e19, 3));
         if (e.Scatter > kWideScatter)
-            text += QStringLiteral(" – die Ladungen streuen stark und passen schlecht zu Vielfachen einer Ladung");
+            text += Texts::tr(" – die Ladungen streuen stark und passen schlecht zu Vielfachen einer Ladung");
         break;
     }
     case Outcome::Imprecise: {
         const TChargeCandidate& e = estimate.Candidates.front();
-        text = QStringLiteral("Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± 2 Standardfehler) – noch zu "
+        text = Texts::tr("Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± 2 Standardfehler) – noch zu "
                               "ungenau für einen Wert: weitere Messungen, Spannung in 0,1-V-Schritten oder Fall über "
                               "mehr Linienabstände")
                    .arg(estimate.Readings)
@@ -509,10 +515,10 @@ void TMeasurementLogWindow::UpdateEstimate(int moving, int implausible)
         for (double v : values)
             shown << FixedNumberText(v * 1e19, 2);
         // Other charges help only where the charges share a factor; otherwise more readings tell them apart.
-        text = QStringLiteral("Die Messungen passen zu %1 · 10⁻¹⁹ C – %2")
+        text = Texts::tr("Die Messungen passen zu %1 · 10⁻¹⁹ C – %2")
                    .arg(shown.join(QStringLiteral(" / ")),
-                        estimate.CommonFactor > 1 ? QStringLiteral("miss Tröpfchen mit anderen Ladungen")
-                                                  : QStringLiteral("weitere oder genauere Messungen unterscheiden sie"));
+                        estimate.CommonFactor > 1 ? Texts::tr("miss Tröpfchen mit anderen Ladungen")
+                                                  : Texts::tr("weitere oder genauere Messungen unterscheiden sie"));
         break;
     }
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/measurement_table_model.h"
+#include "ui/texts.h"
 
 #include "ui/shown_numbers.h"
 
@@ -37,7 +38,7 @@ QString TMeasurementTableModel::PairingText(int row) const
     const auto pairing = m_log.PairingOf(static_cast<std::size_t>(row));
     if (!pairing)
         return {};
-    QString text = QStringLiteral("Nr. %1: U₁/U₂ = %2 = q₂/q₁")
+    QString text = Texts::tr("Nr. %1: U₁/U₂ = %2 = q₂/q₁")
                        .arg(pairing->EarlierNumber)
                        .arg(FixedNumberText(pairing->VoltageRatio, 2));
     if (!m_chargesHidden)
@@ -56,21 +57,23 @@ QString TMeasurementTableModel::CellText(const TMeasurement& m, int row, int col
     case RadiusColumn:
         return FixedNumberText(m.Radius * 1e6, 2);
     case ChargeColumn:
-        return q ? FixedNumberText(*q * 1e19, 3) : QStringLiteral("nicht bestimmbar");
+        return q ? FixedNumberText(*q * 1e19, 3) : Texts::tr("nicht bestimmbar");
     case MultipleColumn:
         return q ? FixedNumberText(*q / static_cast<double>(kElementaryCharge), 2) : QStringLiteral("–");
     case DriftColumn:
         return HasDrift(m) ? FixedNumberText(m.Drift * 1e6, 2) : QStringLiteral("–");
     case FlagColumn:
         if (IsMoving(m))
-            return QStringLiteral("bewegt sich");
-        return WhyLeftOut(m) == TLeftOut::Implausible && !m_chargesHidden ? QStringLiteral("nicht in der Schätzung")
+            return Texts::tr("bewegt sich");
+        return WhyLeftOut(m) == TLeftOut::Implausible && !m_chargesHidden ? Texts::tr("nicht in der Schätzung")
                                                                           : QString();
     case MethodColumn:
         if (!m.RadiusFromFall)
-            return QStringLiteral("Klick");
-        return m.FallSeconds > 0 ? QStringLiteral("Fall: %1 s, %2 Abst.").arg(FixedNumberText(m.FallSeconds, 2)).arg(m.FallGaps)
-                                 : QStringLiteral("Fallzeit");
+            //: Where the radius came from: read on a click on the droplet.
+            return Texts::tr("Klick");
+        //: A fall row: the time as the stopwatch showed it, and the line gaps ("Abst.": Abstände) fallen.
+        return m.FallSeconds > 0 ? Texts::tr("Fall: %1 s, %2 Abst.").arg(FixedNumberText(m.FallSeconds, 2)).arg(m.FallGaps)
+                                 : Texts::tr("Fallzeit");
     case SameDropletColumn:
         return PairingText(row);
     default:
@@ -95,18 +98,18 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (index.column() == FlagColumn && IsMoving(m))
-            return QStringLiteral("Angehakt: trotzdem in Histogramm und Schätzung mitzählen.");
+            return Texts::tr("Angehakt: trotzdem in Histogramm und Schätzung mitzählen.");
         if (index.column() == FlagColumn && WhyLeftOut(m) == TLeftOut::Implausible)
-            return QStringLiteral("Mehr als %1 oder weniger als 0,4 Elementarladungen: So lädt sich kein Tröpfchen "
+            return Texts::tr("Mehr als %1 oder weniger als 0,4 Elementarladungen: So lädt sich kein Tröpfchen "
                                   "dieses Versuchs auf. Die Messung bleibt aus der Schätzung.")
                 .arg(kMostElementaryCharges);
         if (index.column() == DriftColumn && !HasDrift(m))
-            return QStringLiteral("Bei Brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick "
+            return Texts::tr("Bei Brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick "
                                   "durch das Zittern.");
         if (index.column() == MethodColumn && m.RadiusFromFall)
-            return QStringLiteral("Fallmethode: Fallzeit und Zahl der Linienabstände (je 10 µm), aus denen r berechnet ist.");
+            return Texts::tr("Fallmethode: Fallzeit und Zahl der Linienabstände (je 10 µm), aus denen r berechnet ist.");
         if (index.column() == ChargeColumn && !ChargeOf(m.Voltage, m.Radius))
-            return QStringLiteral("Bei 0 V hält keine elektrische Kraft das Tröpfchen: q = … / U ist nicht bestimmt.");
+            return Texts::tr("Bei 0 V hält keine elektrische Kraft das Tröpfchen: q = … / U ist nicht bestimmt.");
         return {};
     default:
         return {};
@@ -138,9 +141,9 @@ QVariant TMeasurementTableModel::headerData(int section, Qt::Orientation orienta
         return {};
     if (role == Qt::DisplayRole) {
         static const QString titles[ColumnCount] = {
-            QStringLiteral("Nr."), QStringLiteral("U in V"), QStringLiteral("r in µm"), QStringLiteral("q in 10⁻¹⁹ C"),
-            QStringLiteral("q/e"), QStringLiteral("Drift in µm/s"), QStringLiteral("Hinweis"), QStringLiteral("r aus"),
-            QStringLiteral("gleiches Tröpfchen")};
+            Texts::tr("Nr."), Texts::tr("U in V"), Texts::tr("r in µm"), Texts::tr("q in 10⁻¹⁹ C"),
+            QStringLiteral("q/e"), Texts::tr("Drift in µm/s"), Texts::tr("Hinweis"), Texts::tr("r aus"),
+            Texts::tr("gleiches Tröpfchen")};
         return section >= 0 && section < ColumnCount ? titles[section] : QVariant();
     }
     // The wide last column's title at its left, where its text starts: seen whole as soon as the
@@ -150,17 +153,17 @@ QVariant TMeasurementTableModel::headerData(int section, Qt::Orientation orienta
     if (role == Qt::ToolTipRole) {
         switch (section) {
         case MethodColumn:
-            return QStringLiteral("Woher der Radius stammt: „Klick“ – beim Anklicken abgelesen, „Fallzeit“ – mit der "
+            return Texts::tr("Woher der Radius stammt: „Klick“ – beim Anklicken abgelesen, „Fallzeit“ – mit der "
                                   "Fallmethode gemessen.");
         case SameDropletColumn:
-            return QStringLiteral("Dasselbe Tröpfchen bei zwei Spannungen (etwa nach einer Ladungsänderung durch die "
+            return Texts::tr("Dasselbe Tröpfchen bei zwei Spannungen (etwa nach einer Ladungsänderung durch die "
                                   "Röntgenquelle), nur bei Messungen, die zählen: Der Radius kürzt sich heraus, "
                                   "q₂/q₁ = U₁/U₂. Prüfe, ob das ein Bruch kleiner ganzer Zahlen n₂/n₁ ist.");
         case DriftColumn:
-            return QStringLiteral("Senkrechte Geschwindigkeit beim Anklicken, positiv nach oben: je näher an 0, desto "
+            return Texts::tr("Senkrechte Geschwindigkeit beim Anklicken, positiv nach oben: je näher an 0, desto "
                                   "besser schwebte das Tröpfchen.");
         case FlagColumn:
-            return QStringLiteral("„bewegt sich“: schneller als %1 µm/s – das Tröpfchen schwebte nicht (etwa 1 V neben "
+            return Texts::tr("„bewegt sich“: schneller als %1 µm/s – das Tröpfchen schwebte nicht (etwa 1 V neben "
                                   "dem Schwebepunkt). Solche Messungen zählen nur, wenn sie angehakt sind.")
                 .arg(FixedNumberText(kFloatingDriftLimit * 1e6, 1));
         default:

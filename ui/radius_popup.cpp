@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/radius_popup.h"
+#include "ui/texts.h"
 
 #include "ui/control_factory.h"
 
@@ -13,7 +14,7 @@ TRadiusPopup::TRadiusPopup(QWidget* parent)
     : TPanel(parent, kSilver)
 {
     hide();
-    Label1 = Place(MakeLabel(this, QStringLiteral("Tröpfchenradius"), 13, false, kWindowText), 8, 4, 98, 16);
+    Label1 = Place(MakeLabel(this, Texts::tr("Tröpfchenradius"), 13, false, kWindowText), 8, 4, 98, 16);
     Edit1 = Place(MakeDisplay(this, kSilver, 13), 32, 23, 57, 22);
     Button4 = Place(MakeButton(this, QStringLiteral("x"), kWindowText), 112, 0, 17, 17);
 }

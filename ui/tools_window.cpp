@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tools_window.h"
+#include "ui/texts.h"
 
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
@@ -35,7 +36,7 @@ constexpr qint64 kPaceWindowMs = 3000; // how time runs, over the last three sec
 QString FallMethodText()
 {
     // <nobr>: a formula or a value with its unit never breaks across lines ("m/" and "s²").
-    return QStringLiteral("Bei 0 V sinkt ein Tröpfchen gleichförmig. Miss die Zeit t für n Linienabstände "
+    return Texts::tr("Bei 0 V sinkt ein Tröpfchen gleichförmig. Miss die Zeit t für n Linienabstände "
                           "(„mit Linien“: <nobr>%1 µm</nobr> je Abstand): <nobr>v = n · %1 µm / t</nobr>.<br>"
                           "Stokes: <nobr>r = √(9·η·v / (2·ρ<sub>Öl</sub>·g))</nobr> mit <nobr>η = %2·10⁻⁵ Pa·s</nobr>, "
                           "<nobr>ρ<sub>Öl</sub> = %3 kg/m³</nobr>, <nobr>g = %4 m/s²</nobr>.")
@@ -49,20 +50,20 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     : QWidget(mainWindow, Qt::Tool)
     , m_stopwatch(stopwatch)
 {
-    setWindowTitle(QStringLiteral("Messwerkzeuge"));
+    setWindowTitle(Texts::tr("Messwerkzeuge"));
 
-    auto* clockBox = new QGroupBox(QStringLiteral("Stoppuhr"), this);
+    auto* clockBox = new QGroupBox(Texts::tr("Stoppuhr"), this);
     StopwatchDisplay = new QLabel(TimeText(0), clockBox);
-    StopwatchDisplay->setAccessibleName(QStringLiteral("Stoppuhr"));
+    StopwatchDisplay->setAccessibleName(Texts::tr("Stoppuhr"));
     StopwatchDisplay->setAlignment(Qt::AlignCenter);
     QFont big = StopwatchDisplay->font();
     big.setPixelSize(26);
     big.setBold(true);
     StopwatchDisplay->setFont(big);
-    StartStopButton = new QPushButton(QStringLiteral("Start/Stopp (S)"), clockBox);
-    ResetButton = new QPushButton(QStringLiteral("Zurücksetzen (R)"), clockBox);
-    StartStopButton->setToolTip(QStringLiteral("Startet oder hält die Stoppuhr an (Taste S). Sie misst die Zeit im Versuch."));
-    ResetButton->setToolTip(QStringLiteral("Hält die Stoppuhr an und setzt sie auf null (Taste R)."));
+    StartStopButton = new QPushButton(Texts::tr("Start/Stopp (S)"), clockBox);
+    ResetButton = new QPushButton(Texts::tr("Zurücksetzen (R)"), clockBox);
+    StartStopButton->setToolTip(Texts::tr("Startet oder hält die Stoppuhr an (Taste S). Sie misst die Zeit im Versuch."));
+    ResetButton->setToolTip(Texts::tr("Hält die Stoppuhr an und setzt sie auf null (Taste R)."));
     PaceLabel = new QLabel(clockBox);
     PaceLabel->setWordWrap(true);
     auto* clockButtons = new QHBoxLayout;
@@ -73,13 +74,13 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     clockTop->addWidget(PaceLabel, 1);
     // The pace: as fast as the machine runs (the original), or a steady slow motion.
     PaceBox = new QComboBox(clockBox);
-    PaceBox->addItem(QStringLiteral("so schnell der Rechner kann"), 0);
+    PaceBox->addItem(Texts::tr("so schnell der Rechner kann"), 0);
     for (int k : kSlowMotionChoices)
-        PaceBox->addItem(QStringLiteral("Zeitlupe: 1\u00a0s im Versuch = %1\u00a0s").arg(k), k);
-    PaceBox->setAccessibleName(QStringLiteral("Tempo"));
-    PaceBox->setToolTip(QStringLiteral("Eine gleichmäßige Zeitlupe läuft auf jedem Rechner gleich schnell und lässt den "
+        PaceBox->addItem(Texts::tr("Zeitlupe: 1 s im Versuch = %1 s").arg(k), k);
+    PaceBox->setAccessibleName(Texts::tr("Tempo"));
+    PaceBox->setToolTip(Texts::tr("Eine gleichmäßige Zeitlupe läuft auf jedem Rechner gleich schnell und lässt den "
                                        "Prozessor ruhen; die Simulationsgeschwindigkeit gilt dann nicht."));
-    auto* paceLabel = new QLabel(QStringLiteral("&Tempo:"), clockBox);
+    auto* paceLabel = new QLabel(Texts::tr("&Tempo:"), clockBox);
     paceLabel->setBuddy(PaceBox);
     auto* paceRow = new QHBoxLayout;
     paceRow->addWidget(paceLabel);
@@ -89,33 +90,33 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     clockLayout->addLayout(clockButtons);
     clockLayout->addLayout(paceRow);
 
-    auto* fallBox = new QGroupBox(QStringLiteral("Fallmethode"), this);
+    auto* fallBox = new QGroupBox(Texts::tr("Fallmethode"), this);
     FallMethodHelp = new QLabel(FallMethodText(), fallBox);
     FallMethodHelp->setWordWrap(true);
     FallMethodHelp->setTextFormat(Qt::RichText);
     (new QVBoxLayout(fallBox))->addWidget(FallMethodHelp);
 
-    ShowRadiusBox = new QCheckBox(QStringLiteral("Radius beim Anklicken anzeigen"), this);
+    ShowRadiusBox = new QCheckBox(Texts::tr("Radius beim Anklicken anzeigen"), this);
     ShowRadiusBox->setChecked(true);
-    ShowRadiusBox->setToolTip(QStringLiteral("Aus: Ein Klick wählt das Tröpfchen, zeigt aber „r = ?“ – "
+    ShowRadiusBox->setToolTip(Texts::tr("Aus: Ein Klick wählt das Tröpfchen, zeigt aber „r = ?“ – "
                                              "den Radius finden die Schülerinnen und Schüler mit der Fallmethode."));
-    PauseButton = new QPushButton(QStringLiteral("Pause"), this);
-    PauseButton->setToolTip(QStringLiteral("Hält die Tröpfchen an, wo sie sind, und lässt sie weiterlaufen."));
+    PauseButton = new QPushButton(Texts::tr("Pause"), this);
+    PauseButton->setToolTip(Texts::tr("Hält die Tröpfchen an, wo sie sind, und lässt sie weiterlaufen."));
 
     // The two switches side by side; what they do is in their tooltips and read by a screen reader.
-    auto* proofBox = new QGroupBox(QStringLiteral("Wie im echten Labor"), this);
-    IonisingSourceBox = new QCheckBox(QStringLiteral("Röntgenquelle"), proofBox);
+    auto* proofBox = new QGroupBox(Texts::tr("Wie im echten Labor"), this);
+    IonisingSourceBox = new QCheckBox(Texts::tr("Röntgenquelle"), proofBox);
     IonisingSourceBox->setToolTip(
-        QStringLiteral("Röntgenstrahlung ändert die Ladung der Tröpfchen ab und zu um genau eine Elementarladung. "
+        Texts::tr("Röntgenstrahlung ändert die Ladung der Tröpfchen ab und zu um genau eine Elementarladung. "
                        "Ein schwebendes Tröpfchen beginnt plötzlich zu steigen oder zu sinken. Stelle es neu ein "
                        "und vergleiche: U₁/U₂ = n₂/n₁ – dasselbe Tröpfchen, zwei ganzzahlige Ladungen."));
-    BrownianMotionBox = new QCheckBox(QStringLiteral("Brownsche Bewegung"), proofBox);
+    BrownianMotionBox = new QCheckBox(Texts::tr("Brownsche Bewegung"), proofBox);
     BrownianMotionBox->setToolTip(
-        QStringLiteral("Luftmoleküle stoßen die Tröpfchen zufällig an: Sie zittern, kleine am stärksten. "
+        Texts::tr("Luftmoleküle stoßen die Tröpfchen zufällig an: Sie zittern, kleine am stärksten. "
                        "So sieht man, warum ein Tröpfchen im echten Versuch kaum in der Schwebe zu halten ist."));
-    ExposureButton = new QPushButton(QStringLiteral("&Kurz bestrahlen"), proofBox);
+    ExposureButton = new QPushButton(Texts::tr("&Kurz bestrahlen"), proofBox);
     ExposureButton->setToolTip(
-        QStringLiteral("Bestrahlt die Tröpfchen einen Augenblick (%1\u00a0s im Versuch): Manche gewinnen oder verlieren "
+        Texts::tr("Bestrahlt die Tröpfchen einen Augenblick (%1 s im Versuch): Manche gewinnen oder verlieren "
                        "eine Elementarladung, die meisten höchstens eine. Stelle das Tröpfchen dann neu ein.")
             .arg(FixedNumberText(kExposureSeconds, 1)));
     for (QWidget* control : std::initializer_list<QWidget*>{IonisingSourceBox, BrownianMotionBox, ExposureButton})
@@ -127,20 +128,20 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     proofLayout->setColumnStretch(2, 1);
 
     // The voltage beyond the slider's whole volts: tenths, and the plates' polarity.
-    auto* voltageBox = new QGroupBox(QStringLiteral("Spannung"), this);
+    auto* voltageBox = new QGroupBox(Texts::tr("Spannung"), this);
     FineVoltageBox = new QDoubleSpinBox(voltageBox);
     FineVoltageBox->setRange(0, 0.9);
     FineVoltageBox->setSingleStep(0.1);
     FineVoltageBox->setDecimals(1);
     FineVoltageBox->setPrefix(QStringLiteral("+\u00a0"));
     FineVoltageBox->setSuffix(QStringLiteral("\u00a0V"));
-    FineVoltageBox->setAccessibleName(QStringLiteral("Feineinstellung in Zehntelvolt"));
-    FineVoltageBox->setToolTip(QStringLiteral("Zehntelvolt zur Spannung des Schiebers (auch Umschalt+↑/↓ aus jedem Fenster): "
+    FineVoltageBox->setAccessibleName(Texts::tr("Feineinstellung in Zehntelvolt"));
+    FineVoltageBox->setToolTip(Texts::tr("Zehntelvolt zur Spannung des Schiebers (auch Umschalt+↑/↓ aus jedem Fenster): "
                                               "So schwebt auch ein Tröpfchen, das bei wenigen Volt schwebt, genau."));
-    auto* fineLabel = new QLabel(QStringLiteral("&Fein:"), voltageBox);
+    auto* fineLabel = new QLabel(Texts::tr("&Fein:"), voltageBox);
     fineLabel->setBuddy(FineVoltageBox);
-    ReversePolarityBox = new QCheckBox(QStringLiteral("&Umpolen"), voltageBox);
-    ReversePolarityBox->setToolTip(QStringLiteral("Vertauscht Plus und Minus der Platten: Die obere Platte wird negativ, "
+    ReversePolarityBox = new QCheckBox(Texts::tr("&Umpolen"), voltageBox);
+    ReversePolarityBox->setToolTip(Texts::tr("Vertauscht Plus und Minus der Platten: Die obere Platte wird negativ, "
                                                   "und negativ geladene Tröpfchen lassen sich in die Schwebe bringen."));
     ReversePolarityBox->setAccessibleDescription(ReversePolarityBox->toolTip());
     auto* voltageLayout = new QHBoxLayout(voltageBox);
@@ -150,10 +151,10 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     voltageLayout->addWidget(ReversePolarityBox);
     voltageLayout->addStretch();
 
-    KeyHint = new QLabel(QStringLiteral("Spannung aus jedem Fenster: ↑\u00a0↓\u00a01\u00a0V, Umschalt+↑\u00a0↓\u00a00,1\u00a0V, "
-                                       "Bild\u00a0↑\u00a0↓\u00a02\u00a0V, Pos1\u00a0500\u00a0V, Ende\u00a00\u00a0V"), this);
+    KeyHint = new QLabel(Texts::tr("Spannung aus jedem Fenster: ↑ ↓ 1 V, Umschalt+↑ ↓ 0,1 V, "
+                                       "Bild ↑ ↓ 2 V, Pos1 500 V, Ende 0 V"), this);
     KeyHint->setWordWrap(true);
-    KeyHint->setAccessibleName(QStringLiteral("Tasten für die Spannung"));
+    KeyHint->setAccessibleName(Texts::tr("Tasten für die Spannung"));
 
     auto* switches = new QHBoxLayout;
     switches->addWidget(ShowRadiusBox);
@@ -181,7 +182,7 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(content);
-    m_scroll->verticalScrollBar()->setAccessibleName(QStringLiteral("Messwerkzeuge senkrecht verschieben"));
+    m_scroll->verticalScrollBar()->setAccessibleName(Texts::tr("Messwerkzeuge senkrecht verschieben"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
@@ -260,13 +261,13 @@ QString TToolsWindow::PaceText()
     const qint64 wallMs = now - m_samples.front().first;
     const long double simulated = m_samples.back().second - m_samples.front().second;
     if (wallMs < 500)
-        return QStringLiteral("Zeit im Versuch: wird gemessen …");
+        return Texts::tr("Zeit im Versuch: wird gemessen …");
     if (simulated <= 0)
-        return QStringLiteral("Die Zeit im Versuch steht still.");
+        return Texts::tr("Die Zeit im Versuch steht still.");
     const long double ratio = wallMs / 1000.0L / simulated; // screen seconds per simulated second
     if (ratio >= 1)
-        return QStringLiteral("Zeitlupe: 1\u00a0s im Versuch ≈\u00a0%1\u00a0s").arg(FixedNumberText(ratio, ratio < 10 ? 1 : 0));
-    return QStringLiteral("Zeitraffer: 1\u00a0s im Versuch ≈\u00a0%1\u00a0s").arg(FixedNumberText(ratio, 2));
+        return Texts::tr("Zeitlupe: 1 s im Versuch ≈ %1 s").arg(FixedNumberText(ratio, ratio < 10 ? 1 : 0));
+    return Texts::tr("Zeitraffer: 1 s im Versuch ≈ %1 s").arg(FixedNumberText(ratio, 2));
 }
 
 void TToolsWindow::Refresh()
@@ -278,7 +279,7 @@ void TToolsWindow::Refresh()
         StopwatchDisplay->setAccessibleDescription(time); // what a screen reader reads with "Stoppuhr"
     PaceLabel->setText(PaceText());
     const bool running = MotionDepth() > 0;
-    PauseButton->setText(running || DropletCount == 0 ? QStringLiteral("Pause") : QStringLiteral("Weiter"));
+    PauseButton->setText(running || DropletCount == 0 ? Texts::tr("Pause") : Texts::tr("Weiter"));
     PauseButton->setEnabled(running || DropletCount > 0);
     emit Tick();
 }

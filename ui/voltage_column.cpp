@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/voltage_column.h"
+#include "ui/texts.h"
 
 #include "model/voltage_scale.h"
 #include "ui/control_factory.h"
@@ -13,7 +14,7 @@ using namespace controls;
 TVoltageColumn::TVoltageColumn(QWidget* parent)
     : TPanel(parent, kDarkGrey)
 {
-    Label2 = Place(MakeLabel(this, QStringLiteral("Spannung"), 13, true, Qt::white), 8, 8, 70, 16);
+    Label2 = Place(MakeLabel(this, Texts::tr("Spannung"), 13, true, Qt::white), 8, 8, 70, 16);
     Panel4 = Place(new TPanel(this, kMidGrey), 24, 32, 43, 601);
     TrackBar1 = Place(new TTrackBar(TTrackBar::Quantity::Voltage, Qt::Vertical, Panel4), 1, 0, 41, 521);
     TrackBar1->setRange(0, kHighestVolts);

@@ -12,6 +12,7 @@
 #include "ui/Unit1.h"
 #include "ui/vcl_font.h"
 #include "ui/info_panel.h"
+#include "ui/language.h"
 #include "ui/paint_box.h"
 #include "ui/radius_popup.h"
 #include "ui/voltage_column.h"
@@ -47,6 +48,8 @@ inline void PrepareApplication()
     QStandardPaths::setTestModeEnabled(true);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFontSubstitutes();
+    // German, as the program starts in a German classroom (its singular and plural forms included).
+    static const auto german = InstallLanguage(QStringLiteral("de"));
 }
 
 struct FormFixture {

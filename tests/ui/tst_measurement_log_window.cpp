@@ -514,10 +514,10 @@ void TestMeasurementLogWindow::failedExportKeepsEverything_data()
 {
     QTest::addColumn<QString>("target"); // what the chosen path is
     QTest::addColumn<bool>("viaEnde");   // through "Ende" → "Exportieren…"
-    QTest::addColumn<QString>("said");   // in the message
-    QTest::newRow("full disk") << "full" << false << QString::fromLocal8Bit(std::strerror(ENOSPC));
-    QTest::newRow("full disk, on the way out") << "full" << true << QString::fromLocal8Bit(std::strerror(ENOSPC));
-    QTest::newRow("quota") << "quota" << false << QString::fromLocal8Bit(std::strerror(EDQUOT));
+    QTest::addColumn<QString>("said");   // in the message (the system's reason in the program's language)
+    QTest::newRow("full disk") << "full" << false << qt_error_string(ENOSPC);
+    QTest::newRow("full disk, on the way out") << "full" << true << qt_error_string(ENOSPC);
+    QTest::newRow("quota") << "quota" << false << qt_error_string(EDQUOT);
     QTest::newRow("folder removed after the dialog") << "removed" << false << QStringLiteral("existiert nicht");
     QTest::newRow("dangling symbolic link") << "dangling" << false << QStringLiteral("symbolische Verknüpfung");
     QTest::newRow("symbolic link to a file") << "link" << true << QStringLiteral("symbolische Verknüpfung");

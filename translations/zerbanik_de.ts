@@ -1,0 +1,847 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="de_DE">
+<context>
+    <name>Zerbanik</name>
+    <message>
+        <source>-fach</source>
+        <extracomment>After the speed factor, read by a screen reader: &quot;2,0-fach&quot; (two times as fast).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language de|en] [Qt-Optionen]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe und endet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt die Versionsnummer und endet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAKTOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergrößert das ganze Fenster um FAKTOR (1 bis 4, etwa 1.5). Ohne die Option passt sich das Fenster dem Bildschirm an und lässt Platz für Protokoll und Werkzeuge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutsch (de) oder Englisch (en). Ohne die Option folgt die Sprache dem Desktop: Deutsch für Deutsch und für die C-Einstellung, sonst Englisch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Zerbanik – der Öltröpfchenversuch nach der Schwebemethode, als Simulation für den Physikunterricht.
+
+Optionen:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1%2“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Option fehlt ihr Wert (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“: Zerbanik öffnet keine Dateien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht: de oder en.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U in V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>r in µm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>q in 10^-19 C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>q/e</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drift in µm/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>r aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fallzeit in s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linienabstände</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in der Schätzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gleiches Tröpfchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bewegt sich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bewegt sich (mitgezählt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>über 40 e oder unter 0,4 e: nicht in der Schätzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klick</source>
+        <extracomment>Where the radius came from: read on a click on the droplet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fallzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine symbolische Verknüpfung. Es wurde nichts gespeichert – wähle die Datei unter ihrem eigentlichen Pfad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe). Es wurde nichts gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ existiert nicht (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Schreiben von „%1“ ging etwas schief (%2). %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei wurde nicht verändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Zerbanik-Versuch   -   Schwebemethode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konstanten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie des Protokolls kann in „%1“ nicht angelegt werden: Exportiere es, bevor das Programm endet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie des Protokolls konnte nicht geschrieben werden (%1): Exportiere es, bevor das Programm endet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zeile(n)</source>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Messprotokoll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messprotokoll exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messprotokoll.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte Messung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die markierten Zeilen löschen (Entf). Strg+Z holt sie zurück.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ladungen ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportieren…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fallmethode: gefallen über</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> Linienabstände</source>
+        <comment>suffix</comment>
+        <extracomment>The spin box&apos;s suffix after the number of line gaps (1 to 6).</extracomment>
+        <translation>
+            <numerusform> Linienabstand</numerusform>
+            <numerusform> Linienabstände</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gefallene Linienabstände</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fallzeit übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>r aus der Zeit der Stoppuhr (bei 0 V gemessen), U aus dem letzten Klick auf das schwebende Tröpfchen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm von q/e</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung zur Sicherungskopie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messprotokoll: Tabelle oder Auswertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht in der Schätzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht bestimmbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fall: %1 s, %2 Abst.</source>
+        <extracomment>A fall row: the time as the stopwatch showed it, and the line gaps (&quot;Abst.&quot;: Abstände) fallen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr. %1: U₁/U₂ = %2 = q₂/q₁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fall über </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noch keine Messung: Klicke zuerst ein Tröpfchen in der Lupe an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Messung steht schon im Protokoll. Klicke ein Tröpfchen erneut an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Radius: Beim Anklicken wird er nicht angezeigt. Miss ihn mit der Fallmethode (Stoppuhr, dann „Fallzeit übernehmen“).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Tröpfchen steht bei %1 V schon im Protokoll (Nr. %2). Miss es bei einer anderen Spannung oder wähle ein anderes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gib an, über wie viele Linienabstände (1 bis 6) das Tröpfchen gefallen ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Stoppuhr läuft noch: Halte sie an, wenn das Tröpfchen die Linie erreicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Stoppuhr zeigt 0 s: Miss zuerst die Fallzeit bei 0 V.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Tröpfchen wurde bei 0 V angeklickt: Stelle die Schwebespannung ein und klicke es dann an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Tröpfchen gewählt: Klicke das Tröpfchen an, wenn es schwebt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Zeile: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung Nr. %1 übernommen: r = %2 µm aus %3 in %4 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Linienabständen</source>
+        <comment>fallen over</comment>
+        <translation>
+            <numerusform>%n Linienabstand</numerusform>
+            <numerusform>%n Linienabständen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Messung Nr. %1 übernommen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gelöscht – Strg+Z holt sie zurück.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wiederhergestellt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 aus dem nicht gespeicherten Protokoll wiederhergestellt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Messprotokoll wurde nicht gespeichert.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gespeichert in „%2“%3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (ohne Ladungen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die letzte Messung als Zeile ins Protokoll übernehmen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte Messung: U = %1 V, r = %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drift = %1 µm/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drift unbekannt (Brownsche Bewegung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> – bewegt sich, schwebt nicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noch keine Messung: Klicke ein schwebendes Tröpfchen in der Lupe an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Messung(en) außerhalb von 0 bis 11 e, nicht im Bild.</source>
+        <translation>
+            <numerusform>%n Messung liegt außerhalb von 0 bis 11 e und fehlt im Bild.</numerusform>
+            <numerusform>%n Messungen liegen außerhalb von 0 bis 11 e und fehlen im Bild.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Messung(en)</source>
+        <translation>
+            <numerusform>%n Messung</numerusform>
+            <numerusform>%n Messungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (%1 nicht mitgezählt: bewegt sich)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 nicht in der Schätzung: über %2 e oder unter 0,4 e)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Schätzung der Elementarladung erscheint ab drei Messungen mit Ladung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Schätzung: Eine Ladung ist null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Schätzung: Die Ladungen sind für keinen Wert zwischen 1,3 und 1,9 · 10⁻¹⁹ C ganze Vielfache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schätzung der Elementarladung aus %1 Messungen: e ≈ (%2 ± %3) · 10⁻¹⁹ C (± Standardfehler des gewichteten Mittelwerts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> – die Ladungen streuen stark und passen schlecht zu Vielfachen einer Ladung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± 2 Standardfehler) – noch zu ungenau für einen Wert: weitere Messungen, Spannung in 0,1-V-Schritten oder Fall über mehr Linienabstände</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Messungen passen zu %1 · 10⁻¹⁹ C – %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>miss Tröpfchen mit anderen Ladungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weitere oder genauere Messungen unterscheiden sie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angehakt: trotzdem in Histogramm und Schätzung mitzählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mehr als %1 oder weniger als 0,4 Elementarladungen: So lädt sich kein Tröpfchen dieses Versuchs auf. Die Messung bleibt aus der Schätzung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei Brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick durch das Zittern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fallmethode: Fallzeit und Zahl der Linienabstände (je 10 µm), aus denen r berechnet ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei 0 V hält keine elektrische Kraft das Tröpfchen: q = … / U ist nicht bestimmt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>q in 10⁻¹⁹ C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Woher der Radius stammt: „Klick“ – beim Anklicken abgelesen, „Fallzeit“ – mit der Fallmethode gemessen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dasselbe Tröpfchen bei zwei Spannungen (etwa nach einer Ladungsänderung durch die Röntgenquelle), nur bei Messungen, die zählen: Der Radius kürzt sich heraus, q₂/q₁ = U₁/U₂. Prüfe, ob das ein Bruch kleiner ganzer Zahlen n₂/n₁ ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senkrechte Geschwindigkeit beim Anklicken, positiv nach oben: je näher an 0, desto besser schwebte das Tröpfchen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„bewegt sich“: schneller als %1 µm/s – das Tröpfchen schwebte nicht (etwa 1 V neben dem Schwebepunkt). Solche Messungen zählen nur, wenn sie angehakt sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tröpfchenradius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei 0 V sinkt ein Tröpfchen gleichförmig. Miss die Zeit t für n Linienabstände („mit Linien“: &lt;nobr&gt;%1 µm&lt;/nobr&gt; je Abstand): &lt;nobr&gt;v = n · %1 µm / t&lt;/nobr&gt;.&lt;br&gt;Stokes: &lt;nobr&gt;r = √(9·η·v / (2·ρ&lt;sub&gt;Öl&lt;/sub&gt;·g))&lt;/nobr&gt; mit &lt;nobr&gt;η = %2·10⁻⁵ Pa·s&lt;/nobr&gt;, &lt;nobr&gt;ρ&lt;sub&gt;Öl&lt;/sub&gt; = %3 kg/m³&lt;/nobr&gt;, &lt;nobr&gt;g = %4 m/s²&lt;/nobr&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messwerkzeuge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stoppuhr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start/Stopp (S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen (R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startet oder hält die Stoppuhr an (Taste S). Sie misst die Zeit im Versuch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hält die Stoppuhr an und setzt sie auf null (Taste R).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>so schnell der Rechner kann</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitlupe: 1&#xa0;s im Versuch = %1&#xa0;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine gleichmäßige Zeitlupe läuft auf jedem Rechner gleich schnell und lässt den Prozessor ruhen; die Simulationsgeschwindigkeit gilt dann nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tempo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fallmethode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius beim Anklicken anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus: Ein Klick wählt das Tröpfchen, zeigt aber „r = ?“ – den Radius finden die Schülerinnen und Schüler mit der Fallmethode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hält die Tröpfchen an, wo sie sind, und lässt sie weiterlaufen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie im echten Labor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Röntgenquelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Röntgenstrahlung ändert die Ladung der Tröpfchen ab und zu um genau eine Elementarladung. Ein schwebendes Tröpfchen beginnt plötzlich zu steigen oder zu sinken. Stelle es neu ein und vergleiche: U₁/U₂ = n₂/n₁ – dasselbe Tröpfchen, zwei ganzzahlige Ladungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brownsche Bewegung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luftmoleküle stoßen die Tröpfchen zufällig an: Sie zittern, kleine am stärksten. So sieht man, warum ein Tröpfchen im echten Versuch kaum in der Schwebe zu halten ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kurz bestrahlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestrahlt die Tröpfchen einen Augenblick (%1&#xa0;s im Versuch): Manche gewinnen oder verlieren eine Elementarladung, die meisten höchstens eine. Stelle das Tröpfchen dann neu ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spannung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feineinstellung in Zehntelvolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zehntelvolt zur Spannung des Schiebers (auch Umschalt+↑/↓ aus jedem Fenster): So schwebt auch ein Tröpfchen, das bei wenigen Volt schwebt, genau.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fein:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Umpolen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertauscht Plus und Minus der Platten: Die obere Platte wird negativ, und negativ geladene Tröpfchen lassen sich in die Schwebe bringen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spannung aus jedem Fenster: ↑&#xa0;↓&#xa0;1&#xa0;V, Umschalt+↑&#xa0;↓&#xa0;0,1&#xa0;V, Bild&#xa0;↑&#xa0;↓&#xa0;2&#xa0;V, Pos1&#xa0;500&#xa0;V, Ende&#xa0;0&#xa0;V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasten für die Spannung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messwerkzeuge senkrecht verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeit im Versuch: wird gemessen …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zeit im Versuch steht still.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitlupe: 1&#xa0;s im Versuch ≈&#xa0;%1&#xa0;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitraffer: 1&#xa0;s im Versuch ≈&#xa0;%1&#xa0;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Messprotokoll ist nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Beenden gehen die Messungen verloren, die nicht exportiert sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spannung in Schritten von 1 V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spannung um 1 V erhöhen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spannung um 1 V senken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spannung in Volt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis senkrecht verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis waagrecht verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tröpfchenradius schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blick durch die Lupe in den Kondensator: die Öltröpfchen als dunkle Scheibchen. Taste N wählt das nächste Tröpfchen und zeigt seinen Radius.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klicke ein Tröpfchen an, um seinen Radius zu sehen – oder wähle mit der Taste N das nächste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Versuchsaufbau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Plattenkondensator mit roter Platte oben und blauer Platte unten, beide mit einer Spannungsquelle verbunden, deren Anzeige die Spannung in Volt zeigt. Davor eine Lupe, durch die man die Öltröpfchen zwischen den Platten sieht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zerbanik-Versuch    Schwebemethode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster waagrecht verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster senkrecht verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprühen</source>
+        <extracomment>The command column&apos;s buttons are 99 pixels wide at the program&apos;s font: one short word each.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <extracomment>Ends the program.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohne Linien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mit Linien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulations- geschwindigkeit</source>
+        <extracomment>Two lines of 96 pixels: the space is where the line may break.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis:
+Der Tröpchenradius 
+wird angezeigt, wenn 
+das Öltröpchen ange-
+klickt wird.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protokoll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messprotokoll: Messungen sammeln, Ladungen vergleichen, e schätzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkzeuge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messwerkzeuge: Stoppuhr, Fallmethode, Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protokoll wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein nicht gespeichertes Protokoll kann nicht gelesen werden: Die Datei ist beschädigt oder stammt nicht von Zerbanik.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie wurde als „%1“ beiseitegelegt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Protokoll vom %1 mit %2 wurde nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Programm wurde beendet, ohne dass es exportiert war. Wiederherstellen öffnet es im Messprotokoll; Verwerfen löscht es.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,859 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="de_DE">
+<context>
+    <name>Zerbanik</name>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>U in V</source>
+        <translation>U in V</translation>
+    </message>
+    <message>
+        <source>r in µm</source>
+        <translation>r in µm</translation>
+    </message>
+    <message>
+        <source>q in 10^-19 C</source>
+        <translation>q in 10^-19 C</translation>
+    </message>
+    <message>
+        <source>q/e</source>
+        <translation>q/e</translation>
+    </message>
+    <message>
+        <source>Drift in µm/s</source>
+        <translation>Drift in µm/s</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>r aus</source>
+        <translation>r from</translation>
+    </message>
+    <message>
+        <source>Fallzeit in s</source>
+        <translation>fall time in s</translation>
+    </message>
+    <message>
+        <source>Linienabstände</source>
+        <translation>line gaps</translation>
+    </message>
+    <message>
+        <source>in der Schätzung</source>
+        <translation>in the estimate</translation>
+    </message>
+    <message>
+        <source>gleiches Tröpfchen</source>
+        <translation>same droplet</translation>
+    </message>
+    <message>
+        <source>bewegt sich</source>
+        <translation>moving</translation>
+    </message>
+    <message>
+        <source>bewegt sich (mitgezählt)</source>
+        <translation>moving (counted)</translation>
+    </message>
+    <message>
+        <source>über 40 e oder unter 0,4 e: nicht in der Schätzung</source>
+        <translation>above 40 e or below 0.4 e: not in the estimate</translation>
+    </message>
+    <message>
+        <source>Klick</source>
+        <extracomment>Where the radius came from: read on a click on the droplet.</extracomment>
+        <translation>click</translation>
+    </message>
+    <message>
+        <source>Fallzeit</source>
+        <translation>Fall time</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>-fach</source>
+        <extracomment>After the speed factor, read by a screen reader: &quot;2,0-fach&quot; (two times as fast).</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language de|en] [Qt-Optionen]</source>
+        <translation>Usage: zerbanik [-h | --help] [-v | --version] [--scale FACTOR] [--language de|en] [Qt options]</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe und endet.</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Versionsnummer und endet.</source>
+        <translation>Shows the version number and exits.</translation>
+    </message>
+    <message>
+        <source>FAKTOR</source>
+        <translation>FACTOR</translation>
+    </message>
+    <message>
+        <source>Vergrößert das ganze Fenster um FAKTOR (1 bis 4, etwa 1.5). Ohne die Option passt sich das Fenster dem Bildschirm an und lässt Platz für Protokoll und Werkzeuge.</source>
+        <translation>Enlarges the whole window by FACTOR (1 to 4, for example 1.5). Without the option the window fits itself to the screen and leaves room for the log and the tools.</translation>
+    </message>
+    <message>
+        <source>Deutsch (de) oder Englisch (en). Ohne die Option folgt die Sprache dem Desktop: Deutsch für Deutsch und für die C-Einstellung, sonst Englisch.</source>
+        <translation>German (de) or English (en). Without the option the language follows the desktop: German for German and for the C locale, English otherwise.</translation>
+    </message>
+    <message>
+        <source>
+
+Zerbanik – der Öltröpfchenversuch nach der Schwebemethode, als Simulation für den Physikunterricht.
+
+Optionen:
+</source>
+        <translation>
+
+Zerbanik – the oil-drop experiment by the floating method, as a simulation for physics lessons.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
+</source>
+        <translation>
+Qt options such as -display, -platform or -style work as in any Qt program.
+</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1%2“.</source>
+        <translation>Unknown option &quot;%1%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Der Option fehlt ihr Wert (%1).</source>
+        <translation>The option lacks its value (%1).</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“: Zerbanik öffnet keine Dateien.</source>
+        <translation>Unexpected argument &quot;%1&quot;: Zerbanik opens no files.</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht: de oder en.</source>
+        <translation>There is no language &quot;%1&quot;: de or en.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine symbolische Verknüpfung. Es wurde nichts gespeichert – wähle die Datei unter ihrem eigentlichen Pfad.</source>
+        <translation>&quot;%1&quot; is a symbolic link. Nothing was saved – choose the file under its real path.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe). Es wurde nichts gespeichert.</source>
+        <translation>&quot;%1&quot; is not a regular file (but a folder, a device or a pipe). Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ existiert nicht (%2).</source>
+        <translation>The folder &quot;%1&quot; does not exist (%2).</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben von „%1“ ging etwas schief (%2). %3</source>
+        <translation>Something went wrong while writing &quot;%1&quot; (%2). %3</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde nicht verändert.</source>
+        <translation>The file was not changed.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert.</source>
+        <translation>Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Der Zerbanik-Versuch   -   Schwebemethode</source>
+        <translation>The Zerbanik experiment   -   floating method</translation>
+    </message>
+    <message>
+        <source>Infobox</source>
+        <translation>Info box</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Konstanten</source>
+        <translation>Constants</translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie des Protokolls kann in „%1“ nicht angelegt werden: Exportiere es, bevor das Programm endet.</source>
+        <translation>The backup copy of the log cannot be created in &quot;%1&quot;: export the log before the program ends.</translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie des Protokolls konnte nicht geschrieben werden (%1): Exportiere es, bevor das Programm endet.</source>
+        <translation>The backup copy of the log could not be written (%1): export the log before the program ends.</translation>
+    </message>
+    <message>
+        <source>Messprotokoll</source>
+        <translation>Measurement log</translation>
+    </message>
+    <message>
+        <source>Messprotokoll exportieren</source>
+        <translation>Export the measurement log</translation>
+    </message>
+    <message>
+        <source>Messprotokoll.csv</source>
+        <translation>measurement-log.csv</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>Letzte Messung</source>
+        <translation>Last reading</translation>
+    </message>
+    <message>
+        <source>Messung übernehmen</source>
+        <translation>Take reading</translation>
+    </message>
+    <message>
+        <source>Zeile löschen</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>Die markierten Zeilen löschen (Entf). Strg+Z holt sie zurück.</source>
+        <translation>Delete the selected rows (Del). Ctrl+Z brings them back.</translation>
+    </message>
+    <message>
+        <source>Ladungen ausblenden</source>
+        <translation>Hide charges</translation>
+    </message>
+    <message>
+        <source>Exportieren…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Fallmethode: gefallen über</source>
+        <translation>Fall method: fallen over</translation>
+    </message>
+    <message>
+        <source>Gefallene Linienabstände</source>
+        <translation>Line gaps fallen</translation>
+    </message>
+    <message>
+        <source>Fallzeit übernehmen</source>
+        <translation>Take fall time</translation>
+    </message>
+    <message>
+        <source>r aus der Zeit der Stoppuhr (bei 0 V gemessen), U aus dem letzten Klick auf das schwebende Tröpfchen.</source>
+        <translation>r from the stopwatch time (measured at 0 V), U from the last click on the floating droplet.</translation>
+    </message>
+    <message>
+        <source>Histogramm von q/e</source>
+        <translation>Histogram of q/e</translation>
+    </message>
+    <message>
+        <source>Warnung zur Sicherungskopie</source>
+        <translation>Warning about the backup copy</translation>
+    </message>
+    <message>
+        <source>Messprotokoll: Tabelle oder Auswertung</source>
+        <translation>Measurement log: table or analysis</translation>
+    </message>
+    <message>
+        <source>nicht in der Schätzung</source>
+        <translation>not in the estimate</translation>
+    </message>
+    <message>
+        <source>nicht bestimmbar</source>
+        <translation>undetermined</translation>
+    </message>
+    <message>
+        <source>Fall: %1 s, %2 Abst.</source>
+        <extracomment>A fall row: the time as the stopwatch showed it, and the line gaps (&quot;Abst.&quot;: Abstände) fallen.</extracomment>
+        <translation>fall: %1 s, %2 gaps</translation>
+    </message>
+    <message>
+        <source>Nr. %1: U₁/U₂ = %2 = q₂/q₁</source>
+        <translation>no. %1: U₁/U₂ = %2 = q₂/q₁</translation>
+    </message>
+    <message>
+        <source>Fall über </source>
+        <translation>Fall over </translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Noch keine Messung: Klicke zuerst ein Tröpfchen in der Lupe an.</source>
+        <translation>No reading yet: first click a droplet in the lens.</translation>
+    </message>
+    <message>
+        <source>Diese Messung steht schon im Protokoll. Klicke ein Tröpfchen erneut an.</source>
+        <translation>This reading is in the log already. Click a droplet again.</translation>
+    </message>
+    <message>
+        <source>Kein Radius: Beim Anklicken wird er nicht angezeigt. Miss ihn mit der Fallmethode (Stoppuhr, dann „Fallzeit übernehmen“).</source>
+        <translation>No radius: it is not shown on a click. Measure it by the fall method (stopwatch, then &quot;Take fall time&quot;).</translation>
+    </message>
+    <message>
+        <source>Dieses Tröpfchen steht bei %1 V schon im Protokoll (Nr. %2). Miss es bei einer anderen Spannung oder wähle ein anderes.</source>
+        <translation>This droplet is in the log at %1 V already (no. %2). Measure it at another voltage or choose another one.</translation>
+    </message>
+    <message>
+        <source>Gib an, über wie viele Linienabstände (1 bis 6) das Tröpfchen gefallen ist.</source>
+        <translation>Enter over how many line gaps (1 to 6) the droplet fell.</translation>
+    </message>
+    <message>
+        <source>Die Stoppuhr läuft noch: Halte sie an, wenn das Tröpfchen die Linie erreicht.</source>
+        <translation>The stopwatch is still running: stop it when the droplet reaches the line.</translation>
+    </message>
+    <message>
+        <source>Die Stoppuhr zeigt 0 s: Miss zuerst die Fallzeit bei 0 V.</source>
+        <translation>The stopwatch shows 0 s: first measure the fall time at 0 V.</translation>
+    </message>
+    <message>
+        <source>Das Tröpfchen wurde bei 0 V angeklickt: Stelle die Schwebespannung ein und klicke es dann an.</source>
+        <translation>The droplet was clicked at 0 V: set the floating voltage, then click it.</translation>
+    </message>
+    <message>
+        <source>Kein Tröpfchen gewählt: Klicke das Tröpfchen an, wenn es schwebt.</source>
+        <translation>No droplet chosen: click the droplet while it floats.</translation>
+    </message>
+    <message>
+        <source>Keine Zeile: %1</source>
+        <translation>No row: %1</translation>
+    </message>
+    <message>
+        <source>Messung Nr. %1 übernommen: r = %2 µm aus %3 in %4 s.</source>
+        <translation>Reading no. %1 taken: r = %2 µm from %3 in %4 s.</translation>
+    </message>
+    <message>
+        <source>Messung Nr. %1 übernommen.</source>
+        <translation>Reading no. %1 taken.</translation>
+    </message>
+    <message>
+        <source>%1 gelöscht – Strg+Z holt sie zurück.</source>
+        <translation>%1 deleted – Ctrl+Z brings them back.</translation>
+    </message>
+    <message>
+        <source>%1 wiederhergestellt.</source>
+        <translation>%1 restored.</translation>
+    </message>
+    <message>
+        <source>%1 aus dem nicht gespeicherten Protokoll wiederhergestellt.</source>
+        <translation>%1 restored from the unsaved log.</translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert: %1</source>
+        <translation>Not saved: %1</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>Das Messprotokoll wurde nicht gespeichert.
+%1</source>
+        <translation>The measurement log was not saved.
+%1</translation>
+    </message>
+    <message>
+        <source>%1 gespeichert in „%2“%3.</source>
+        <translation>%1 saved in &quot;%2&quot;%3.</translation>
+    </message>
+    <message>
+        <source> (ohne Ladungen)</source>
+        <translation> (without charges)</translation>
+    </message>
+    <message>
+        <source>Die letzte Messung als Zeile ins Protokoll übernehmen.</source>
+        <translation>Take the last reading into the log as a row.</translation>
+    </message>
+    <message>
+        <source>Letzte Messung: U = %1 V, r = %2, %3</source>
+        <translation>Last reading: U = %1 V, r = %2, %3</translation>
+    </message>
+    <message>
+        <source>Drift = %1 µm/s</source>
+        <translation>drift = %1 µm/s</translation>
+    </message>
+    <message>
+        <source>Drift unbekannt (Brownsche Bewegung)</source>
+        <translation>drift unknown (Brownian motion)</translation>
+    </message>
+    <message>
+        <source> – bewegt sich, schwebt nicht</source>
+        <translation> – moving, not floating</translation>
+    </message>
+    <message>
+        <source>Noch keine Messung: Klicke ein schwebendes Tröpfchen in der Lupe an.</source>
+        <translation>No reading yet: click a floating droplet in the lens.</translation>
+    </message>
+    <message>
+        <source> (%1 nicht mitgezählt: bewegt sich)</source>
+        <translation> (%1 not counted: moving)</translation>
+    </message>
+    <message>
+        <source> (%1 nicht in der Schätzung: über %2 e oder unter 0,4 e)</source>
+        <translation> (%1 not in the estimate: above %2 e or below 0.4 e)</translation>
+    </message>
+    <message>
+        <source>Eine Schätzung der Elementarladung erscheint ab drei Messungen mit Ladung</source>
+        <translation>An estimate of the elementary charge appears from three readings with a charge</translation>
+    </message>
+    <message>
+        <source>Keine Schätzung: Eine Ladung ist null</source>
+        <translation>No estimate: a charge is zero</translation>
+    </message>
+    <message>
+        <source>Keine Schätzung: Die Ladungen sind für keinen Wert zwischen 1,3 und 1,9 · 10⁻¹⁹ C ganze Vielfache</source>
+        <translation>No estimate: the charges are whole multiples of no value between 1.3 and 1.9 · 10⁻¹⁹ C</translation>
+    </message>
+    <message>
+        <source>Schätzung der Elementarladung aus %1 Messungen: e ≈ (%2 ± %3) · 10⁻¹⁹ C (± Standardfehler des gewichteten Mittelwerts)</source>
+        <translation>Estimate of the elementary charge from %1 readings: e ≈ (%2 ± %3) · 10⁻¹⁹ C (± standard error of the weighted mean)</translation>
+    </message>
+    <message>
+        <source> – die Ladungen streuen stark und passen schlecht zu Vielfachen einer Ladung</source>
+        <translation> – the charges scatter widely and fit multiples of one charge poorly</translation>
+    </message>
+    <message>
+        <source>Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± 2 Standardfehler) – noch zu ungenau für einen Wert: weitere Messungen, Spannung in 0,1-V-Schritten oder Fall über mehr Linienabstände</source>
+        <translation>From %1 readings e lies between %2 and %3 · 10⁻¹⁹ C (± 2 standard errors) – still too rough for one value: more readings, the voltage in 0.1 V steps or falls over more line gaps</translation>
+    </message>
+    <message>
+        <source>Die Messungen passen zu %1 · 10⁻¹⁹ C – %2</source>
+        <translation>The readings fit %1 · 10⁻¹⁹ C – %2</translation>
+    </message>
+    <message>
+        <source>miss Tröpfchen mit anderen Ladungen</source>
+        <translation>measure droplets with other charges</translation>
+    </message>
+    <message>
+        <source>weitere oder genauere Messungen unterscheiden sie</source>
+        <translation>more or more precise readings tell them apart</translation>
+    </message>
+    <message>
+        <source>Angehakt: trotzdem in Histogramm und Schätzung mitzählen.</source>
+        <translation>Ticked: count it in the histogram and the estimate all the same.</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 oder weniger als 0,4 Elementarladungen: So lädt sich kein Tröpfchen dieses Versuchs auf. Die Messung bleibt aus der Schätzung.</source>
+        <translation>More than %1 or fewer than 0.4 elementary charges: no droplet of this experiment carries such a charge. The reading stays out of the estimate.</translation>
+    </message>
+    <message>
+        <source>Bei Brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick durch das Zittern.</source>
+        <translation>No drift under Brownian motion: only a look through the jitter shows whether the droplet floated.</translation>
+    </message>
+    <message>
+        <source>Fallmethode: Fallzeit und Zahl der Linienabstände (je 10 µm), aus denen r berechnet ist.</source>
+        <translation>Fall method: the fall time and the number of line gaps (10 µm each) from which r is calculated.</translation>
+    </message>
+    <message>
+        <source>Bei 0 V hält keine elektrische Kraft das Tröpfchen: q = … / U ist nicht bestimmt.</source>
+        <translation>At 0 V no electric force holds the droplet: q = … / U is undetermined.</translation>
+    </message>
+    <message>
+        <source>q in 10⁻¹⁹ C</source>
+        <translation>q in 10⁻¹⁹ C</translation>
+    </message>
+    <message>
+        <source>Woher der Radius stammt: „Klick“ – beim Anklicken abgelesen, „Fallzeit“ – mit der Fallmethode gemessen.</source>
+        <translation>Where the radius comes from: &quot;click&quot; – read on a click, &quot;fall&quot; – measured by the fall method.</translation>
+    </message>
+    <message>
+        <source>Dasselbe Tröpfchen bei zwei Spannungen (etwa nach einer Ladungsänderung durch die Röntgenquelle), nur bei Messungen, die zählen: Der Radius kürzt sich heraus, q₂/q₁ = U₁/U₂. Prüfe, ob das ein Bruch kleiner ganzer Zahlen n₂/n₁ ist.</source>
+        <translation>The same droplet at two voltages (after the X-ray source changed its charge, for example), only for readings that count: the radius cancels, q₂/q₁ = U₁/U₂. Check that it is a fraction of small whole numbers n₂/n₁.</translation>
+    </message>
+    <message>
+        <source>Senkrechte Geschwindigkeit beim Anklicken, positiv nach oben: je näher an 0, desto besser schwebte das Tröpfchen.</source>
+        <translation>Vertical velocity at the click, upward positive: the closer to 0, the better the droplet floated.</translation>
+    </message>
+    <message>
+        <source>„bewegt sich“: schneller als %1 µm/s – das Tröpfchen schwebte nicht (etwa 1 V neben dem Schwebepunkt). Solche Messungen zählen nur, wenn sie angehakt sind.</source>
+        <translation>&quot;moving&quot;: faster than %1 µm/s – the droplet did not float (about 1 V off the floating point). Such readings count only when ticked.</translation>
+    </message>
+    <message>
+        <source>Tröpfchenradius</source>
+        <translation>Droplet radius</translation>
+    </message>
+    <message>
+        <source>Bei 0 V sinkt ein Tröpfchen gleichförmig. Miss die Zeit t für n Linienabstände („mit Linien“: &lt;nobr&gt;%1 µm&lt;/nobr&gt; je Abstand): &lt;nobr&gt;v = n · %1 µm / t&lt;/nobr&gt;.&lt;br&gt;Stokes: &lt;nobr&gt;r = √(9·η·v / (2·ρ&lt;sub&gt;Öl&lt;/sub&gt;·g))&lt;/nobr&gt; mit &lt;nobr&gt;η = %2·10⁻⁵ Pa·s&lt;/nobr&gt;, &lt;nobr&gt;ρ&lt;sub&gt;Öl&lt;/sub&gt; = %3 kg/m³&lt;/nobr&gt;, &lt;nobr&gt;g = %4 m/s²&lt;/nobr&gt;.</source>
+        <translation>At 0 V a droplet sinks at a steady speed. Measure the time t for n line gaps (&quot;with lines&quot;: &lt;nobr&gt;%1 µm&lt;/nobr&gt; per gap): &lt;nobr&gt;v = n · %1 µm / t&lt;/nobr&gt;.&lt;br&gt;Stokes: &lt;nobr&gt;r = √(9·η·v / (2·ρ&lt;sub&gt;oil&lt;/sub&gt;·g))&lt;/nobr&gt; with &lt;nobr&gt;η = %2·10⁻⁵ Pa·s&lt;/nobr&gt;, &lt;nobr&gt;ρ&lt;sub&gt;oil&lt;/sub&gt; = %3 kg/m³&lt;/nobr&gt;, &lt;nobr&gt;g = %4 m/s²&lt;/nobr&gt;.</translation>
+    </message>
+    <message>
+        <source>Messwerkzeuge</source>
+        <translation>Measuring tools</translation>
+    </message>
+    <message>
+        <source>Stoppuhr</source>
+        <translation>Stopwatch</translation>
+    </message>
+    <message>
+        <source>Start/Stopp (S)</source>
+        <translation>Start/stop (S)</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen (R)</source>
+        <translation>Reset (R)</translation>
+    </message>
+    <message>
+        <source>Startet oder hält die Stoppuhr an (Taste S). Sie misst die Zeit im Versuch.</source>
+        <translation>Starts or stops the stopwatch (key S). It measures the time in the experiment.</translation>
+    </message>
+    <message>
+        <source>Hält die Stoppuhr an und setzt sie auf null (Taste R).</source>
+        <translation>Stops the stopwatch and sets it to zero (key R).</translation>
+    </message>
+    <message>
+        <source>so schnell der Rechner kann</source>
+        <translation>as fast as the computer can</translation>
+    </message>
+    <message>
+        <source>Zeitlupe: 1&#xa0;s im Versuch = %1&#xa0;s</source>
+        <translation>Slow motion: 1&#xa0;s takes %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Pace</translation>
+    </message>
+    <message>
+        <source>Eine gleichmäßige Zeitlupe läuft auf jedem Rechner gleich schnell und lässt den Prozessor ruhen; die Simulationsgeschwindigkeit gilt dann nicht.</source>
+        <translation>A steady slow motion runs equally fast on every computer and lets the processor rest; the simulation speed does not apply then.</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo:</source>
+        <translation>&amp;Pace:</translation>
+    </message>
+    <message>
+        <source>Fallmethode</source>
+        <translation>Fall method</translation>
+    </message>
+    <message>
+        <source>Radius beim Anklicken anzeigen</source>
+        <translation>Show the radius on a click</translation>
+    </message>
+    <message>
+        <source>Aus: Ein Klick wählt das Tröpfchen, zeigt aber „r = ?“ – den Radius finden die Schülerinnen und Schüler mit der Fallmethode.</source>
+        <translation>Off: a click chooses the droplet but shows &quot;r = ?&quot; – the pupils find the radius by the fall method.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Hält die Tröpfchen an, wo sie sind, und lässt sie weiterlaufen.</source>
+        <translation>Holds the droplets where they are, and lets them go on.</translation>
+    </message>
+    <message>
+        <source>Wie im echten Labor</source>
+        <translation>As in a real laboratory</translation>
+    </message>
+    <message>
+        <source>Röntgenquelle</source>
+        <translation>X-ray source</translation>
+    </message>
+    <message>
+        <source>Röntgenstrahlung ändert die Ladung der Tröpfchen ab und zu um genau eine Elementarladung. Ein schwebendes Tröpfchen beginnt plötzlich zu steigen oder zu sinken. Stelle es neu ein und vergleiche: U₁/U₂ = n₂/n₁ – dasselbe Tröpfchen, zwei ganzzahlige Ladungen.</source>
+        <translation>X-rays now and then change the droplets’ charge by exactly one elementary charge. A floating droplet suddenly starts to rise or sink. Set it floating again and compare: U₁/U₂ = n₂/n₁ – the same droplet, two whole-number charges.</translation>
+    </message>
+    <message>
+        <source>Brownsche Bewegung</source>
+        <translation>Brownian motion</translation>
+    </message>
+    <message>
+        <source>Luftmoleküle stoßen die Tröpfchen zufällig an: Sie zittern, kleine am stärksten. So sieht man, warum ein Tröpfchen im echten Versuch kaum in der Schwebe zu halten ist.</source>
+        <translation>Air molecules knock the droplets at random: they jitter, small ones the most. This shows why a droplet can hardly be kept floating in the real experiment.</translation>
+    </message>
+    <message>
+        <source>&amp;Kurz bestrahlen</source>
+        <translation>&amp;Brief exposure</translation>
+    </message>
+    <message>
+        <source>Bestrahlt die Tröpfchen einen Augenblick (%1&#xa0;s im Versuch): Manche gewinnen oder verlieren eine Elementarladung, die meisten höchstens eine. Stelle das Tröpfchen dann neu ein.</source>
+        <translation>Irradiates the droplets for a moment (%1&#xa0;s in the experiment): some gain or lose an elementary charge, most at most one. Then set the droplet floating again.</translation>
+    </message>
+    <message>
+        <source>Spannung</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Feineinstellung in Zehntelvolt</source>
+        <translation>Fine setting in tenths of a volt</translation>
+    </message>
+    <message>
+        <source>Zehntelvolt zur Spannung des Schiebers (auch Umschalt+↑/↓ aus jedem Fenster): So schwebt auch ein Tröpfchen, das bei wenigen Volt schwebt, genau.</source>
+        <translation>Tenths of a volt added to the slider’s voltage (also Shift+↑/↓ from any window): so that a droplet floating at a few volts floats exactly too.</translation>
+    </message>
+    <message>
+        <source>&amp;Fein:</source>
+        <translation>F&amp;ine:</translation>
+    </message>
+    <message>
+        <source>&amp;Umpolen</source>
+        <translation>&amp;Reverse polarity</translation>
+    </message>
+    <message>
+        <source>Vertauscht Plus und Minus der Platten: Die obere Platte wird negativ, und negativ geladene Tröpfchen lassen sich in die Schwebe bringen.</source>
+        <translation>Swaps plus and minus of the plates: the upper plate becomes negative, and negatively charged droplets can be made to float.</translation>
+    </message>
+    <message>
+        <source>Spannung aus jedem Fenster: ↑&#xa0;↓&#xa0;1&#xa0;V, Umschalt+↑&#xa0;↓&#xa0;0,1&#xa0;V, Bild&#xa0;↑&#xa0;↓&#xa0;2&#xa0;V, Pos1&#xa0;500&#xa0;V, Ende&#xa0;0&#xa0;V</source>
+        <translation>Voltage from any window: ↑&#xa0;↓&#xa0;1&#xa0;V, Shift+↑&#xa0;↓&#xa0;0.1&#xa0;V, PgUp&#xa0;PgDn&#xa0;2&#xa0;V, Home&#xa0;500&#xa0;V, End&#xa0;0&#xa0;V</translation>
+    </message>
+    <message>
+        <source>Tasten für die Spannung</source>
+        <translation>Keys for the voltage</translation>
+    </message>
+    <message>
+        <source>Messwerkzeuge senkrecht verschieben</source>
+        <translation>Scroll the measuring tools vertically</translation>
+    </message>
+    <message>
+        <source>Zeit im Versuch: wird gemessen …</source>
+        <translation>Time in the experiment: being measured …</translation>
+    </message>
+    <message>
+        <source>Die Zeit im Versuch steht still.</source>
+        <translation>Time in the experiment stands still.</translation>
+    </message>
+    <message>
+        <source>Zeitlupe: 1&#xa0;s im Versuch ≈&#xa0;%1&#xa0;s</source>
+        <translation>Slow motion: 1&#xa0;s takes ≈&#xa0;%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Zeitraffer: 1&#xa0;s im Versuch ≈&#xa0;%1&#xa0;s</source>
+        <translation>Fast motion: 1&#xa0;s takes ≈&#xa0;%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Das Messprotokoll ist nicht gespeichert.</source>
+        <translation>The measurement log is not saved.</translation>
+    </message>
+    <message>
+        <source>Beim Beenden gehen die Messungen verloren, die nicht exportiert sind.</source>
+        <translation>Quitting loses the readings that are not exported.</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit</source>
+        <translation>Simulation speed</translation>
+    </message>
+    <message>
+        <source>Spannung in Schritten von 1 V</source>
+        <translation>Voltage in steps of 1 V</translation>
+    </message>
+    <message>
+        <source>Spannung um 1 V erhöhen</source>
+        <translation>Raise the voltage by 1 V</translation>
+    </message>
+    <message>
+        <source>Spannung um 1 V senken</source>
+        <translation>Lower the voltage by 1 V</translation>
+    </message>
+    <message>
+        <source>Spannung in Volt</source>
+        <translation>Voltage in volts</translation>
+    </message>
+    <message>
+        <source>Hinweis senkrecht verschieben</source>
+        <translation>Scroll the note vertically</translation>
+    </message>
+    <message>
+        <source>Hinweis waagrecht verschieben</source>
+        <translation>Scroll the note horizontally</translation>
+    </message>
+    <message>
+        <source>Tröpfchenradius schließen</source>
+        <translation>Close the droplet radius</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Lens</translation>
+    </message>
+    <message>
+        <source>Blick durch die Lupe in den Kondensator: die Öltröpfchen als dunkle Scheibchen. Taste N wählt das nächste Tröpfchen und zeigt seinen Radius.</source>
+        <translation>View through the lens into the capacitor: the oil droplets as small dark discs. Key N chooses the next droplet and shows its radius.</translation>
+    </message>
+    <message>
+        <source>Klicke ein Tröpfchen an, um seinen Radius zu sehen – oder wähle mit der Taste N das nächste.</source>
+        <translation>Click a droplet to see its radius – or choose the next one with key N.</translation>
+    </message>
+    <message>
+        <source>Versuchsaufbau</source>
+        <translation>Apparatus</translation>
+    </message>
+    <message>
+        <source>Ein Plattenkondensator mit roter Platte oben und blauer Platte unten, beide mit einer Spannungsquelle verbunden, deren Anzeige die Spannung in Volt zeigt. Davor eine Lupe, durch die man die Öltröpfchen zwischen den Platten sieht.</source>
+        <translation>A parallel-plate capacitor with a red plate at the top and a blue plate at the bottom, both connected to a voltage source whose display shows the voltage in volts. In front of it a lens through which the oil droplets between the plates are seen.</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit: %1</source>
+        <translation>Simulation speed: %1</translation>
+    </message>
+    <message>
+        <source>Zerbanik-Versuch    Schwebemethode</source>
+        <translation>Zerbanik experiment    floating method</translation>
+    </message>
+    <message>
+        <source>Fenster waagrecht verschieben</source>
+        <translation>Scroll the window horizontally</translation>
+    </message>
+    <message>
+        <source>Fenster senkrecht verschieben</source>
+        <translation>Scroll the window vertically</translation>
+    </message>
+    <message>
+        <source>Sprühen</source>
+        <extracomment>The command column&apos;s buttons are 99 pixels wide at the program&apos;s font: one short word each.</extracomment>
+        <translation>Spray</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <extracomment>Ends the program.</extracomment>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>ohne Linien</source>
+        <translation>no lines</translation>
+    </message>
+    <message>
+        <source>mit Linien</source>
+        <translation>with lines</translation>
+    </message>
+    <message>
+        <source>Simulations- geschwindigkeit</source>
+        <extracomment>Two lines of 96 pixels: the space is where the line may break.</extracomment>
+        <translation>Simulation speed</translation>
+    </message>
+    <message>
+        <source>Hinweis:
+Der Tröpchenradius 
+wird angezeigt, wenn 
+das Öltröpchen ange-
+klickt wird.</source>
+        <translation>Note:
+The droplet radius 
+is shown when 
+you click the oil 
+droplet.</translation>
+    </message>
+    <message>
+        <source>Protokoll</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Messprotokoll: Messungen sammeln, Ladungen vergleichen, e schätzen</source>
+        <translation>Measurement log: collect readings, compare charges, estimate e</translation>
+    </message>
+    <message>
+        <source>Werkzeuge</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Messwerkzeuge: Stoppuhr, Fallmethode, Pause</source>
+        <translation>Measuring tools: stopwatch, fall method, pause</translation>
+    </message>
+    <message>
+        <source>Protokoll wiederherstellen</source>
+        <translation>Restore the log</translation>
+    </message>
+    <message>
+        <source>Ein nicht gespeichertes Protokoll kann nicht gelesen werden: Die Datei ist beschädigt oder stammt nicht von Zerbanik.</source>
+        <translation>An unsaved log cannot be read: the file is damaged or does not come from Zerbanik.</translation>
+    </message>
+    <message>
+        <source>Sie wurde als „%1“ beiseitegelegt.</source>
+        <translation>It was put aside as &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Das Protokoll vom %1 mit %2 wurde nicht gespeichert.</source>
+        <translation>The log of %1 with %2 was not saved.</translation>
+    </message>
+    <message>
+        <source>Das Programm wurde beendet, ohne dass es exportiert war. Wiederherstellen öffnet es im Messprotokoll; Verwerfen löscht es.</source>
+        <translation>The program ended before the log was exported. Restore opens it in the measurement log; Discard deletes it.</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Restore</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zeile(n)</source>
+        <translation>
+            <numerusform>%n row</numerusform>
+            <numerusform>%n rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Linienabstände</source>
+        <comment>suffix</comment>
+        <extracomment>The spin box&apos;s suffix after the number of line gaps (1 to 6).</extracomment>
+        <translation>
+            <numerusform> line gap</numerusform>
+            <numerusform> line gaps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Linienabständen</source>
+        <comment>fallen over</comment>
+        <translation>
+            <numerusform>%n line gap</numerusform>
+            <numerusform>%n line gaps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Messung(en) außerhalb von 0 bis 11 e, nicht im Bild.</source>
+        <translation>
+            <numerusform>%n reading lies outside 0 to 11 e and is not in the chart.</numerusform>
+            <numerusform>%n readings lie outside 0 to 11 e and are not in the chart.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Messung(en)</source>
+        <translation>
+            <numerusform>%n reading</numerusform>
+            <numerusform>%n readings</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
