@@ -4,6 +4,7 @@
 #include "form_fixture.h"
 #include "model/droplet_table.h"
 #include "ui/info_panel.h"
+#include "ui/csv_export.h"
 #include "ui/language.h"
 #include "ui/measurement_log_window.h"
 #include "ui/texts.h"
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +23,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 namespace {
@@ -40,11 +43,11 @@ QStringList TextsThatDoNotFit(const QList<QWidget*>& windows)
             } else if (auto* label = qobject_cast<QLabel*>(w)) {
                 if (label->text().isEmpty() || !label->pixmap().isNull())
                     continue;
-                const int needed = label->wordWrap() ? label->heightForWidth(label->contentsRect().width())
-                                                     : label->sizeHint().height();
-                if (label->wordWrap() ? needed > label->contentsRect().height() + 1
+                const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+                if (label->wordWrap() ? needed > label->height()
                                       : label->width() < label->minimumSizeHint().width())
-                    problems << where + QStringLiteral("label \"%1\"").arg(label->text().left(60));
+                    problems << where + QStringLiteral("label \"%1\" %2×%3, needs %4").arg(label->text().left(60))
+                                            .arg(label->width()).arg(label->height()).arg(needed);
             } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
                 if (group->width() < group->fontMetrics().horizontalAdvance(group->title()) + 16)
                     problems << where + QStringLiteral("group \"%1\"").arg(group->title());
@@ -125,8 +128,12 @@ void TestLanguage::windowsInBothLanguages_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("spray");
     QTest::addColumn<QString>("tools");
-    QTest::newRow("de") << "de" << "Sprühen" << "Messwerkzeuge";
-    QTest::newRow("en") << "en" << "Spray" << "Measuring tools";
+    QTest::addColumn<QString>("spoken"); // in the info page's text for a screen reader
+    QTest::addColumn<QString>("csvHeader");
+    QTest::newRow("de") << "de" << "Sprühen" << "Messwerkzeuge" << "q gleich vier Drittel mal pi mal rho"
+                        << "Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus;";
+    QTest::newRow("en") << "en" << "Spray" << "Measuring tools" << "q equals four thirds times pi times rho"
+                        << "No.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Note;r from;";
 }
 
 // Main window, info pages, the log with rows of every kind (moving, left out, a fall, a pair),
@@ -137,10 +144,14 @@ void TestLanguage::windowsInBothLanguages()
     QFETCH(QString, language);
     QFETCH(QString, spray);
     QFETCH(QString, tools);
+    QFETCH(QString, spoken);
+    QFETCH(QString, csvHeader);
     useLanguage(language);
     m_fixture.germanNumbers = language == QLatin1String("de");
     m_fixture.Open();
     QCOMPARE(QAccessible::queryAccessibleInterface(form().Button2)->text(QAccessible::Name), spray);
+    const QString page = QAccessible::queryAccessibleInterface(form().Image2)->text(QAccessible::Description);
+    QVERIFY2(page.contains(spoken), qPrintable(page));
     QStringList problems = TextsThatDoNotFit({&form()});
     form().Button5->click(); // Info
     for (QAbstractButton* page : {form().Button6, form().Button7, form().Button8}) {
@@ -173,12 +184,32 @@ void TestLanguage::windowsInBothLanguages()
     QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
     QVERIFY(log.TakeFallMeasurement(1));
     QCOMPARE(log.Measurements().size(), std::size_t{4});
+    QTemporaryDir folder;
+    const QString csvPath = folder.filePath(QStringLiteral("log.csv"));
+    QCOMPARE(ExportMeasurementsCsv(csvPath, log.Measurements(), true), QString());
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QVERIFY2(QString::fromUtf8(csv.readAll().mid(3)).startsWith(csvHeader), qPrintable(csvHeader)); // after the byte order mark
     for (const QSize size : {QSize(1014, 420), QSize(560, 420)}) { // wide, and narrow with tabs
         log.resize(size);
         QCoreApplication::processEvents();
         problems << TextsThatDoNotFit({&log});
     }
     // As placed beside the layout on a 1366 × 768 screen: 345 pixels wide, 383 high.
+    // The question on quitting with unsaved readings: its texts, then "Abbrechen".
+    QStringList question;
+    After(300, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            question << box->text() << TextsThatDoNotFit({box});
+            box->escapeButton()->click();
+        }
+    });
+    form().Ende->click();
+    QVERIFY2(!question.isEmpty(), "no question on quitting with unsaved readings");
+    QCOMPARE(question.first(), Texts::tr("Das Messprotokoll ist nicht gespeichert."));
+    problems << question.mid(1);
+    QCOMPARE(m_fixture.endRequests, 0);
+
     form().Tools()->SetWide(false);
     form().Tools()->resize(345, 383);
     QCoreApplication::processEvents();
