@@ -286,7 +286,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     <message>
         <source>Fall: %1 s, %2 Abst.</source>
         <extracomment>A fall row: the time as the stopwatch showed it, and the line gaps (&quot;Abst.&quot;: Abstände) fallen.</extracomment>
-        <translation>fall: %1 s, %2 gaps</translation>
+        <translation>fall: %1 s, gaps: %2</translation>
     </message>
     <message>
         <source>Nr. %1: U₁/U₂ = %2 = q₂/q₁</source>
@@ -354,7 +354,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>%1 gelöscht – Strg+Z holt sie zurück.</source>
-        <translation>%1 deleted – Ctrl+Z brings them back.</translation>
+        <translation>%1 deleted – Ctrl+Z undoes this.</translation>
     </message>
     <message>
         <source>%1 wiederhergestellt.</source>
