@@ -12,9 +12,14 @@ TCsvTexts CsvTexts()
 {
     const auto text = [](const char* source) { return Texts::tr(source).toStdString(); };
     TCsvTexts texts;
-    texts.Columns = {text(QT_TRANSLATE_NOOP("Zerbanik", "Nr.")), text(QT_TRANSLATE_NOOP("Zerbanik", "U in V")), text(QT_TRANSLATE_NOOP("Zerbanik", "r in µm")), text(QT_TRANSLATE_NOOP("Zerbanik", "q in 10^-19 C")), text(QT_TRANSLATE_NOOP("Zerbanik", "q/e")), text(QT_TRANSLATE_NOOP("Zerbanik", "Drift in µm/s")),
-                     text(QT_TRANSLATE_NOOP("Zerbanik", "Hinweis")), text(QT_TRANSLATE_NOOP("Zerbanik", "r aus")), text(QT_TRANSLATE_NOOP("Zerbanik", "Fallzeit in s")), text(QT_TRANSLATE_NOOP("Zerbanik", "Linienabstände")),
-                     text(QT_TRANSLATE_NOOP("Zerbanik", "in der Schätzung")), text(QT_TRANSLATE_NOOP("Zerbanik", "gleiches Tröpfchen"))};
+    texts.Columns = {
+        text(QT_TRANSLATE_NOOP("Zerbanik", "Nr.")),           text(QT_TRANSLATE_NOOP("Zerbanik", "U in V")),
+        text(QT_TRANSLATE_NOOP("Zerbanik", "r in µm")),       text(QT_TRANSLATE_NOOP("Zerbanik", "q in 10^-19 C")),
+        text(QT_TRANSLATE_NOOP("Zerbanik", "q/e")),           text(QT_TRANSLATE_NOOP("Zerbanik", "Drift in µm/s")),
+        text(QT_TRANSLATE_NOOP("Zerbanik", "Hinweis")),       text(QT_TRANSLATE_NOOP("Zerbanik", "r aus")),
+        text(QT_TRANSLATE_NOOP("Zerbanik", "Fallzeit in s")), text(QT_TRANSLATE_NOOP("Zerbanik", "Linienabstände")),
+        text(QT_TRANSLATE_NOOP("Zerbanik", "in der Schätzung")),
+        text(QT_TRANSLATE_NOOP("Zerbanik", "gleiches Tröpfchen"))};
     texts.Moving = text(QT_TRANSLATE_NOOP("Zerbanik", "bewegt sich"));
     texts.MovingCounted = text(QT_TRANSLATE_NOOP("Zerbanik", "bewegt sich (mitgezählt)"));
     texts.LeftOut = text(QT_TRANSLATE_NOOP("Zerbanik", "über 40 e oder unter 0,4 e: nicht in der Schätzung"));
