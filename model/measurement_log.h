@@ -4,6 +4,7 @@
 #include "model/charge_estimate.h"
 #include "model/physical_constants.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,7 +36,7 @@ inline constexpr double kFloatingDriftLimit = 0.5e-6; // m/s
 // Under Brownian motion no drift is recorded (NaN): the jitter hides it from the pupil too.
 inline bool HasDrift(const TMeasurement& m)
 {
-    return m.Drift == m.Drift;
+    return !std::isnan(m.Drift);
 }
 
 inline bool IsMoving(const TMeasurement& m)

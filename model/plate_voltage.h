@@ -4,7 +4,7 @@
 // The plate voltage beyond the slider's whole volts: a fine adjustment in tenths of a volt and the
 // polarity. Untouched (0 tenths, upper plate positive) the plate voltage is exactly the slider's
 // whole volts; the droplets, the pictures and the readings are those of the slider alone.
-extern int VoltageTenths;          // 0 .. 9, added to the whole volts below the highest voltage
+extern int VoltageTenths;          // 0 .. 9, added to the whole volts below the highest voltage (0 at it)
 extern bool PolarityReversed;      // the upper plate negative: the field, and the force on q, reversed
 extern bool LastVoltageStepFine;   // the latest change of the voltage was a tenth of a volt
 

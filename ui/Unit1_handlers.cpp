@@ -36,6 +36,8 @@
 void TForm1::TrackBar1Change()
 {
     UpDown1->SetPosition(static_cast<qint16>(VoltsAtSliderPosition(TrackBar1->value())));
+    if (VoltsAtSliderPosition(TrackBar1->value()) == kHighestVolts)
+        VoltageTenths = 0; // 500,0 V is the top: no tenths above it, shown or kept
     LastVoltageStepFine = false;
     UpdateVoltage();
 }
@@ -63,7 +65,8 @@ void TForm1::StepVoltageFine(int tenths)
 
 void TForm1::SetVoltageTenths(int tenths)
 {
-    VoltageTenths = std::clamp(tenths, 0, kTenthsPerVolt - 1);
+    const bool atTheTop = VoltsAtSliderPosition(TrackBar1->value()) == kHighestVolts;
+    VoltageTenths = atTheTop ? 0 : std::clamp(tenths, 0, kTenthsPerVolt - 1);
     LastVoltageStepFine = true;
     UpdateVoltage();
 }

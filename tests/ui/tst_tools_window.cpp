@@ -411,6 +411,15 @@ void TestToolsWindow::fineVoltageAndPolarity()
     tools().FineVoltageBox->setValue(0.0);
     QCOMPARE(form().Edit2->text(), QStringLiteral("94"));
     QCOMPARE(Voltage, 94.0L);
+    // The top is 500,0 V: tenths set there are not kept, and "Fein" says so.
+    tools().FineVoltageBox->setValue(0.3);
+    form().TrackBar1->setValue(0);
+    QCOMPARE(Voltage, 500.0L);
+    QCOMPARE(tools().FineVoltageBox->value(), 0.0);
+    tools().FineVoltageBox->setValue(0.2);
+    QCOMPARE(tools().FineVoltageBox->value(), 0.0);
+    form().TrackBar1->setValue(500 - 94);
+    QCOMPARE(Voltage, 94.0L);
 
     tools().ReversePolarityBox->click();
     QCOMPARE(Voltage, -94.0L);
