@@ -9,12 +9,16 @@ int VoltageTenths = 0;
 bool PolarityReversed = false;
 bool LastVoltageStepFine = false;
 
+int TenthsAllowedAt(int sliderPosition, int tenths)
+{
+    return VoltsAtSliderPosition(sliderPosition) == kHighestVolts ? 0 : std::clamp(tenths, 0, kTenthsPerVolt - 1);
+}
+
 long double PlateVoltage(int sliderPosition)
 {
-    const int whole = VoltsAtSliderPosition(sliderPosition);
-    long double volts = whole;
-    if (VoltageTenths != 0 && whole < kHighestVolts)
-        volts += static_cast<long double>(VoltageTenths) / kTenthsPerVolt;
+    long double volts = VoltsAtSliderPosition(sliderPosition);
+    if (const int tenths = TenthsAllowedAt(sliderPosition, VoltageTenths); tenths != 0)
+        volts += static_cast<long double>(tenths) / kTenthsPerVolt;
     return PolarityReversed ? -volts : volts;
 }
 
@@ -25,8 +29,7 @@ double VoltageStepInUse()
 
 int StepVoltageByTenths(int sliderPosition, int tenths)
 {
-    const int whole = VoltsAtSliderPosition(sliderPosition);
-    const int now = whole * kTenthsPerVolt + (whole < kHighestVolts ? VoltageTenths : 0);
+    const int now = VoltsAtSliderPosition(sliderPosition) * kTenthsPerVolt + TenthsAllowedAt(sliderPosition, VoltageTenths);
     const int next = std::clamp(now + tenths, 0, kHighestVolts * kTenthsPerVolt);
     VoltageTenths = next % kTenthsPerVolt;
     return SliderPositionForVolts(next / kTenthsPerVolt);

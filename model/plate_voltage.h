@@ -10,6 +10,10 @@ extern bool LastVoltageStepFine;   // the latest change of the voltage was a ten
 
 inline constexpr int kTenthsPerVolt = 10;
 
+// The tenths that can stand at this slider position: 0 … 9, none at the highest voltage (500,0 V
+// is the top). The one rule for the tenths, wherever they are set or read.
+int TenthsAllowedAt(int sliderPosition, int tenths);
+
 // The signed plate voltage at this slider position, with the tenths and the polarity.
 long double PlateVoltage(int sliderPosition);
 

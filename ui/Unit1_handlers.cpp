@@ -30,14 +30,12 @@
 #include <QShortcut>
 #include <QSlider>
 
-#include <algorithm>
 #include <cmath>
 
 void TForm1::TrackBar1Change()
 {
     UpDown1->SetPosition(static_cast<qint16>(VoltsAtSliderPosition(TrackBar1->value())));
-    if (VoltsAtSliderPosition(TrackBar1->value()) == kHighestVolts)
-        VoltageTenths = 0; // 500,0 V is the top: no tenths above it, shown or kept
+    VoltageTenths = TenthsAllowedAt(TrackBar1->value(), VoltageTenths); // none kept at the top
     LastVoltageStepFine = false;
     UpdateVoltage();
 }
@@ -65,8 +63,7 @@ void TForm1::StepVoltageFine(int tenths)
 
 void TForm1::SetVoltageTenths(int tenths)
 {
-    const bool atTheTop = VoltsAtSliderPosition(TrackBar1->value()) == kHighestVolts;
-    VoltageTenths = atTheTop ? 0 : std::clamp(tenths, 0, kTenthsPerVolt - 1);
+    VoltageTenths = TenthsAllowedAt(TrackBar1->value(), tenths);
     LastVoltageStepFine = true;
     UpdateVoltage();
 }
