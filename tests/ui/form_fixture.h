@@ -118,3 +118,18 @@ public:
 private:
     QTimer m_timer;
 };
+
+// What the window tests share: the program set up once, a fresh main window before each test and
+// its end after it. germanNumbers: shown numbers as in a German classroom, whatever the locale.
+class TFormTest : public QObject {
+    Q_OBJECT
+protected:
+    explicit TFormTest(bool germanNumbers) { m_fixture.germanNumbers = germanNumbers; }
+    TForm1& form() { return *m_fixture.form; }
+    FormFixture m_fixture;
+
+private slots:
+    void initTestCase() { PrepareApplication(); }
+    void init() { m_fixture.Open(); }
+    void cleanup() { m_fixture.Close(); }
+};

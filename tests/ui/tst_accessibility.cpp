@@ -48,21 +48,14 @@ double Contrast(QColor a, QColor b)
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public TFormTest {
     Q_OBJECT
+public:
+    TestAccessibility() : TFormTest(true) {}
+
 private:
-    FormFixture m_fixture;
-    TForm1& form() { return *m_fixture.form; }
 
 private slots:
-    void initTestCase()
-    {
-        PrepareApplication();
-        m_fixture.germanNumbers = true;
-    }
-    void init() { m_fixture.Open(); }
-    void cleanup() { m_fixture.Close(); }
-
     void voltageKeysAfterAnyClick_data();
     void voltageKeysAfterAnyClick();
     void voltageKeysInEveryWindow_data();

@@ -26,17 +26,14 @@ void QueueClick(QPushButton* button)
 
 } // namespace
 
-class TestExperimentControls : public QObject {
+class TestExperimentControls : public TFormTest {
     Q_OBJECT
+public:
+    TestExperimentControls() : TFormTest(false) {}
+
 private:
-    FormFixture m_fixture;
-    TForm1& form() { return *m_fixture.form; }
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
-    void init() { m_fixture.Open(); }
-    void cleanup() { m_fixture.Close(); }
-
     void timeStepOfTheFirstPass_data();
     void timeStepOfTheFirstPass();
     void sprayWhileRunningAddsFive();

@@ -264,16 +264,12 @@ private:
 
 } // namespace
 
-class TestInputStorm : public QObject {
+class TestInputStorm : public TFormTest {
     Q_OBJECT
-private:
-    FormFixture m_fixture;
+public:
+    TestInputStorm() : TFormTest(false) {}
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
-    void init() { m_fixture.Open(); }
-    void cleanup() { m_fixture.Close(); }
-
     void storm_data();
     void storm();
 };

@@ -15,11 +15,12 @@
 #include <QSlider>
 #include <QWindow>
 
-class TestLensPopup : public QObject {
+class TestLensPopup : public TFormTest {
     Q_OBJECT
-    FormFixture m_fixture;
-    TForm1& form() { return *m_fixture.form; }
+public:
+    TestLensPopup() : TFormTest(true) {}
 
+private:
     // The lens as the screen shows it now, in device pixels.
     QImage LensOnScreen()
     {
@@ -29,14 +30,6 @@ class TestLensPopup : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        PrepareApplication();
-        m_fixture.germanNumbers = true;
-    }
-    void init() { m_fixture.Open(); }
-    void cleanup() { m_fixture.Close(); }
-
     void closedPopupLeavesNoTrace();
     void popupKeepsClearOfAWanderingDroplet();
     void markSaysWhichDroplet();

@@ -14,17 +14,14 @@
 #include <QSlider>
 #include <QToolButton>
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public TFormTest {
     Q_OBJECT
+public:
+    TestMainWindow() : TFormTest(false) {}
+
 private:
-    FormFixture m_fixture;
-    TForm1& form() { return *m_fixture.form; }
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
-    void init() { m_fixture.Open(); }
-    void cleanup() { m_fixture.Close(); }
-
     void layout_data();
     void layout();
     void captionsAndWindow();

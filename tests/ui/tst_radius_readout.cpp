@@ -10,22 +10,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-class TestRadiusReadout : public QObject {
+class TestRadiusReadout : public TFormTest {
     Q_OBJECT
+public:
+    TestRadiusReadout() : TFormTest(true) {}
+
 private:
-    FormFixture m_fixture;
-    TForm1& form() { return *m_fixture.form; }
     void clickView(int x, int y) { QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(x, y)); }
 
 private slots:
-    void initTestCase()
-    {
-        PrepareApplication();
-        m_fixture.germanNumbers = true;
-    }
-    void init() { m_fixture.Open(); }
-    void cleanup() { m_fixture.Close(); }
-
     void hitTest_data();
     void hitTest();
     void highestSlotWins();

@@ -37,11 +37,12 @@ int CountColour(const QImage& image, QRgb colour)
 
 } // namespace
 
-class TestToolsWindow : public QObject {
+class TestToolsWindow : public TFormTest {
     Q_OBJECT
+public:
+    TestToolsWindow() : TFormTest(true) {}
+
 private:
-    FormFixture m_fixture;
-    TForm1& form() { return *m_fixture.form; }
     TToolsWindow& tools() { return *form().Tools(); }
     void clickView(int x, int y) { QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(x, y)); }
     void openTools()
@@ -52,14 +53,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        PrepareApplication();
-        m_fixture.germanNumbers = true;
-    }
-    void init() { m_fixture.Open(); }
-    void cleanup() { m_fixture.Close(); }
-
     void opensOnceBesideTheLens();
     void stopwatchRunsWithTheDroplets();
     void keysInBothWindows();
