@@ -62,19 +62,23 @@ QImage ApparatusPicture(bool reversed)
     return image;
 }
 
+QImage SquareImageOf(QSvgRenderer& svg, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter);
+    painter.end();
+    return image;
+}
+
 QIcon ProgramIcon()
 {
     QIcon icon;
     QSvgRenderer renderer(QStringLiteral(":/pictures/zerbanik.svg"));
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(SquareImageOf(renderer, size)));
     return icon;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's SVG icon as a square PNG of the given size, for the icon theme.
 // Usage: zerbanik_render_icon SVG SIZE PNG
+#include "assets/pictures.h"
+
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -22,11 +22,5 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "zerbanik_render_icon: cannot render %s at %s px\n", argv[1], argv[2]);
         return 1;
     }
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    svg.render(&painter);
-    painter.end();
-    return image.save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
+    return SquareImageOf(svg, size).save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
 }
