@@ -16,6 +16,13 @@ inline long double DropletMass(long double r)
     return (((kFourThirdsPi * r) * r) * r) * kOilDensity;
 }
 
+// The steady speed at which a droplet of radius r sinks at 0 V: its weight over the Stokes drag,
+// 2·ρ·g·r² / (9·η). The fall method's radius (FallMethodRadius) is its inverse.
+inline long double FallSpeed(long double r)
+{
+    return DropletMass(r) * kGravity / (kStokesDrag * r);
+}
+
 struct TStepResult {
     long double Distance = 0; // from the lens centre, metres
     bool LeftLens = false;

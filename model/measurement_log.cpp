@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/measurement_log.h"
 
+#include "model/droplet_dynamics.h"
 #include "model/simulated_clock.h"
 
 #include <algorithm>
@@ -51,9 +52,8 @@ std::optional<TChargeReading> ReadingOf(const TMeasurement& m)
         variance += relative * relative;
     }
     if (IsMoving(m)) {
-        // Stokes: the fall speed at 0 V is 2ρgr²/(9η); a drift of v off balance is that part of the weight.
-        const double fall = static_cast<double>(2 * kOilDensity * kGravity / (9 * kAirViscosity)) * m.Radius * m.Radius;
-        relative = std::fabs(m.Drift) / fall;
+        // A drift of v off balance is that part of the weight: v over the fall speed at 0 V.
+        relative = std::fabs(m.Drift) / static_cast<double>(FallSpeed(m.Radius));
         variance += relative * relative;
     }
     return TChargeReading{*q, std::fabs(*q) * std::sqrt(variance)};

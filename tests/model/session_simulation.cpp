@@ -45,12 +45,6 @@ double DriftAt(double u, double charge, double radius)
     return static_cast<double>((u * charge / kPlateDistance - DropletMass(r) * kGravity) / (kStokesDrag * r));
 }
 
-double FallSpeed(double radius)
-{
-    const long double r = radius;
-    return static_cast<double>(DropletMass(r) * kGravity / (kStokesDrag * r));
-}
-
 // The balance voltage rounded to the step: the setting of smallest drift, as the pupil finds it.
 double BestSetting(double charge, double radius, double step)
 {
@@ -76,7 +70,7 @@ std::optional<TMeasurement> Reading(const TDroplet& d, int number, RadiusFrom fr
         return std::nullopt;
     if (from != RadiusFrom::Click) {
         m.FallGaps = from == RadiusFrom::FallOneGap ? 1 : 6;
-        m.FallSeconds = ShownFallSeconds(m.FallGaps * kScaleLineGap / FallSpeed(d.Radius));
+        m.FallSeconds = ShownFallSeconds(m.FallGaps * kScaleLineGap / FallSpeed(static_cast<long double>(d.Radius)));
         if (!(m.FallSeconds > 0))
             return std::nullopt;
         m.Radius = FallRowRadius(m.FallGaps, m.FallSeconds);
