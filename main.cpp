@@ -4,10 +4,12 @@
 #include "ui/Unit1.h"
 #include "ui/log_recovery.h"
 #include "ui/command_line.h"
+#include "ui/desktop_session.h"
 #include "ui/language.h"
 #include "ui/picture_transfer.h"
 #include "ui/screen_fit.h"
 #include "ui/termination_signals.h"
+#include "ui/texts.h"
 #include "ui/vcl_font.h"
 
 #include <QApplication>
@@ -53,6 +55,7 @@ void ChooseScale(const std::optional<double>& requested, int argc, char** argv)
 int main(int argc, char* argv[])
 {
     SendPicturesOverConnection();
+    IgnoreRelativeXdgPaths();
     // The command line first: --help and --version need no display, and a wrong option opens no window.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -60,12 +63,19 @@ int main(int argc, char* argv[])
     TCommandLine command = ParseCommandLine(arguments, QStringLiteral(ZERBANIK_VERSION));
     const QString language =
         command.Language.isEmpty() ? LanguageFor(QLocale::system().uiLanguages()) : command.Language;
-    if (command.What != TCommandLine::Action::Run) {
+    const bool noDisplay = command.What == TCommandLine::Action::Run && !HasDisplay(arguments);
+    if (command.What != TCommandLine::Action::Run || noDisplay) {
         // The help and the reasons in the chosen language: translations need an application object.
         int count = 1;
         char* name[] = {argv[0], nullptr};
         const QCoreApplication early(count, name);
         const auto translators = InstallLanguage(language);
+        if (noDisplay) {
+            std::fputs(qPrintable(Texts::tr("zerbanik: Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt). Starte "
+                                            "Zerbanik auf einem Desktop oder wähle mit -platform eine andere Ausgabe.\n")),
+                       stderr);
+            return 2;
+        }
         command = ParseCommandLine(arguments, QStringLiteral(ZERBANIK_VERSION));
         const bool error = command.What == TCommandLine::Action::Error;
         std::fputs(command.Text.toLocal8Bit().constData(), error ? stderr : stdout);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/durable_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -107,4 +108,46 @@ TWriteResult WriteFileDurably(const std::string& path, std::string_view bytes, c
         ::close(dir);
     }
     return {};
+}
+
+TReadResult ReadRegularFile(const std::string& path, std::size_t limit)
+{
+    TReadResult result;
+    // O_NONBLOCK: opening a pipe returns at once instead of waiting for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        result.Result = errno == ELOOP ? TReadResult::Outcome::SymbolicLink : TReadResult::Outcome::Failed;
+        result.Error = errno;
+        return result;
+    }
+    struct stat state {};
+    if (::fstat(fd, &state) != 0 || !S_ISREG(state.st_mode)) {
+        result.Result = TReadResult::Outcome::NotAFile;
+        ::close(fd);
+        return result;
+    }
+    // The size is only a hint (it may change while reading): the limit counts the bytes read.
+    result.Bytes.reserve(static_cast<std::size_t>(std::min<off_t>(state.st_size, static_cast<off_t>(limit))));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.Result = TReadResult::Outcome::Failed;
+            result.Error = errno;
+            result.Bytes.clear();
+            break;
+        }
+        if (got == 0)
+            break;
+        if (result.Bytes.size() + static_cast<std::size_t>(got) > limit) {
+            result.Result = TReadResult::Outcome::TooLarge;
+            result.Bytes.clear();
+            break;
+        }
+        result.Bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return result;
 }

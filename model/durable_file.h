@@ -36,3 +36,22 @@ struct TWriteResult {
 // permissions. The target is never followed as a symbolic link.
 TWriteResult WriteFileDurably(const std::string& path, std::string_view bytes,
                               const TFileCalls& calls = SystemFileCalls());
+
+// How reading a file of unknown origin ended.
+struct TReadResult {
+    enum class Outcome {
+        Read,
+        SymbolicLink, // the path is a symbolic link: never followed
+        NotAFile,     // a folder, a device, a pipe or a socket: never opened for its contents
+        TooLarge,     // more bytes than the limit allows (counted on what was read, not on the size claimed)
+        Failed        // a system call failed; Error holds its errno
+    };
+    Outcome Result = Outcome::Read;
+    int Error = 0;
+    std::string Bytes;
+    explicit operator bool() const { return Result == Outcome::Read; }
+};
+
+// Reads a regular file of at most `limit` bytes without following a symbolic link and without
+// waiting on a pipe: a file planted where the program looks can neither hang nor flood it.
+TReadResult ReadRegularFile(const std::string& path, std::size_t limit);

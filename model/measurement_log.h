@@ -25,6 +25,10 @@ struct TMeasurement {
     int FallGaps = 0;            // fall rows: the line gaps fallen
 };
 
+// The highest number a row gets, and so the most rows a log holds: the log takes no reading beyond
+// it, and a saved log with more is no log of this program. No lesson comes near it.
+inline constexpr int kHighestRowNumber = 1'000'000;
+
 // The stopwatch shows hundredths of a second; a fall row keeps its time as shown.
 inline constexpr double kStopwatchStep = 0.01; // s
 

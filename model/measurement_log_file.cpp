@@ -9,8 +9,6 @@
 namespace {
 
 constexpr std::string_view kHeader = "Zerbanik-Messprotokoll 1";
-// No log of a lesson comes near this; a larger count means a damaged file.
-constexpr std::size_t kMostRows = 1'000'000;
 
 // FNV-1a over the text before the checksum line.
 std::uint64_t Checksum(std::string_view text)
@@ -111,9 +109,10 @@ TSavedLogReading ReadSavedLog(std::string_view text)
         if (key == "saved-at") {
             haveTime = Parse(Word(line), reading.Log.SavedAt);
         } else if (key == "next-number") {
-            haveNext = Parse(Word(line), reading.Log.NextNumber) && reading.Log.NextNumber >= 1;
+            haveNext = Parse(Word(line), reading.Log.NextNumber) && reading.Log.NextNumber >= 1 &&
+                       reading.Log.NextNumber <= kHighestRowNumber + 1;
         } else if (key == "rows") {
-            haveRows = Parse(Word(line), declaredRows) && declaredRows <= kMostRows;
+            haveRows = Parse(Word(line), declaredRows) && declaredRows <= std::size_t{kHighestRowNumber};
         } else if (key == "row") {
             TMeasurement m;
             if (!Parse(Word(line), m.Number) || !Parse(Word(line), m.Voltage) || !Parse(Word(line), m.Radius) ||
@@ -125,12 +124,12 @@ TSavedLogReading ReadSavedLog(std::string_view text)
                                   !Parse(Word(line), m.FallGaps)))
                 return fail("a row cannot be read");
             // The drift is NaN where none was recorded (under Brownian motion).
-            if (m.Number < 1 || !std::isfinite(m.Voltage) || !std::isfinite(m.Radius) || !(m.Radius > 0) ||
+            if (m.Number < 1 || m.Number > kHighestRowNumber || !std::isfinite(m.Voltage) || !std::isfinite(m.Radius) || !(m.Radius > 0) ||
                 std::isinf(m.Drift) || !(m.VoltageStep > 0) || !(m.FallSeconds >= 0) || m.FallGaps < 0 ||
                 m.FallGaps > 6 || !numbers.insert(m.Number).second)
                 return fail("a row holds impossible values");
             reading.Log.Rows.push_back(m);
-            if (reading.Log.Rows.size() > kMostRows)
+            if (reading.Log.Rows.size() > std::size_t{kHighestRowNumber})
                 return fail("too many rows");
         } else {
             return fail("an unknown line");

@@ -3,6 +3,7 @@
 
 #include "model/measurement_log.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,11 @@
 // The recovery copy of the measurement log: every row with all its fields, exactly (numbers as
 // hexadecimal floating point), the next row number and when it was written. Plain text, a
 // version line first and a checksum last, so that a cut or foreign file is recognised.
+// The longest line a row can take (every field at its longest, as a test checks), and so the
+// largest file a log of kHighestRowNumber rows can be: what is written can always be read back.
+inline constexpr std::size_t kLongestRowLine = 200;
+inline constexpr std::size_t kLargestSavedLog = 256 + std::size_t{kHighestRowNumber} * kLongestRowLine;
+
 struct TSavedLog {
     std::vector<TMeasurement> Rows;
     int NextNumber = 1;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 void TMeasurementLog::SetSnapshot(const TMeasurement& snapshot)
 {
@@ -35,6 +36,8 @@ TRefusalReason TMeasurementLog::WhyNotTaken() const
         return {TRefusal::NoSnapshot};
     if (m_snapshotTaken)
         return {TRefusal::AlreadyTaken};
+    if (m_nextNumber > kHighestRowNumber)
+        return {TRefusal::LogFull};
     if (m_snapshot->Radius <= 0)
         return {TRefusal::NoRadius};
     return SameDroplet(m_rows, *m_snapshot);
@@ -54,6 +57,8 @@ TRefusalReason TMeasurementLog::WhyNoFallRow(int gaps, bool stopwatchRunning, lo
         return {TRefusal::ClickedAtZeroVolts};
     if (m_snapshotTaken)
         return {TRefusal::AlreadyTaken};
+    if (m_nextNumber > kHighestRowNumber)
+        return {TRefusal::LogFull};
     return SameDroplet(m_rows, *m_snapshot);
 }
 
@@ -157,26 +162,23 @@ std::optional<TPairing> TMeasurementLog::PairingOf(std::size_t row) const
 
 void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber)
 {
-    while (!m_rows.empty())
-        RemoveRow(m_rows.size() - 1);
-    m_deleted.clear();
     // Droplet identities start from 1 in every run: those of an earlier run are moved to a range
     // that this run's droplets never reach, keeping which rows belong to one droplet.
-    std::vector<std::uint64_t> earlier;
+    std::unordered_map<std::uint64_t, std::uint64_t> earlier;
     for (TMeasurement& row : rows) {
         if (row.Droplet == 0)
             continue;
-        auto known = std::find(earlier.begin(), earlier.end(), row.Droplet);
-        if (known == earlier.end())
-            known = earlier.insert(earlier.end(), row.Droplet);
-        row.Droplet = kRestoredDroplets + static_cast<std::uint64_t>(known - earlier.begin());
+        const auto [known, added] = earlier.try_emplace(row.Droplet, kRestoredDroplets + earlier.size());
+        row.Droplet = known->second;
     }
-    for (const TMeasurement& row : rows)
-        InsertRow(m_rows.size(), row);
+    if (m_observer)
+        m_observer->BeforeReset();
+    m_rows = std::move(rows);
+    m_deleted.clear();
     m_nextNumber = nextNumber;
     m_snapshotTaken = false;
     if (m_observer)
-        m_observer->PairingsChanged();
+        m_observer->AfterReset();
     Changed();
 }
 

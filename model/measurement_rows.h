@@ -19,7 +19,8 @@ enum class TRefusal {
     BadGapCount,       // a fall over fewer than 1 or more than 6 line gaps
     StopwatchRunning,  // the fall time is still being measured
     StopwatchAtZero,   // no fall time measured (or less than it shows)
-    ClickedAtZeroVolts // a fall row needs the voltage at which the droplet floated
+    ClickedAtZeroVolts, // a fall row needs the voltage at which the droplet floated
+    LogFull             // the log has numbered kHighestRowNumber rows
 };
 struct TRefusalReason {
     TRefusal Kind = TRefusal::None;
@@ -37,6 +38,9 @@ public:
     virtual void BeforeRemove(std::size_t row) = 0;
     virtual void AfterRemove() = 0;
     virtual void RowChanged(std::size_t row) = 0;
+    // Every row replaced at once (a restore): one notice, however many rows.
+    virtual void BeforeReset() = 0;
+    virtual void AfterReset() = 0;
     // Rows may have gained or lost their pairing with another row of the same droplet.
     virtual void PairingsChanged() = 0;
     virtual void LogChanged() = 0;
@@ -75,7 +79,7 @@ public:
 
     // Restored rows name their droplets from here on, apart from this run's.
     static constexpr std::uint64_t kRestoredDroplets = std::uint64_t{1} << 62;
-    // The rows of an earlier run, as they were; they count as unsaved.
+    // The rows of an earlier run, as they were; they count as unsaved. Linear in the rows.
     void Restore(std::vector<TMeasurement> rows, int nextNumber);
 
 private:

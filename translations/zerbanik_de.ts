@@ -48,10 +48,6 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unbekannte Option „%1%2“.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Der Option fehlt ihr Wert (%1).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -841,6 +837,43 @@ klickt wird.</source>
     </message>
     <message>
         <source>Wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale erwartet eine Zahl von 1 bis 4, nicht &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale %1: kleiner als 1 geht nicht – Qt zeichnet das Fenster dann unvollständig. Auf einem kleinen Bildschirm erscheinen bei 1 Rollbalken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale %1: höchstens 4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Protokoll ist voll (%1 Messungen): Exportiere es und beginne mit einem neuen Programmstart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellung nicht gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Wahl kann nicht in „%1“ gespeichert werden. Sie gilt nur, bis das Programm endet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Protokoll mit %1 wurde nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zerbanik: Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt). Starte Zerbanik auf einem Desktop oder wähle mit -platform eine andere Ausgabe.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

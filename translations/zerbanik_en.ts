@@ -132,10 +132,6 @@ Qt options such as -display, -platform or -style work as in any Qt program.
 </translation>
     </message>
     <message>
-        <source>Unbekannte Option „%1%2“.</source>
-        <translation>Unknown option &quot;%1%2&quot;.</translation>
-    </message>
-    <message>
         <source>Der Option fehlt ihr Wert (%1).</source>
         <translation>The option lacks its value (%1).</translation>
     </message>
@@ -854,6 +850,44 @@ droplet.</translation>
             <numerusform>%n reading</numerusform>
             <numerusform>%n readings</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“.</source>
+        <translation>Unknown option &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--scale erwartet eine Zahl von 1 bis 4, nicht &quot;%1&quot;.</source>
+        <translation>--scale expects a number from 1 to 4, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--scale %1: kleiner als 1 geht nicht – Qt zeichnet das Fenster dann unvollständig. Auf einem kleinen Bildschirm erscheinen bei 1 Rollbalken.</source>
+        <translation>--scale %1: less than 1 is not possible – Qt then draws the window incompletely. On a small screen, scroll bars appear at 1.</translation>
+    </message>
+    <message>
+        <source>--scale %1: höchstens 4.</source>
+        <translation>--scale %1: 4 at the most.</translation>
+    </message>
+    <message>
+        <source>Das Protokoll ist voll (%1 Messungen): Exportiere es und beginne mit einem neuen Programmstart.</source>
+        <translation>The log is full (%1 readings): export it and start the program again for a new one.</translation>
+    </message>
+    <message>
+        <source>Einstellung nicht gespeichert</source>
+        <translation>Setting not saved</translation>
+    </message>
+    <message>
+        <source>Die Wahl kann nicht in „%1“ gespeichert werden. Sie gilt nur, bis das Programm endet.</source>
+        <translation>The choice cannot be saved in &quot;%1&quot;. It holds only until the program ends.</translation>
+    </message>
+    <message>
+        <source>Ein Protokoll mit %1 wurde nicht gespeichert.</source>
+        <translation>A log with %1 was not saved.</translation>
+    </message>
+    <message>
+        <source>zerbanik: Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt). Starte Zerbanik auf einem Desktop oder wähle mit -platform eine andere Ausgabe.
+</source>
+        <translation>zerbanik: no display found (DISPLAY is not set). Start Zerbanik from a desktop, or choose another output with -platform.
+</translation>
     </message>
 </context>
 </TS>

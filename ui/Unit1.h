@@ -171,6 +171,8 @@ private:
     std::unique_ptr<TMeasurementLogWindow> m_log;
     std::unique_ptr<TLogRecovery> m_recovery;
     bool m_endBySignal = false;
+    bool m_toldChoiceNotKept = false;
+    void TellChoiceNotKept(); // a teacher's choice could not be written to the settings file
     void CreateLog();
     void CreateTools(); // the tools window, hidden until opened
     std::unique_ptr<TToolsWindow> m_tools;

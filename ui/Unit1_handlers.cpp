@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the controls. Any of them may run inside the motion loop's event handling.
 #include "ui/Unit1.h"
+#include "ui/texts.h"
 
 #include "model/droplet_dynamics.h"
 #include "model/droplet_table.h"
@@ -22,8 +23,10 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QPushButton>
@@ -251,6 +254,21 @@ void TForm1::Button10Click()
     m_tools->activateWindow();
 }
 
+void TForm1::TellChoiceNotKept()
+{
+    if (m_toldChoiceNotKept)
+        return; // once a run: every further choice fails the same way
+    m_toldChoiceNotKept = true;
+    // Opened, not executed: the motion loop may be running below this handler.
+    auto* box = new QMessageBox(QMessageBox::Warning, Texts::tr("Einstellung nicht gespeichert"),
+                                Texts::tr("Die Wahl kann nicht in „%1“ gespeichert werden. Sie gilt nur, bis das "
+                                          "Programm endet.").arg(QDir::toNativeSeparators(TeacherChoicesFile())),
+                                QMessageBox::Ok, m_tools ? static_cast<QWidget*>(m_tools.get()) : this);
+    box->setObjectName(QStringLiteral("ChoiceNotKeptMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 void TForm1::CreateTools()
 {
     if (m_tools)
@@ -259,10 +277,14 @@ void TForm1::CreateTools()
     m_tools->setWindowIcon(windowIcon());
     m_tools->ShowRadiusBox->setChecked(m_showRadius);
     connect(m_tools.get(), &TToolsWindow::ShowRadiusChanged, this, [this](bool show) { m_showRadius = show; });
-    connect(m_tools->ShowRadiusBox, &QCheckBox::clicked, this, [](bool show) { RememberShowRadius(show); });
+    connect(m_tools->ShowRadiusBox, &QCheckBox::clicked, this, [this](bool show) {
+        if (!RememberShowRadius(show))
+            TellChoiceNotKept();
+    });
     connect(m_tools.get(), &TToolsWindow::PaceChosen, this, [this](int slowMotion) {
         SetSlowMotion(slowMotion);
-        RememberSlowMotion(slowMotion);
+        if (!RememberSlowMotion(slowMotion))
+            TellChoiceNotKept();
     });
     connect(m_tools.get(), &TToolsWindow::PauseClicked, this, &TForm1::PauseOrResume);
     connect(m_tools.get(), &TToolsWindow::FineVoltageChosen, this, &TForm1::SetVoltageTenths);

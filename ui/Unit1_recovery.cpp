@@ -63,11 +63,15 @@ void TForm1::OfferRecovery()
             m_recovery->Discard(copy);
             continue;
         }
-        const QString when =
-            QDateTime::fromSecsSinceEpoch(saved.SavedAt).toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
+        const QDateTime savedAt = QDateTime::fromSecsSinceEpoch(saved.SavedAt);
         const QString rows = Texts::tr("%n Messung(en)", nullptr, static_cast<int>(saved.Rows.size()));
-        QMessageBox box(QMessageBox::Question, Texts::tr("Protokoll wiederherstellen"),
-                        Texts::tr("Das Protokoll vom %1 mit %2 wurde nicht gespeichert.").arg(when, rows),
+        // A time no calendar can show (a copy changed by hand) is left out of the question.
+        const QString question =
+            savedAt.isValid()
+                ? Texts::tr("Das Protokoll vom %1 mit %2 wurde nicht gespeichert.")
+                      .arg(savedAt.toString(QStringLiteral("dd.MM.yyyy, HH:mm")), rows)
+                : Texts::tr("Ein Protokoll mit %1 wurde nicht gespeichert.").arg(rows);
+        QMessageBox box(QMessageBox::Question, Texts::tr("Protokoll wiederherstellen"), question,
                         QMessageBox::NoButton, this);
         box.setInformativeText(Texts::tr("Das Programm wurde beendet, ohne dass es exportiert war. "
                                               "Wiederherstellen öffnet es im Messprotokoll; Verwerfen löscht es."));

@@ -25,6 +25,21 @@ const char* const kQtOptionsWithValue[] = {
     "inputstyle", "qmljsdebugger"};
 const char* const kQtSwitches[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
 
+// An unknown option as the user wrote it ("-xyz", "--xyz", "--xyz=1" named without its value).
+QString AsWritten(const QStringList& arguments, const QString& name)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        for (const char* dashes : {"--", "-"}) {
+            if (option == QLatin1String(dashes) + name)
+                return option;
+        }
+    }
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
 } // namespace
 
 std::vector<TOptionHelp> ProgramOptions()
@@ -85,10 +100,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments, const QString& versi
     if (languageValue == QLatin1String("de") || languageValue == QLatin1String("en"))
         result.Language = languageValue;
     if (!parsed) {
-        if (!parser.unknownOptionNames().isEmpty()) {
-            const QString name = parser.unknownOptionNames().first();
-            return fail(Texts::tr("Unbekannte Option „%1%2“.").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
-        }
+        if (!parser.unknownOptionNames().isEmpty())
+            return fail(Texts::tr("Unbekannte Option „%1“.").arg(AsWritten(arguments, parser.unknownOptionNames().first())));
         return fail(Texts::tr("Der Option fehlt ihr Wert (%1).").arg(parser.errorText()));
     }
     if (!parser.positionalArguments().isEmpty())
@@ -106,9 +119,19 @@ TCommandLine ParseCommandLine(const QStringList& arguments, const QString& versi
     if (parser.isSet(language) && result.Language.isEmpty())
         return fail(Texts::tr("Die Sprache „%1“ gibt es nicht: de oder en.").arg(languageValue));
     if (parser.isSet(scale)) {
-        const TScaleArgument taken = ScaleFromText(parser.value(scale).toStdString());
-        if (!taken.Error.empty())
-            return fail(QString::fromStdString(taken.Error));
+        const QString value = parser.value(scale);
+        const TScaleArgument taken = ScaleFromText(value.toStdString());
+        switch (taken.Why) {
+        case TScaleArgument::Problem::None:
+            break;
+        case TScaleArgument::Problem::NotANumber:
+            return fail(Texts::tr("--scale erwartet eine Zahl von 1 bis 4, nicht \"%1\".").arg(value));
+        case TScaleArgument::Problem::BelowOne:
+            return fail(Texts::tr("--scale %1: kleiner als 1 geht nicht – Qt zeichnet das Fenster dann unvollständig. "
+                                  "Auf einem kleinen Bildschirm erscheinen bei 1 Rollbalken.").arg(value));
+        case TScaleArgument::Problem::AboveLargest:
+            return fail(Texts::tr("--scale %1: höchstens 4.").arg(value));
+        }
         result.Scale = taken.Factor;
     }
     return result;

@@ -13,21 +13,24 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kSuffix = QStringLiteral(".zerbanik-log");
 const QString kLockSuffix = QStringLiteral(".lock");
-// A recovery copy larger than this is no log of a lesson.
-constexpr qint64 kLargestCopy = 64 * 1024 * 1024;
+// What a durable write leaves behind when its run is killed in the middle: ".NAME.XXXXXX".
+constexpr int kTemporaryTail = 7;
 
-// Opens (creating) a lock file and takes its lock without waiting; -1 when another run holds it.
+// Opens (creating) a lock file and takes its lock without waiting; -1 when another run holds it
+// (or a link stands in its place).
 int TakeLock(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -42,6 +45,56 @@ QString LockFileOf(const QString& copy)
     return copy.left(copy.size() - kSuffix.size()) + kLockSuffix;
 }
 
+// The temporary copies a write of this copy may have left: its name with a dot before, six characters after.
+QStringList TemporariesOf(const QString& copy)
+{
+    const QFileInfo info(copy);
+    QDir folder = info.dir();
+    const QStringList names = folder.entryList({QLatin1Char('.') + info.fileName() + QStringLiteral(".??????")},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    QStringList paths;
+    for (const QString& name : names)
+        paths << folder.filePath(name);
+    return paths;
+}
+
+// Makes the folder (and its parents) and keeps it to its owner. Only a real folder of this user's
+// is used: a symbolic link or a file in its place is neither followed nor changed.
+bool PrepareFolder(const QString& folder)
+{
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat state {};
+    const bool own = ::fstat(fd, &state) == 0 && S_ISDIR(state.st_mode) && state.st_uid == ::geteuid();
+    if (own && (state.st_mode & 07777) != 0700)
+        (void)::fchmod(fd, 0700);
+    ::close(fd);
+    return own;
+}
+
+// Why a copy cannot be offered, for the record (the window says it in the user's language).
+std::string ReadError(const TReadResult& read)
+{
+    switch (read.Result) {
+    case TReadResult::Outcome::Read:
+        return {};
+    case TReadResult::Outcome::SymbolicLink:
+        return "a symbolic link, not a copy of this program";
+    case TReadResult::Outcome::NotAFile:
+        return "not a regular file";
+    case TReadResult::Outcome::TooLarge:
+        return "larger than any log of this program";
+    case TReadResult::Outcome::Failed:
+        break;
+    }
+    return "cannot be read: " + std::string(std::strerror(read.Error));
+}
+
 } // namespace
 
 QString DefaultRecoveryFolder()
@@ -52,8 +105,6 @@ QString DefaultRecoveryFolder()
 TLogRecovery::TLogRecovery(const QString& folder)
     : m_folder(folder)
 {
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     static int made = 0; // a name of its own for every copy of this process
     const QString stem = QStringLiteral("%1/log-%2-%3-%4")
                              .arg(folder)
@@ -62,7 +113,8 @@ TLogRecovery::TLogRecovery(const QString& folder)
                              .arg(++made);
     m_file = stem + kSuffix;
     m_lockFile = stem + kLockSuffix;
-    m_lockFd = TakeLock(m_lockFile);
+    if (PrepareFolder(folder))
+        m_lockFd = TakeLock(m_lockFile);
 }
 
 TLogRecovery::~TLogRecovery()
@@ -102,9 +154,14 @@ void TLogRecovery::Remove()
 
 std::vector<TLogRecovery::TLeftCopy> TLogRecovery::TakeLeftCopies()
 {
+    if (m_lockFd < 0)
+        return {}; // not a folder of ours: nothing in it is read
+    RemoveLeftTemporaries();
     RemoveLeftLocks();
     std::vector<TLeftCopy> copies;
-    const QFileInfoList files = QDir(m_folder).entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Time);
+    // Links, pipes and devices with the copies' name too: they are named and set aside, never opened.
+    const QFileInfoList files =
+        QDir(m_folder).entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files | QDir::System, QDir::Time);
     for (const QFileInfo& file : files) {
         const QString path = file.absoluteFilePath();
         if (path == QFileInfo(m_file).absoluteFilePath())
@@ -114,20 +171,38 @@ std::vector<TLogRecovery::TLeftCopy> TLogRecovery::TakeLeftCopies()
         if (copy.LockFd < 0)
             continue; // its run is still going
         copy.Path = path;
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly)) {
-            ::close(copy.LockFd); // gone meanwhile, or not ours to read
+        const TReadResult read = ReadRegularFile(QFile::encodeName(path).toStdString(), kLargestSavedLog);
+        if (read.Result == TReadResult::Outcome::Failed && read.Error == ENOENT) {
+            Release(copy); // gone meanwhile
             continue;
         }
-        if (in.size() > kLargestCopy) {
-            copy.Reading.Error = "too large";
-        } else {
-            const QByteArray bytes = in.readAll();
-            copy.Reading = ReadSavedLog(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        }
+        if (read)
+            copy.Reading = ReadSavedLog(read.Bytes);
+        else
+            copy.Reading.Error = ReadError(read);
         copies.push_back(std::move(copy));
     }
     return copies;
+}
+
+void TLogRecovery::RemoveLeftTemporaries()
+{
+    // A run killed while it wrote its copy leaves the temporary file; once its lock is free, it goes.
+    const QStringList names = QDir(m_folder).entryList({QStringLiteral(".*") + kSuffix + QStringLiteral(".??????")},
+                                                       QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QString copy = m_folder + QLatin1Char('/') + name.mid(1, name.size() - 1 - kTemporaryTail);
+        const QString lock = LockFileOf(copy);
+        if (lock == m_lockFile)
+            continue;
+        const int fd = TakeLock(lock);
+        if (fd < 0)
+            continue; // its run is still writing
+        QFile::remove(m_folder + QLatin1Char('/') + name);
+        if (!QFileInfo::exists(copy))
+            QFile::remove(lock);
+        ::close(fd);
+    }
 }
 
 void TLogRecovery::RemoveLeftLocks()
@@ -149,6 +224,8 @@ void TLogRecovery::RemoveLeftLocks()
 
 void TLogRecovery::Discard(TLeftCopy& copy)
 {
+    for (const QString& temporary : TemporariesOf(copy.Path))
+        QFile::remove(temporary);
     QFile::remove(copy.Path);
     QFile::remove(LockFileOf(copy.Path));
     Release(copy);
@@ -158,7 +235,8 @@ QString TLogRecovery::SetAside(TLeftCopy& copy)
 {
     const QString aside = copy.Path + QStringLiteral(".beschaedigt");
     QFile::remove(aside);
-    QFile::rename(copy.Path, aside);
+    // The entry itself, whatever it is (a link is moved, not what it points to).
+    ::rename(QFile::encodeName(copy.Path).constData(), QFile::encodeName(aside).constData());
     QFile::remove(LockFileOf(copy.Path));
     Release(copy);
     return aside;

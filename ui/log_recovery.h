@@ -15,6 +15,7 @@
 // logged out) and is offered at the next start.
 class TLogRecovery {
 public:
+    // Uses the folder only when it is a real folder of this user's (made when missing).
     explicit TLogRecovery(const QString& folder);
     ~TLogRecovery();
     TLogRecovery(const TLogRecovery&) = delete;
@@ -39,7 +40,8 @@ public:
     void Release(TLeftCopy& copy);  // leaves it for a later start
 
 private:
-    void RemoveLeftLocks(); // of ended runs that left no copy
+    void RemoveLeftTemporaries(); // half-written copies of runs killed while writing
+    void RemoveLeftLocks();       // of ended runs that left no copy
     QString m_folder;
     QString m_file;
     QString m_lockFile;

@@ -292,6 +292,9 @@ QString TMeasurementLogWindow::ReasonText(const TRefusalReason& reason) const
         return Texts::tr("Die Stoppuhr zeigt 0 s: Miss zuerst die Fallzeit bei 0 V.");
     case TRefusal::ClickedAtZeroVolts:
         return Texts::tr("Das Tröpfchen wurde bei 0 V angeklickt: Stelle die Schwebespannung ein und klicke es dann an.");
+    case TRefusal::LogFull:
+        return Texts::tr("Das Protokoll ist voll (%1 Messungen): Exportiere es und beginne mit einem neuen Programmstart.")
+            .arg(QLocale().toString(kHighestRowNumber));
     }
     return {};
 }

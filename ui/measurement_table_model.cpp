@@ -199,6 +199,16 @@ void TMeasurementTableModel::RowChanged(std::size_t row)
     emit dataChanged(index(r, 0), index(r, ColumnCount - 1));
 }
 
+void TMeasurementTableModel::BeforeReset()
+{
+    beginResetModel();
+}
+
+void TMeasurementTableModel::AfterReset()
+{
+    endResetModel();
+}
+
 void TMeasurementTableModel::PairingsChanged()
 {
     if (rowCount() > 0)

@@ -43,6 +43,8 @@ private:
     void BeforeRemove(std::size_t row) override;
     void AfterRemove() override;
     void RowChanged(std::size_t row) override;
+    void BeforeReset() override;
+    void AfterReset() override;
     void PairingsChanged() override;
     void LogChanged() override;
     QString CellText(const TMeasurement& m, int row, int column) const;

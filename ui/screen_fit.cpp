@@ -23,13 +23,11 @@ TScaleArgument ScaleFromText(const std::string& value)
     double factor = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), factor);
     if (value.empty() || error != std::errc() || end != value.data() + value.size() || !std::isfinite(factor))
-        taken.Error = "--scale erwartet eine Zahl von 1 bis 4, nicht \"" + value + "\".";
+        taken.Why = TScaleArgument::Problem::NotANumber;
     else if (factor < 1)
-        taken.Error = "--scale " + value +
-                      ": kleiner als 1 geht nicht – Qt zeichnet das Fenster dann unvollständig. "
-                      "Auf einem kleinen Bildschirm erscheinen bei 1 Rollbalken.";
+        taken.Why = TScaleArgument::Problem::BelowOne;
     else if (factor > kLargestScale)
-        taken.Error = "--scale " + value + ": höchstens 4.";
+        taken.Why = TScaleArgument::Problem::AboveLargest;
     else
         taken.Factor = factor;
     return taken;

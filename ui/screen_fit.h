@@ -22,8 +22,9 @@ double FitScale(QSize available, int titleBar = 32);
 
 // The value of "--scale": a factor from 1 to 4, or why it is refused.
 struct TScaleArgument {
+    enum class Problem { None, NotANumber, BelowOne, AboveLargest };
     std::optional<double> Factor; // none when refused
-    std::string Error;            // why the value was refused; empty when there is none
+    Problem Why = Problem::None;  // the command line words it in the chosen language
 };
 inline constexpr double kLargestScale = 4;
 TScaleArgument ScaleFromText(const std::string& value);

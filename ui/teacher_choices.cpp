@@ -6,38 +6,81 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 const QString kSlowMotionKey = QStringLiteral("Messwerkzeuge/Zeitlupe");
 const QString kShowRadiusKey = QStringLiteral("Messwerkzeuge/RadiusAnzeigen");
+const QString kName = QStringLiteral("Zerbanik");
 
-// The user's file, falling back to the system-wide one for every key the user has not set.
-QSettings Settings()
+// The user's own file, without the system-wide one behind it.
+QSettings UserSettings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zerbanik"), QStringLiteral("Zerbanik"));
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, kName, kName);
+}
+
+// A key's value from the user's file where it is a valid choice, else from the system-wide preset
+// where that is: a typing error in either file is no choice and hides nothing behind it.
+QVariant Chosen(const QString& key, const std::function<bool(const QVariant&)>& valid)
+{
+    QSettings user = UserSettings();
+    user.setFallbacksEnabled(false);
+    if (const QVariant value = user.value(key); value.isValid() && valid(value))
+        return value;
+    const QSettings system(QSettings::NativeFormat, QSettings::SystemScope, kName, kName);
+    if (const QVariant value = system.value(key); value.isValid() && valid(value))
+        return value;
+    return {};
+}
+
+bool IsSlowMotion(const QVariant& value)
+{
+    bool number = false;
+    const int k = value.toString().trimmed().toInt(&number);
+    return number && (k == 0 || std::ranges::find(kSlowMotionChoices, k) != std::end(kSlowMotionChoices));
+}
+
+bool IsSwitch(const QVariant& value)
+{
+    const QString text = value.toString().trimmed().toLower();
+    return text == QLatin1String("true") || text == QLatin1String("false") || text == QLatin1String("1") ||
+        text == QLatin1String("0");
+}
+
+// Writes one choice; false when the file cannot take it (a folder in its place, no permission).
+bool Remember(const QString& key, const QVariant& value)
+{
+    QSettings settings = UserSettings();
+    settings.setValue(key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 } // namespace
 
 TTeacherChoices LoadTeacherChoices()
 {
-    const QSettings settings = Settings();
     TTeacherChoices choices;
-    const int slowMotion = settings.value(kSlowMotionKey, 0).toInt();
-    // A value that is no choice (a typing error in a preset) leaves the original pace.
-    if (std::ranges::find(kSlowMotionChoices, slowMotion) != std::end(kSlowMotionChoices))
-        choices.SlowMotion = slowMotion;
-    choices.ShowRadius = settings.value(kShowRadiusKey, true).toBool();
+    if (const QVariant slowMotion = Chosen(kSlowMotionKey, IsSlowMotion); slowMotion.isValid())
+        choices.SlowMotion = slowMotion.toString().trimmed().toInt();
+    if (const QVariant show = Chosen(kShowRadiusKey, IsSwitch); show.isValid())
+        choices.ShowRadius = show.toString().trimmed().toLower() == QLatin1String("true") ||
+            show.toString().trimmed() == QLatin1String("1");
     return choices;
 }
 
-void RememberSlowMotion(int slowMotion)
+bool RememberSlowMotion(int slowMotion)
 {
-    Settings().setValue(kSlowMotionKey, slowMotion);
+    return Remember(kSlowMotionKey, slowMotion);
 }
 
-void RememberShowRadius(bool show)
+bool RememberShowRadius(bool show)
 {
-    Settings().setValue(kShowRadiusKey, show);
+    return Remember(kShowRadiusKey, show);
+}
+
+QString TeacherChoicesFile()
+{
+    return UserSettings().fileName();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 // The teacher's choices in "Messwerkzeuge": the steady slow motion and whether a click shows the
 // radius. Remembered per user (QSettings: ~/.config/Zerbanik/Zerbanik.conf) and preset for a whole
 // lab in the system-wide file of the same name under $XDG_CONFIG_DIRS (/etc/xdg/Zerbanik/); a
@@ -10,6 +12,10 @@ struct TTeacherChoices {
     bool ShowRadius = true;
 };
 
+// A value in either file that is no valid choice counts as not set there.
 TTeacherChoices LoadTeacherChoices();
-void RememberSlowMotion(int slowMotion);
-void RememberShowRadius(bool show);
+// False when the user's file cannot be written: the choice then holds only for this run.
+bool RememberSlowMotion(int slowMotion);
+bool RememberShowRadius(bool show);
+QString TeacherChoicesFile(); // the user's file
+

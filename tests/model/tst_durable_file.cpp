@@ -57,6 +57,8 @@ private slots:
     void failureLeavesTheOldFile();
     void refusesLinksAndOtherFiles();
     void fullFileSystem();
+    void readsOnlyRegularFilesWithinTheLimit_data();
+    void readsOnlyRegularFilesWithinTheLimit();
 };
 
 void TestDurableFile::writesAndKeepsPermissions()
@@ -165,6 +167,62 @@ void TestDurableFile::fullFileSystem()
     QFile::remove(filler.fileName());
     QVERIFY(WriteFileDurably(path.toStdString(), std::string(3 * 4096 + 100, 'x')));
     QCOMPARE(Contents(path).size(), 3 * 4096 + 100);
+}
+
+// What may stand where the program reads: a file of its own, or anything planted there. Each planted
+// kind once hung the start (a pipe) or flooded the memory (a device whose size says 0).
+void TestDurableFile::readsOnlyRegularFilesWithinTheLimit_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QByteArray>("bytes");
+    using O = TReadResult::Outcome;
+    QTest::newRow("a file") << "file" << int(O::Read) << QByteArray(100, 'a');
+    QTest::newRow("a file at the limit") << "limit" << int(O::Read) << QByteArray(1000, 'a');
+    QTest::newRow("a file one byte over") << "over" << int(O::TooLarge) << QByteArray();
+    QTest::newRow("an empty file") << "empty" << int(O::Read) << QByteArray();
+    QTest::newRow("a link to a file") << "link" << int(O::SymbolicLink) << QByteArray();
+    QTest::newRow("a pipe") << "fifo" << int(O::NotAFile) << QByteArray();
+    QTest::newRow("a link to a pipe") << "link-fifo" << int(O::SymbolicLink) << QByteArray();
+    QTest::newRow("a link to /dev/zero") << "link-zero" << int(O::SymbolicLink) << QByteArray();
+    QTest::newRow("/dev/zero itself") << "zero" << int(O::NotAFile) << QByteArray();
+    QTest::newRow("a folder") << "folder" << int(O::NotAFile) << QByteArray();
+    QTest::newRow("nothing") << "missing" << int(O::Failed) << QByteArray();
+}
+
+void TestDurableFile::readsOnlyRegularFilesWithinTheLimit()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, outcome);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("entry"));
+    const QString file = dir.filePath(QStringLiteral("file"));
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    QVERIFY(WriteFileDurably(file.toStdString(), std::string(100, 'a')));
+    QVERIFY(::mkfifo(fifo.toLocal8Bit().constData(), 0600) == 0);
+    if (kind == QLatin1String("file"))
+        QVERIFY(QFile::copy(file, path));
+    else if (kind == QLatin1String("limit"))
+        QVERIFY(WriteFileDurably(path.toStdString(), std::string(1000, 'a')));
+    else if (kind == QLatin1String("over"))
+        QVERIFY(WriteFileDurably(path.toStdString(), std::string(1001, 'a')));
+    else if (kind == QLatin1String("empty"))
+        QVERIFY(WriteFileDurably(path.toStdString(), ""));
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(file, path));
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(path.toLocal8Bit().constData(), 0600) == 0);
+    else if (kind == QLatin1String("link-fifo"))
+        QVERIFY(QFile::link(fifo, path));
+    else if (kind == QLatin1String("link-zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("entry")));
+    const QString read = kind == QLatin1String("zero") ? QStringLiteral("/dev/zero") : path;
+    const TReadResult result = ReadRegularFile(read.toStdString(), 1000);
+    QCOMPARE(int(result.Result), outcome);
+    QCOMPARE(QByteArray::fromStdString(result.Bytes), bytes);
 }
 
 QTEST_APPLESS_MAIN(TestDurableFile)

@@ -40,6 +40,8 @@ public:
     void BeforeRemove(std::size_t row) override { calls << QStringLiteral("remove %1").arg(row); }
     void AfterRemove() override {}
     void RowChanged(std::size_t row) override { calls << QStringLiteral("changed %1").arg(row); }
+    void BeforeReset() override { calls << QStringLiteral("reset"); }
+    void AfterReset() override {}
     void PairingsChanged() override { calls << QStringLiteral("pairings"); }
     void LogChanged() override { calls << QStringLiteral("log"); }
 };
@@ -58,6 +60,9 @@ private slots:
     void damagedSavedLogIsRefused_data();
     void damagedSavedLogIsRefused();
     void everyCutOfASavedLogIsRefused();
+    void numbersStopAtTheHighest();
+    void longestRowFitsTheFileLimit();
+    void restoreReplacesRowsInOneNotice();
 };
 
 void TestMeasurementRows::refusals()
@@ -271,6 +276,13 @@ void TestMeasurementRows::damagedSavedLogIsRefused_data()
     TSavedLog taken = saved;
     taken.NextNumber = 2;
     QTest::newRow("next number already used") << QByteArray::fromStdString(SavedLogText(taken));
+    TSavedLog beyond = saved;
+    beyond.NextNumber = 2147483647; // two more readings would overflow the numbering
+    QTest::newRow("next number beyond the highest") << QByteArray::fromStdString(SavedLogText(beyond));
+    TSavedLog high = saved;
+    high.Rows[1].Number = kHighestRowNumber + 1;
+    high.NextNumber = kHighestRowNumber + 2;
+    QTest::newRow("a row number beyond the highest") << QByteArray::fromStdString(SavedLogText(high));
     TSavedLog nan = saved;
     nan.Rows[0].Voltage = std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("not a number") << QByteArray::fromStdString(SavedLogText(nan));
@@ -297,6 +309,79 @@ void TestMeasurementRows::everyCutOfASavedLogIsRefused()
     for (std::size_t length = 0; length < text.size(); ++length)
         QVERIFY2(!ReadSavedLog(std::string_view(text).substr(0, length)).Error.empty(),
                  qPrintable(QStringLiteral("cut after %1 of %2 bytes").arg(length).arg(text.size())));
+}
+
+// A log numbered up to the highest number takes no more readings (no overflow of the numbering),
+// and what it holds then is still read back.
+void TestMeasurementRows::numbersStopAtTheHighest()
+{
+    TMeasurementLog log;
+    TMeasurement earlier = Reading(120, 0.6e-6, 2);
+    earlier.Number = kHighestRowNumber - 1;
+    log.Restore({earlier}, kHighestRowNumber);
+    log.SetSnapshot(Reading(168, 0.5e-6, 1));
+    QVERIFY(log.Take());
+    QCOMPARE(log.Rows().back().Number, kHighestRowNumber);
+    log.SetSnapshot(Reading(84, 0.5e-6, 1));
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::LogFull);
+    QCOMPARE(log.WhyNoFallRow(2, false, 3.0L).Kind, TRefusal::LogFull);
+    QVERIFY(!log.Take());
+    QCOMPARE(log.Rows().size(), std::size_t{2});
+
+    TSavedLog saved;
+    saved.Rows = log.Rows();
+    saved.NextNumber = log.NextNumber();
+    const TSavedLogReading reading = ReadSavedLog(SavedLogText(saved));
+    QVERIFY2(reading.Error.empty(), reading.Error.c_str());
+    QCOMPARE(reading.Log.NextNumber, kHighestRowNumber + 1);
+}
+
+// The file limit is the rows' limit times the longest line: every field at its longest here.
+void TestMeasurementRows::longestRowFitsTheFileLimit()
+{
+    TSavedLog saved;
+    TMeasurement m;
+    m.Number = kHighestRowNumber;
+    m.Voltage = -std::numeric_limits<double>::denorm_min() * 3; // the longest hexadecimal forms
+    m.Radius = std::numeric_limits<double>::min() * 1.9999999999999998;
+    m.Drift = -std::numeric_limits<double>::min() * 1.2345678901234567;
+    m.Droplet = std::numeric_limits<std::uint64_t>::max();
+    m.VoltageStep = std::numeric_limits<double>::min() * 1.7654321234567;
+    m.FallSeconds = std::numeric_limits<double>::max();
+    m.FallGaps = 6;
+    m.IncludeAnyway = m.RadiusFromFall = true;
+    saved.Rows = {m};
+    saved.NextNumber = kHighestRowNumber + 1;
+    saved.SavedAt = std::numeric_limits<std::int64_t>::min();
+    const std::string text = SavedLogText(saved);
+    const std::size_t rowAt = text.find("\nrow ") + 1;
+    const std::size_t rowLength = text.find('\n', rowAt) - rowAt + 1;
+    QVERIFY2(rowLength <= kLongestRowLine, qPrintable(QString::number(rowLength)));
+    QVERIFY(text.size() - rowLength <= kLargestSavedLog - std::size_t{kHighestRowNumber} * kLongestRowLine);
+}
+
+// Restoring many rows is one notice to a view, not one per row, and keeps each droplet's rows together.
+void TestMeasurementRows::restoreReplacesRowsInOneNotice()
+{
+    TMeasurementLog log;
+    Recorder recorder;
+    log.SetObserver(&recorder);
+    log.SetSnapshot(Reading(100, 0.5e-6, 1));
+    log.Take();
+    recorder.calls.clear();
+    std::vector<TMeasurement> rows;
+    for (int k = 1; k <= 20'000; ++k) {
+        rows.push_back(Reading(100 + k % 7, 0.5e-6, static_cast<std::uint64_t>(k % 5000 + 1)));
+        rows.back().Number = k;
+    }
+    log.Restore(rows, 20'001);
+    QCOMPARE(recorder.calls, QStringList({"reset", "log"}));
+    QCOMPARE(log.Rows().size(), rows.size());
+    // Rows 1 and 5001 were one droplet, rows 1 and 2 two: so they stay.
+    QCOMPARE(log.Rows()[0].Droplet, log.Rows()[5000].Droplet);
+    QVERIFY(log.Rows()[0].Droplet != log.Rows()[1].Droplet);
+    QVERIFY(log.Rows()[0].Droplet >= TMeasurementLog::kRestoredDroplets);
+    log.SetObserver(nullptr);
 }
 
 QTEST_APPLESS_MAIN(TestMeasurementRows)

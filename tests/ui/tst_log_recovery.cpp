@@ -13,6 +13,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include "model/durable_file.h"
+
+#include <sys/stat.h>
+
 namespace {
 
 TMeasurement Reading(int number, double voltage, double radius, std::uint64_t droplet, double drift = 0)
@@ -55,6 +59,12 @@ private slots:
     void twoRunsKeepTheirOwnCopies();
     void restoredExactlyInTheWindow();
     void aCopyThatCannotBeWrittenStaysInView();
+    void plantedEntriesAreNamedNeverOpened_data();
+    void plantedEntriesAreNamedNeverOpened();
+    void onlyARealFolderOfOursIsUsed_data();
+    void onlyARealFolderOfOursIsUsed();
+    void halfWrittenCopiesOfDeadRunsGo();
+    void aCopyWithAnImpossibleDateIsStillOffered();
 };
 
 // Two programs at once: each writes its own copy and neither offers the other's while it runs.
@@ -180,6 +190,176 @@ void TestLogRecovery::aCopyThatCannotBeWrittenStaysInView()
     QVERIFY(log->RecoveryWarning->isVisibleTo(log));
     QVERIFY2(log->RecoveryWarning->text().contains(QStringLiteral("Sicherungskopie")), qPrintable(log->RecoveryWarning->text()));
     QVERIFY(!log->RecoveryWarning->accessibleName().isEmpty());
+}
+
+// Whatever stands in the folder with a copy's name: a link to a pipe once hung the start, a link to
+// /dev/zero filled the memory. Each is named as unreadable and set aside, and no lock is left.
+void TestLogRecovery::plantedEntriesAreNamedNeverOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to a pipe") << "link-fifo";
+    QTest::newRow("a pipe") << "fifo";
+    QTest::newRow("a link to /dev/zero") << "link-zero";
+    QTest::newRow("a link to a good copy") << "link-copy";
+    QTest::newRow("a dangling link") << "dangling";
+    QTest::newRow("larger than any log") << "huge";
+}
+
+void TestLogRecovery::plantedEntriesAreNamedNeverOpened()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString entry = dir.filePath(QStringLiteral("log-1-1-1.zerbanik-log"));
+    const QString fifo = elsewhere.filePath(QStringLiteral("fifo"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    TSavedLog good;
+    good.Rows = {Reading(1, 168, 0.5e-6, 3)};
+    good.NextNumber = 2;
+    const QString goodCopy = elsewhere.filePath(QStringLiteral("good.zerbanik-log"));
+    QVERIFY(WriteFileDurably(QFile::encodeName(goodCopy).toStdString(), SavedLogText(good)));
+    if (kind == QLatin1String("link-fifo"))
+        QVERIFY(QFile::link(fifo, entry));
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(QFile::encodeName(entry).constData(), 0600) == 0);
+    else if (kind == QLatin1String("link-zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), entry));
+    else if (kind == QLatin1String("link-copy"))
+        QVERIFY(QFile::link(goodCopy, entry));
+    else if (kind == QLatin1String("dangling"))
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("nothing")), entry));
+    else { // a sparse file: its size, not its bytes on the disk
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(static_cast<qint64>(kLargestSavedLog) + 1));
+    }
+    TLogRecovery recovery(dir.path());
+    std::vector<TLogRecovery::TLeftCopy> left = recovery.TakeLeftCopies();
+    QCOMPARE(left.size(), std::size_t{1});
+    QVERIFY(!left[0].Reading.Error.empty());
+    const QString aside = recovery.SetAside(left[0]);
+    QVERIFY(QFileInfo(aside).isSymLink() || QFileInfo(aside).exists());
+    QVERIFY(!QFileInfo(entry).exists() && !QFileInfo(entry).isSymLink());
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("log-1-1-1.lock")}), QStringList());
+    QVERIFY(QFileInfo(goodCopy).exists()); // what a link pointed to is untouched
+}
+
+// The folder is made for the user alone; a link or a file in its place is neither followed nor
+// changed (once a link to a shared folder made it drwx------, and a file -rwx------).
+void TestLogRecovery::onlyARealFolderOfOursIsUsed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("missing: made") << "missing" << true;
+    QTest::newRow("open to all: narrowed") << "open" << true;
+    QTest::newRow("a link to a shared folder") << "link" << false;
+    QTest::newRow("a plain file") << "file" << false;
+}
+
+void TestLogRecovery::onlyARealFolderOfOursIsUsed()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, used);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("data/recovery"));
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(shared) && QDir().mkpath(dir.filePath(QStringLiteral("data"))));
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    if (kind == QLatin1String("open")) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(shared, folder));
+    } else if (kind == QLatin1String("file")) {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0644) == 0);
+    }
+    TLogRecovery recovery(folder);
+    TMeasurementLog log;
+    log.SetSnapshot(Reading(0, 100, 0.5e-6, 1));
+    log.Take();
+    const QString problem = recovery.Save(log);
+    struct stat state {};
+    QVERIFY(::lstat(QFile::encodeName(folder).constData(), &state) == 0);
+    if (used) {
+        QCOMPARE(problem, QString());
+        QCOMPARE(state.st_mode & 07777, mode_t{0700});
+        QVERIFY(QFileInfo::exists(recovery.FilePath()));
+    } else {
+        QVERIFY2(problem.contains(QStringLiteral("Sicherungskopie")), qPrintable(problem));
+        QVERIFY(recovery.TakeLeftCopies().empty());
+        struct stat sharedState {};
+        QVERIFY(::stat(QFile::encodeName(shared).constData(), &sharedState) == 0);
+        QCOMPARE(sharedState.st_mode & 07777, mode_t{01777});
+        QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        if (kind == QLatin1String("file"))
+            QCOMPARE(state.st_mode & 07777, mode_t{0644});
+    }
+}
+
+// A run killed in the middle of writing its copy leaves ".log-….zerbanik-log.XXXXXX" with pupils'
+// rows: the next start removes it once its run's lock is free, and so does "Verwerfen".
+void TestLogRecovery::halfWrittenCopiesOfDeadRunsGo()
+{
+    QTemporaryDir dir;
+    const auto plant = [&](const QString& name) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Zerbanik-Messprotokoll 1\nsaved-at 1\nrow 1 ");
+    };
+    plant(QStringLiteral(".log-7-7-1.zerbanik-log.a1B2c3")); // a dead run without a copy
+    TSavedLog saved;
+    saved.Rows = {Reading(1, 168, 0.5e-6, 3)};
+    saved.NextNumber = 2;
+    QVERIFY(WriteFileDurably(QFile::encodeName(dir.filePath(QStringLiteral("log-8-8-1.zerbanik-log"))).toStdString(),
+                             SavedLogText(saved)));
+    plant(QStringLiteral(".log-8-8-1.zerbanik-log.x9Y8z7")); // a dead run's later write, cut
+    TLogRecovery running(dir.path());
+    TMeasurementLog log;
+    log.SetSnapshot(Reading(0, 100, 0.5e-6, 1));
+    log.Take();
+    QCOMPARE(running.Save(log), QString());
+    const QString runningTemporary = QLatin1Char('.') + QFileInfo(running.FilePath()).fileName() + QStringLiteral(".q1W2e3");
+    plant(runningTemporary); // as if the running one were writing now
+
+    TLogRecovery next(dir.path());
+    std::vector<TLogRecovery::TLeftCopy> left = next.TakeLeftCopies();
+    QCOMPARE(left.size(), std::size_t{1});
+    // Of the dead runs' temporaries none is left; the running one's stays.
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral(".log-*")}, QDir::Files | QDir::Hidden),
+             QStringList{runningTemporary});
+    plant(QStringLiteral(".log-8-8-1.zerbanik-log.r4T5y6")); // whatever is left of the offered copy goes with it
+    next.Discard(left[0]);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral(".log-*")}, QDir::Files | QDir::Hidden),
+             QStringList{runningTemporary});
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("log-7-*"), QStringLiteral("log-8-*")}), QStringList());
+}
+
+// A copy whose time no calendar shows (changed by hand) is still offered, without a date.
+void TestLogRecovery::aCopyWithAnImpossibleDateIsStillOffered()
+{
+    QTemporaryDir dir;
+    TSavedLog saved;
+    saved.Rows = {Reading(1, 168, 0.5e-6, 3), Reading(2, 84, 0.5e-6, 3)};
+    saved.NextNumber = 3;
+    saved.SavedAt = std::numeric_limits<std::int64_t>::max() / 2;
+    QVERIFY(WriteFileDurably(QFile::encodeName(dir.filePath(QStringLiteral("log-9-9-1.zerbanik-log"))).toStdString(),
+                             SavedLogText(saved)));
+    m_fixture.Open();
+    form().UseRecovery(std::make_unique<TLogRecovery>(dir.path()));
+    QString question;
+    After(100, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        question = box->text();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral("Verwerfen"))
+                b->click();
+    });
+    form().OfferRecovery();
+    QCOMPARE(question, QStringLiteral("Ein Protokoll mit 2 Messungen wurde nicht gespeichert."));
 }
 
 QTEST_MAIN(TestLogRecovery)

@@ -69,6 +69,11 @@ void TestScreenFit::commandLine_data()
                                    << QStringLiteral("Wert");
     QTest::newRow("unknown option") << QStringList{"zerbanik", "--bogus"} << int(A::Error) << 0.0
                                     << QStringLiteral("Unbekannte Option „--bogus“");
+    // Named as written: once "-xyz" was reported as "--xyz".
+    QTest::newRow("unknown option with one dash") << QStringList{"zerbanik", "-xyz"} << int(A::Error) << 0.0
+                                                  << QStringLiteral("Unbekannte Option „-xyz“");
+    QTest::newRow("unknown option with a value") << QStringList{"zerbanik", "--farbe=rot"} << int(A::Error) << 0.0
+                                                 << QStringLiteral("Unbekannte Option „--farbe“");
     QTest::newRow("a file name") << QStringList{"zerbanik", "protokoll.csv"} << int(A::Error) << 0.0
                                  << QStringLiteral("„protokoll.csv“");
     QTest::newRow("--help") << QStringList{"zerbanik", "--help"} << int(A::Help) << 0.0 << QStringLiteral("--scale FAKTOR");
