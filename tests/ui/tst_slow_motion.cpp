@@ -6,12 +6,14 @@
 #include "form_fixture.h"
 #include "model/simulated_clock.h"
 #include "model/steady_pace.h"
+#include "ui/teacher_choices.h"
 #include "ui/tools_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +39,15 @@ private slots:
     {
         m_fixture.Close();
         QFile::remove(PresetFile());
+        QDir(TeacherChoicesFile()).removeRecursively();
+        QFile::remove(TeacherChoicesFile());
+    }
+    static void Write(const QString& path, const QByteArray& text)
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
     }
 
     void fallMethodAtEveryPace_data();
@@ -44,6 +55,9 @@ private slots:
     void slowDriftIsSeen();
     void switchingKeepsTheDroplets();
     void choiceRememberedOverThePreset();
+    void invalidChoiceFallsBackToThePreset_data();
+    void invalidChoiceFallsBackToThePreset();
+    void aChoiceThatCannotBeWrittenIsTold();
 };
 
 void TestSlowMotion::fallMethodAtEveryPace_data()
@@ -183,6 +197,54 @@ void TestSlowMotion::choiceRememberedOverThePreset()
     QVERIFY(form().TrackBar2->isEnabled());
     form().Button10Click();
     QVERIFY(form().Tools()->ShowRadiusBox->isChecked());
+}
+
+// A typing error in the user's file is no choice: it once hid the lab's preset behind it.
+void TestSlowMotion::invalidChoiceFallsBackToThePreset_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<int>("slowMotion");
+    QTest::addColumn<bool>("showRadius");
+    QTest::newRow("letters") << QByteArray("Zeitlupe=abc\nRadiusAnzeigen=vielleicht\n") << 5 << false;
+    QTest::newRow("a number that is no choice") << QByteArray("Zeitlupe=7\n") << 5 << false;
+    QTest::newRow("a valid choice wins") << QByteArray("Zeitlupe=20\nRadiusAnzeigen=true\n") << 20 << true;
+    QTest::newRow("the original pace chosen") << QByteArray("Zeitlupe=0\n") << 0 << false;
+}
+
+void TestSlowMotion::invalidChoiceFallsBackToThePreset()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(int, slowMotion);
+    QFETCH(bool, showRadius);
+    Write(PresetFile(), "[Messwerkzeuge]\nZeitlupe=5\nRadiusAnzeigen=false\n");
+    Write(TeacherChoicesFile(), "[Messwerkzeuge]\n" + user);
+    const TTeacherChoices choices = LoadTeacherChoices();
+    QCOMPARE(choices.SlowMotion, slowMotion);
+    QCOMPARE(choices.ShowRadius, showRadius);
+}
+
+// The settings file cannot be written (a folder in its place): the teacher is told once, the
+// choice holds for the run. Once it was forgotten without a word.
+void TestSlowMotion::aChoiceThatCannotBeWrittenIsTold()
+{
+    QVERIFY(QDir().mkpath(TeacherChoicesFile()));
+    m_fixture.Open();
+    form().Button10Click();
+    QComboBox& pace = *form().Tools()->PaceBox;
+    pace.setCurrentIndex(pace.findData(10));
+    emit pace.activated(pace.currentIndex());
+    QCOMPARE(SlowMotion, 10);
+    QMessageBox* told = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((told = form().Tools()->findChild<QMessageBox*>(QStringLiteral("ChoiceNotKeptMessage"))) &&
+                                 told->isVisible(),
+                             20000);
+    QVERIFY2(told->text().contains(QDir::toNativeSeparators(TeacherChoicesFile())), qPrintable(told->text()));
+    told->accept();
+    QTRY_VERIFY_WITH_TIMEOUT(!form().Tools()->findChild<QMessageBox*>(QStringLiteral("ChoiceNotKeptMessage")), 20000);
+    pace.setCurrentIndex(pace.findData(20));
+    emit pace.activated(pace.currentIndex());
+    QCOMPARE(SlowMotion, 20);
+    QVERIFY(!form().Tools()->findChild<QMessageBox*>(QStringLiteral("ChoiceNotKeptMessage"))); // told once
 }
 
 QTEST_MAIN(TestSlowMotion)
