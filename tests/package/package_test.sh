@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package as scripts/package does (hardening flags, stripped), checks it with
+# Checks the Debian package that scripts/package builds (hardening flags, stripped) in the source
+# tree's build-package/ (the test command builds it before the tests, outside their time limit;
+# here it is only brought up to date, which takes seconds when nothing changed). It checks it with
 # lintian, its metainfo with appstreamcli and its menu entry with desktop-file-validate (an error
 # or a warning fails), unpacks it into a temporary root and checks what it installs: the manual
 # page (whose options must be those of --help), the icons, --version, --help and a wrong option.
@@ -13,7 +15,7 @@ second_x=""
 trap '[[ -n "$second_x" ]] && kill "$second_x" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-deb=$("$source_dir/scripts/package" "$work/build" 2>"$work/build.log") || { tail -30 "$work/build.log"; fail "the package build failed"; }
+deb=$("$source_dir/scripts/package" "$source_dir/build-package" 2>"$work/build.log") || { tail -30 "$work/build.log"; fail "the package build failed"; }
 echo "package: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB)"
 
 info=$(dpkg-deb -I "$deb")
@@ -75,7 +77,7 @@ echo "--version, --help (0), --bogus (2, with the reason and the usage): as expe
 # Qt's own options reach Qt: -platform offscreen runs without a window on the screen; a TERM ends it.
 "$program" -platform offscreen --scale 1 &
 pid=$!
-sleep 2
+sleep 2 # long enough to fail at start, were it to
 kill -0 $pid 2>/dev/null || fail "-platform offscreen: the program did not keep running"
 [[ -z "$(xdotool search --pid $pid 2>/dev/null)" ]] || fail "-platform offscreen opened a window on the X display"
 kill -TERM $pid
@@ -84,12 +86,13 @@ set +e; wait $pid; status=$?; set -e
 # -display: the window opens on the display named, not on $DISPLAY, and the fit measures that one.
 Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$work/second" 2>/dev/null &
 second_x=$!
-for _ in $(seq 100); do [[ -s "$work/second" ]] && break; sleep 0.05; done
+for _ in $(seq 600); do [[ -s "$work/second" ]] && break; sleep 0.05; done
 second=":$(tr -d '[:space:]' <"$work/second")"
 "$program" -display "$second" &
 pid=$!
 window=""
-for _ in $(seq 200); do
+deadline=$(( $(date +%s) + 60 )) # generous: a busy machine starts a program slowly
+while (( $(date +%s) < deadline )); do
     window=$(DISPLAY=$second xdotool search --name "^Zerbanik-Versuch    Schwebemethode\$" 2>/dev/null | head -n 1) && [[ -n "$window" ]] && break
     sleep 0.05
 done

@@ -5,6 +5,7 @@
 set -euo pipefail
 program=$1 kind=$2
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wait_for.sh"
 title="Zerbanik-Versuch    Schwebemethode"
 home=$(mktemp -d)
 export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
@@ -22,17 +23,17 @@ esac
 
 "$program" --scale 1 &
 pid=$!
-window=$("$here/../../scripts/wait-window" "$title" "$pid" 20)
-xdotool search --sync --onlyvisible --name '^Protokoll wiederherstellen$' >/dev/null
-sleep 0.3
+window=$("$here/../../scripts/wait-window" "$title" "$pid" 60)
+visible() { xdotool search --onlyvisible --name "$1" >/dev/null; }
+wait_for 60 "the message on the damaged copy, with the focus" active 'Protokoll wiederherstellen'
 kill -0 "$pid" || { echo "FAIL: the program ended"; exit 1; }
 [[ ! -e "$copy" && -f "$copy.beschaedigt" ]] || { echo "FAIL: the copy was not set aside: $(ls -A "$copies")"; exit 1; }
 xdotool key Return
-sleep 0.3
+message_gone() { ! visible '^Protokoll wiederherstellen$'; }
+wait_for 30 "the message closing" message_gone
 if xdotool search --onlyvisible --name '^Messprotokoll$' >/dev/null; then echo "FAIL: a log opened"; exit 1; fi
 xdotool mousemove --window "$window" 932 188 click 1  # Ende: nothing unsaved, no question
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.02; done
-set +e; wait "$pid"; status=$?; set -e
+wait_gone 30 "$pid" "Ende"
 pid=""
 [[ $status -eq 0 ]] || { echo "FAIL: exit status $status"; exit 1; }
 echo "$kind: told, set aside, ended with status 0"

@@ -18,7 +18,7 @@ check() { # LANG LANGUAGE EXPECTED-TITLE [OPTIONS…]
     shift 3
     env -u LC_ALL -u LC_MESSAGES LANG="$lang" LANGUAGE="$language" "$program" --scale 1 "$@" &
     pid=$!
-    "$here/../../scripts/wait-window" "$title" "$pid" 20 >/dev/null ||
+    "$here/../../scripts/wait-window" "$title" "$pid" 60 >/dev/null ||
         { echo "FAIL: LANG=$lang LANGUAGE=$language $*: no window titled \"$title\""; exit 1; }
     kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
     echo "LANG=$lang LANGUAGE=$language $*: \"$title\""

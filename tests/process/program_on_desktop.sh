@@ -9,22 +9,29 @@ if [[ -z "${XDG_DATA_HOME:-}" || "${XDG_DATA_HOME}" == "$HOME/.local/share" ]]; 
     export XDG_DATA_HOME=$program_home/data XDG_CONFIG_HOME=$program_home/config
 fi
 wait_window=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../../scripts/wait-window
+source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
 # Starts the program with the given arguments and waits for its main window.
 start_program() {
     "$program" "$@" &
     pid=$!
-    # Generous: on a loaded machine (a sanitizer build beside) start-up can take seconds.
-    window=$("$wait_window" "$title" "$pid" 20)
-    sleep 0.5
+    # Generous: on a loaded machine (a sanitizer build beside) start-up can take many seconds.
+    window=$("$wait_window" "$title" "$pid" 60)
 }
 
 # The colour of one pixel of a window's client area (default: the main window), as #RRGGBB.
 pixel() { import -window "${3:-$window}" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 
-# Fails the test unless the pixel has the expected colour; the last argument says what it shows.
+# Fails the test unless the pixel comes to have the expected colour (a busy machine paints late);
+# the last argument says what it shows.
+pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
 check_pixel() {
-    local got
-    got=$(pixel "$1" "$2")
-    [[ "$got" == "$3" ]] || { echo "FAIL: pixel ($1,$2) of the client area is $got, expected $3 ($4)"; exit 1; }
+    local deadline=$(( $(date +%s) + 30 ))
+    until pixel_is "$1" "$2" "$3"; do
+        if (( $(date +%s) >= deadline )); then
+            echo "FAIL: pixel ($1,$2) of the client area is $(pixel "$1" "$2"), expected $3 ($4)"
+            exit 1
+        fi
+        sleep 0.05
+    done
 }

@@ -11,6 +11,7 @@ set -euo pipefail
 program=$1 signal=$2 answer=$3
 here=$(cd "$(dirname "$0")" && pwd)
 wait_window=$here/../../scripts/wait-window
+source "$here/wait_for.sh"
 title="Zerbanik-Versuch    Schwebemethode"
 home=$(mktemp -d)
 export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
@@ -21,19 +22,18 @@ trap '[[ -n "$pid" ]] && kill -9 $pid 2>/dev/null; rm -rf "$home"' EXIT
 start() {
     "$program" --scale 1 &
     pid=$!
-    window=$("$wait_window" "$title" "$pid" 20)
-    sleep 0.5
+    window=$("$wait_window" "$title" "$pid" 60)
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 key() { xdotool key --delay 120 "$@"; }
 # The rows of a copy without the droplet's identity, which a restore moves to its own range.
 rows_of() { awk '$1 == "row" { print $2, $3, $4, $5, $7, $8 }' "$1"; }
-wait_gone() {
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.02; done
-    if kill -0 "$pid" 2>/dev/null; then echo "FAIL: still running 2 s after $1"; exit 1; fi
-    set +e; wait "$pid"; status=$?; set -e
+ended() {
+    wait_gone 30 "$pid" "$1"
     pid=""
 }
+visible() { xdotool search --onlyvisible --name "$1" >/dev/null; }
+no_copy_left() { [[ -z "$(ls -A "$copies" | grep zerbanik-log)" ]]; }
 only_copy() {
     local files=("$copies"/*.zerbanik-log)
     [[ ${#files[@]} -eq 1 && -f "${files[0]}" ]] || { echo "FAIL: expected one copy, found: $(ls -A "$copies" 2>&1)" >&2; exit 1; }
@@ -45,21 +45,17 @@ start
 click 909 386  # the speed slider's handle: Home sets the slowest speed, so that no droplet leaves
 key Home       # the lens before three are taken (at 2.0 a fast one leaves within a second)
 click 932 44   # Sprühen
-sleep 0.3
 key n          # the first droplet's radius
 click 932 548  # Protokoll: the log opens with "Messung übernehmen" focused
-xdotool search --sync --onlyvisible --name '^Messprotokoll$' >/dev/null
-sleep 0.3
+wait_for 60 "the log window, with the focus" active "Messprotokoll"
 key space n space n space
-# The keys are handled in their own time on a busy machine: up to 5 s for the third row.
-for _ in $(seq 50); do
-    first=$(only_copy 2>/dev/null) && grep -q '^rows 3$' "$first" && break
-    sleep 0.1
-done
+# The keys are handled in their own time on a busy machine.
+three_rows() { first=$(only_copy 2>/dev/null) && grep -q '^rows 3$' "$first"; }
+wait_for 60 "a copy with three rows" three_rows
 first=$(only_copy)
 grep -q '^rows 3$' "$first" || { echo "FAIL: the copy does not hold three rows:"; cat "$first"; exit 1; }
 kill "-$signal" "$pid"
-wait_gone "SIG$signal"
+ended "SIG$signal"
 expected=$((128 + $(kill -l "$signal")))
 [[ $status -eq $expected ]] || { echo "FAIL: exit status $status after SIG$signal, expected $expected"; exit 1; }
 [[ -f "$first" ]] || { echo "FAIL: the copy went with the program"; exit 1; }
@@ -68,13 +64,13 @@ before=$(rows_of "$first")
 
 # 2. The next start asks.
 start
-xdotool search --sync --onlyvisible --name "^Protokoll wiederherstellen$" >/dev/null; sleep 0.3
+wait_for 60 "the question, with the focus" active "Protokoll wiederherstellen"
 case "$answer" in
     restore | export)
         key Return  # Wiederherstellen is the default
-        xdotool search --sync --onlyvisible --name '^Messprotokoll$' >/dev/null
-        sleep 0.3
-        [[ ! -e "$first" ]] || { echo "FAIL: the old copy is still there after the restore"; exit 1; }
+        wait_for 60 "the restored log" visible '^Messprotokoll$'
+        old_copy_gone() { [[ ! -e "$first" ]]; }
+        wait_for 30 "the old copy going after the restore" old_copy_gone
         second=$(only_copy)
         after=$(rows_of "$second")
         [[ "$after" == "$before" ]] || { echo "FAIL: rows differ after the restore:"; diff <(echo "$before") <(echo "$after"); exit 1; }
@@ -82,8 +78,9 @@ case "$answer" in
         ;;
     discard)
         key Tab space  # Verwerfen
-        sleep 0.5
-        [[ -z "$(ls -A "$copies" | grep zerbanik-log)" ]] || { echo "FAIL: a copy is left: $(ls -A "$copies")"; exit 1; }
+        wait_for 30 "the copy going with Verwerfen" no_copy_left
+        question_gone() { ! visible "^Protokoll wiederherstellen$"; }
+        wait_for 30 "the question closing" question_gone
         if xdotool search --onlyvisible --name '^Messprotokoll$' >/dev/null; then echo "FAIL: the log opened"; exit 1; fi
         echo "discarded: no copy left"
         ;;
@@ -92,13 +89,13 @@ esac
 # 3. A clean end.
 if [[ "$answer" == export ]]; then
     click 932 188  # Ende: asks, "Exportieren…" is the default
-    xdotool search --sync --onlyvisible --name "^Zerbanik$" >/dev/null; sleep 0.3
+    wait_for 60 "the question on quitting, with the focus" active "Zerbanik"
     key Return
-    sleep 1
+    wait_for 60 "the export's file dialog, with the focus" active "Messprotokoll exportieren"
     key ctrl+a
     xdotool type --delay 20 "$home/klasse.csv"
     key Return
-    wait_gone "the export"
+    ended "the export"
     [[ $status -eq 0 ]] || { echo "FAIL: exit status $status after the export"; exit 1; }
     [[ $(grep -c '' "$home/klasse.csv") -eq 4 ]] || { echo "FAIL: the export does not hold three rows"; exit 1; }
     [[ -z "$(ls -A "$copies" | grep zerbanik-log)" ]] || { echo "FAIL: a copy is left after a clean end: $(ls -A "$copies")"; exit 1; }
@@ -106,10 +103,10 @@ if [[ "$answer" == export ]]; then
 else
     click 932 188  # Ende
     if [[ "$answer" == restore ]]; then
-        xdotool search --sync --onlyvisible --name "^Zerbanik$" >/dev/null; sleep 0.3
+        wait_for 60 "the question on quitting, with the focus" active "Zerbanik"
         key Tab space  # Verwerfen, the button after "Exportieren…"
     fi
-    wait_gone "Ende"
+    ended "Ende"
     [[ $status -eq 0 ]] || { echo "FAIL: exit status $status after Ende"; exit 1; }
     [[ -z "$(ls -A "$copies" | grep zerbanik-log)" ]] || { echo "FAIL: a copy is left after a clean end"; exit 1; }
     echo "ended cleanly: no copy left"

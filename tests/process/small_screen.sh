@@ -21,15 +21,19 @@ read -r width height < <(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/
 # Scroll with the wheel to the bottom, and with the horizontal wheel to the right.
 xdotool mousemove --window "$window" 400 300
 for _ in $(seq 30); do xdotool click 5 click 7; done
-sleep 0.5
 # Now the layout's bottom-right corner (1014, 657) lies at the view's bottom-right corner, left of
-# and above the scroll bars; "Werkzeuge" is centred 82 px left of and 69 px above it.
-for thickness in $(seq 10 24); do
-    [[ "$(pixel $(( width - thickness - 1 )) 300)" == "#3C3C3C" ]] && break # the layout's right margin
-done
+# and above the scroll bars; "Werkzeuge" is centred 82 px left of and 69 px above it. The scroll
+# comes when the wheel's events are handled: waited for until the layout's right margin shows.
+margin_found() {
+    for thickness in $(seq 10 24); do
+        [[ "$(pixel $(( width - thickness - 1 )) 300)" == "#3C3C3C" ]] && return 0 # the layout's right margin
+    done
+    return 1
+}
+wait_for 30 "the layout's right margin scrolled into view" margin_found
 x=$(( width - thickness - 82 )) y=$(( height - thickness - 69 ))
 check_pixel $(( width - thickness - 6 )) 300 "#3C3C3C" "the layout's right margin, scrolled into view"
 xdotool mousemove --window "$window" "$x" "$y" click 1
-"$wait_window" "Messwerkzeuge" "$pid" 10 >/dev/null ||
+"$wait_window" "Messwerkzeuge" "$pid" 60 >/dev/null ||
     { echo "FAIL: \"Werkzeuge\" was not reached by scrolling (clicked at $x,$y of a ${width}x${height} window)"; exit 1; }
 echo "800 x 600: the lens at its size, \"Werkzeuge\" reached after scrolling (scroll bars $thickness px)"

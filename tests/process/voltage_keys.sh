@@ -10,16 +10,19 @@ trap 'kill -9 $pid 2>/dev/null || true' EXIT
 start_program --scale 1 # today's size: the clicks below are in its pixels
 
 region() { import -window "$1" -crop "$2" -depth 8 rgb:- | md5sum; }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.4; }
-key() { xdotool key "$1"; sleep 0.4; }
+# The program handles X events in the order sent; the pause only lets the window manager settle
+# the focus of a window just clicked. What each step must bring about is waited for below.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.2; }
+key() { xdotool key "$1"; }
 at_zero_volts() { [[ "$(pixel 100 38)" == "#000000" ]]; }
+not_at_zero_volts() { ! at_zero_volts; }
 
 # End, then Up: the voltage must follow both, whatever was clicked last.
 check_keys() {
     key End
-    at_zero_volts || { echo "FAIL: after $1, End did not set 0 V"; exit 1; }
+    wait_for 30 "after $1, End setting 0 V" at_zero_volts
     key Up
-    ! at_zero_volts || { echo "FAIL: after $1, Up did not raise the voltage"; exit 1; }
+    wait_for 30 "after $1, Up raising the voltage" not_at_zero_volts
     echo "after $1: End and Up reach the voltage"
 }
 
@@ -31,20 +34,27 @@ click "$window" 932 92    # "Löschen"
 check_keys "Löschen"
 
 # Opens a measuring window with its button in the command column and prints the window's id.
+# Waits for a window's contents to be drawn: two looks a moment apart agree.
+settled() { local a; a=$(region "$1" "$2"); sleep 0.2; [[ "$(region "$1" "$2")" == "$a" ]]; }
 open_window() {
     click "$window" 932 "$1"
-    "$wait_window" "$2" "$pid" 10
-    sleep 0.5
+    local id
+    id=$("$wait_window" "$2" "$pid" 60)
+    wait_for 30 "the window \"$2\" drawn" settled "$id" 200x200+0+0
+    echo "$id"
 }
-# Fails unless a part of a window looks different from before: the click there hit its control.
-changed() { [[ "$(region "$1" "$2")" != "$3" ]] || { echo "FAIL: the click missed $4"; exit 1; }; }
+differs() { [[ "$(region "$1" "$2")" != "$3" ]]; }
+# Waits until a part of a window looks different from before: the click there hit its control.
+changed() { wait_for "${5:-30}" "a change after the click on $4" differs "$1" "$2" "$3"; }
 
 tools=$(open_window 588 "Messwerkzeuge")
 before=$(region "$tools" 80x30+10+40)
 click "$tools" 78 85      # "Start/Stopp (S)"
 click "$window" 932 44    # a spray, so that time runs and the stopwatch shows it
+# The stopwatch counts time in the experiment: at the default pace a busy machine runs it at
+# 1:50 … 1:250, so the first hundredth can take seconds to show.
+changed "$tools" 80x30+10+40 "$before" "the stopwatch button (its time running)" 120
 click "$tools" 78 85      # "Start/Stopp (S)" again: the keys are asked from the tools window
-changed "$tools" 80x30+10+40 "$before" "the stopwatch button"
 check_keys "a button in Messwerkzeuge"
 
 log=$(open_window 548 "Messprotokoll")

@@ -10,7 +10,7 @@ wait_for() {
     local deadline=$(( $(date +%s) + seconds ))
     until "$@" 2>/dev/null; do
         if (( $(date +%s) >= deadline )); then
-            echo "FAIL: $what did not happen within $seconds s"
+            echo "FAIL: $what did not happen within $seconds s" >&2
             exit 1
         fi
         sleep 0.05
@@ -23,7 +23,7 @@ wait_gone() {
     local deadline=$(( $(date +%s) + seconds ))
     while kill -0 "$gone" 2>/dev/null; do
         if (( $(date +%s) >= deadline )); then
-            echo "FAIL: still running $seconds s after $what"
+            echo "FAIL: still running $seconds s after $what" >&2
             exit 1
         fi
         sleep 0.02
@@ -33,3 +33,6 @@ wait_gone() {
     status=$?
     set -e
 }
+
+# Whether the window with exactly this title has the focus (keys sent now reach it).
+active() { [[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" == "$1" ]]; }

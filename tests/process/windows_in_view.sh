@@ -39,12 +39,11 @@ read -r qx qy _ _ < <(scaled 1012 300 1 1)
 [[ "$(pixel "$px" "$py" root)" == "#555555" && "$(pixel "$qx" "$qy" root)" == "#3C3C3C" ]] ||
     { echo "FAIL: the layout is not at scale $scale (pixels $(pixel "$px" "$py" root) at $px,$py and $(pixel "$qx" "$qy" root) at $qx,$qy)"; exit 1; }
 
-click() { read -r x y _ _ < <(scaled "$1" "$2" 1 1); xdotool mousemove "$x" "$y" click 1; sleep 0.6; }
+click() { read -r x y _ _ < <(scaled "$1" "$2" 1 1); xdotool mousemove "$x" "$y" click 1; }
 click 932 560 # "Protokoll"
+log=$("$wait_window" "Messprotokoll" "$pid" 60)
 click 932 580 # "Werkzeuge"
-log=$("$wait_window" "Messprotokoll" "$pid" 10)
-tools=$("$wait_window" "Messwerkzeuge" "$pid" 10)
-sleep 0.5
+tools=$("$wait_window" "Messwerkzeuge" "$pid" 60)
 
 read -r sw sh <<<"${screen/x/ }"
 failed=0
@@ -62,20 +61,29 @@ declare -A parts=(
     ["voltage column"]="$(scaled 756 8 89 641)"
     ["command column"]="$(scaled 853 8 153 641)"
 )
-main_frame=$(frame "$window") log_frame=$(frame "$log") tools_frame=$(frame "$tools")
-echo "screen ${sw}x${sh}, scale $scale: main window $main_frame, log $log_frame, tools $tools_frame"
-for name in main log tools; do
-    rect=${name}_frame
-    on_screen "${!rect}" || { echo "FAIL: the $name window (${!rect}) is not wholly on the ${sw}x${sh} screen"; failed=1; }
-done
-for part in "${!parts[@]}"; do
-    on_screen "${parts[$part]}" || { echo "FAIL: the $part (${parts[$part]}) is off the screen"; failed=1; }
-    for name in log tools; do
+# The windows are placed once they are shown; on a busy machine that can come late, so the
+# checks are repeated until they hold or the time is up, and the last look's faults are reported.
+check_places() {
+    failures=()
+    main_frame=$(frame "$window") log_frame=$(frame "$log") tools_frame=$(frame "$tools")
+    for name in main log tools; do
         rect=${name}_frame
-        overlap "${!rect}" "${parts[$part]}" && { echo "FAIL: the $name window (${!rect}) covers the $part (${parts[$part]})"; failed=1; }
+        on_screen "${!rect}" || failures+=("the $name window (${!rect}) is not wholly on the ${sw}x${sh} screen")
     done
-done
-overlap "$log_frame" "$tools_frame" && { echo "FAIL: the log and the tools cover each other"; failed=1; }
+    for part in "${!parts[@]}"; do
+        on_screen "${parts[$part]}" || failures+=("the $part (${parts[$part]}) is off the screen")
+        for name in log tools; do
+            rect=${name}_frame
+            overlap "${!rect}" "${parts[$part]}" && failures+=("the $name window (${!rect}) covers the $part (${parts[$part]})")
+        done
+    done
+    overlap "$log_frame" "$tools_frame" && failures+=("the log and the tools cover each other")
+    [[ ${#failures[@]} -eq 0 ]]
+}
+deadline=$(( $(date +%s) + 30 ))
+until check_places || (( $(date +%s) >= deadline )); do sleep 0.2; done
+echo "screen ${sw}x${sh}, scale $scale: main window $main_frame, log $log_frame, tools $tools_frame"
+for failure in "${failures[@]}"; do echo "FAIL: $failure"; failed=1; done
 
 if [[ -n "${ZERBANIK_SCREENSHOT_DIR:-}" ]]; then
     suffix=""; [[ $# -gt 0 ]] && suffix="-$(tr -d ' -' <<<"$*")"

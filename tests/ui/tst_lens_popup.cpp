@@ -3,6 +3,8 @@
 // droplet that wanders sideways, the mark says which droplet the popup and the log mean, and a
 // clear command never leaves droplets on the lens that are no longer in the table.
 #include "form_fixture.h"
+
+#include <utility>
 #include "assets/pictures.h"
 #include "model/droplet_dynamics.h"
 #include "ui/measurement_log_window.h"
@@ -45,23 +47,28 @@ void TestLensPopup::closedPopupLeavesNoTrace()
     for (int i = 1; i <= 2; ++i)
         DrawDroplet(Droplets[i].Col, Droplets[i].Row, static_cast<int>(PixelRadius(Droplets[i])), 1);
     PresentView();
-    QTest::qWait(100);
-    const QImage before = LensOnScreen();
+    // The screen shows what was drawn once two looks agree (a busy machine presents late).
+    QImage before = LensOnScreen();
+    QTRY_VERIFY_WITH_TIMEOUT(std::exchange(before, LensOnScreen()) == before, 20000);
     QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(300, 250));
     QVERIFY(form().Panel2->isVisible());
-    QTest::qWait(100);
-    QVERIFY(LensOnScreen() != before); // the popup shows over the lens
+    QTRY_VERIFY_WITH_TIMEOUT(LensOnScreen() != before, 20000); // the popup shows over the lens
     // Moved by a click on the other droplet, a little up and left, then closed.
     QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(263, 190));
     QTest::qWait(100);
     QTest::mouseClick(form().Button4, Qt::LeftButton);
-    QTest::qWait(100);
-    const QImage after = LensOnScreen();
-    int differing = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            differing += after.pixel(x, y) != before.pixel(x, y);
-    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels of the closed popup stay on the lens").arg(differing)));
+    const auto differing = [&] {
+        const QImage after = LensOnScreen();
+        int count = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                count += after.pixel(x, y) != before.pixel(x, y);
+        return count;
+    };
+    // Waited for, so that a late repaint is not taken for a trace; a real trace stays.
+    QTRY_VERIFY2_WITH_TIMEOUT(differing() == 0,
+                              qPrintable(QStringLiteral("%1 pixels of the closed popup stay on the lens").arg(differing())),
+                              5000);
 }
 
 void TestLensPopup::popupKeepsClearOfAWanderingDroplet()
