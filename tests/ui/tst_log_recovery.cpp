@@ -16,6 +16,7 @@
 #include "model/durable_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -203,6 +204,7 @@ void TestLogRecovery::plantedEntriesAreNamedNeverOpened_data()
     QTest::newRow("a link to a good copy") << "link-copy";
     QTest::newRow("a dangling link") << "dangling";
     QTest::newRow("larger than any log") << "huge";
+    QTest::newRow("not readable for this user") << "unreadable";
 }
 
 void TestLogRecovery::plantedEntriesAreNamedNeverOpened()
@@ -228,7 +230,12 @@ void TestLogRecovery::plantedEntriesAreNamedNeverOpened()
         QVERIFY(QFile::link(goodCopy, entry));
     else if (kind == QLatin1String("dangling"))
         QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("nothing")), entry));
-    else { // a sparse file: its size, not its bytes on the disk
+    else if (kind == QLatin1String("unreadable")) {
+        if (::geteuid() == 0)
+            QSKIP("root reads every file: run as a user to see an unreadable copy");
+        QVERIFY(WriteFileDurably(QFile::encodeName(entry).toStdString(), SavedLogText(good)));
+        QVERIFY(::chmod(QFile::encodeName(entry).constData(), 0) == 0);
+    } else { // a sparse file: its size, not its bytes on the disk
         QFile file(entry);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(static_cast<qint64>(kLargestSavedLog) + 1));
