@@ -14,15 +14,16 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n") # German texts in the file dialog
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Öltröpfchenversuch nach der Schwebemethode / oil-drop experiment simulation")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Zerbanik ist eine Simulation des Öltröpfchenversuchs nach der Schwebemethode
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "oil-drop experiment simulation for physics lessons")
+# English first, as Debian expects; the German text follows.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Zerbanik is a simulation of the oil-drop experiment by the balancing method,
+for physics lessons, in English and German. Pupils spray charged oil droplets
+into a parallel-plate capacitor, watch them in a microscope view, set the
+voltage until one floats, read its radius and compute its charge.
+
+Zerbanik ist eine Simulation des Öltröpfchenversuchs nach der Schwebemethode
 für den Physikunterricht. Die Schülerinnen und Schüler sprühen geladene
 Öltröpfchen in einen Plattenkondensator, beobachten sie durch eine Lupe,
 stellen die Spannung ein, bis ein Tröpfchen schwebt, lesen seinen Radius ab
-und berechnen seine Ladung.
-
-Zerbanik is a simulation of the oil-drop experiment by the floating method,
-for physics lessons, with a German user interface. Pupils spray charged oil
-droplets into a plate capacitor, watch them through a magnifying lens, set
-the voltage until one floats, read its radius and compute its charge.]=])
+und berechnen seine Ladung.]=])
 include(CPack)

@@ -25,6 +25,7 @@ for wanted in libqt6widgets6 libqt6svg6 fonts-liberation; do
     grep -q "$wanted" <<<"$depends" || fail "Depends lacks $wanted"
 done
 grep -q "Öltröpfchen" <<<"$info" || fail "no German description"
+[[ "$(dpkg-deb -f "$deb" Description | head -n 1)" != *ö* ]] || fail "the package's summary is not English"
 grep -q "oil-drop experiment" <<<"$info" || fail "no English description"
 
 # lintian: errors and warnings fail; information and pedantic tags are shown.
@@ -42,6 +43,18 @@ appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo
     { cat "$work/appstream.txt"; fail "appstreamcli validate"; }
 cat "$work/appstream.txt"
 ! grep -qE '^[EW]: ' "$work/appstream.txt" || fail "the metainfo has errors or warnings"
+
+# Metadata that tells the truth: no address the project does not own (it owns none), English as
+# the menu's default with German as the [de] form, summaries a software centre shows whole.
+! grep -nE 'https?://' "$root/usr/share/metainfo/$id.metainfo.xml" "$root/usr/share/applications/$id.desktop" ||
+    fail "an address in the metainfo or the desktop entry"
+! grep -nE '^(Name|GenericName|Comment|Keywords)=.*([ÄÖÜäöüß]|Versuch|Simulation des|Physik;)' "$root/usr/share/applications/$id.desktop" ||
+    fail "a German default in the desktop entry"
+grep -q '^GenericName\[de\]=' "$root/usr/share/applications/$id.desktop" || fail "no German form of the menu entry"
+while IFS= read -r summary; do
+    (( $(LC_ALL=C.UTF-8 wc -m <<<"$summary") - 1 <= 35 )) || fail "summary over 35 characters: $summary"
+done < <(sed -nE 's/.*<summary[^>]*>(.*)<\/summary>.*/\1/p' "$root/usr/share/metainfo/$id.metainfo.xml")
+echo "metadata: no address, English default with German forms, summaries within 35 characters"
 
 # The manual page is found, and lists exactly the options of --help.
 page=$(MANPATH="$root/usr/share/man" man -w zerbanik) || fail "man -w zerbanik finds no page"
