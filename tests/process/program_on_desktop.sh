@@ -17,6 +17,8 @@ start_program() {
     pid=$!
     # Generous: on a loaded machine (a sanitizer build beside) start-up can take many seconds.
     window=$("$wait_window" "$title" "$pid" 60)
+    # Mapped is not yet painted: the form's dark grey in its corner shows that it has been.
+    wait_for 60 "the main window painted" pixel_is 5 5 "#3C3C3C"
 }
 
 # The colour of one pixel of a window's client area (default: the main window), as #RRGGBB.

@@ -36,8 +36,11 @@ scaled() { awk -v s="$scale" -v cx="$cx" -v cy="$cy" -v x="$1" -v y="$2" -v w="$
 # The window's own scale: the command column's dark grey ends where the layout ends.
 read -r px py _ _ < <(scaled 1000 300 1 1)
 read -r qx qy _ _ < <(scaled 1012 300 1 1)
-[[ "$(pixel "$px" "$py" root)" == "#555555" && "$(pixel "$qx" "$qy" root)" == "#3C3C3C" ]] ||
-    { echo "FAIL: the layout is not at scale $scale (pixels $(pixel "$px" "$py" root) at $px,$py and $(pixel "$qx" "$qy" root) at $qx,$qy)"; exit 1; }
+at_scale() { [[ "$(pixel "$px" "$py" root)" == "#555555" && "$(pixel "$qx" "$qy" root)" == "#3C3C3C" ]]; }
+if ! (wait_for 30 "the layout at scale $scale" at_scale); then
+    echo "FAIL: the layout is not at scale $scale (pixels $(pixel "$px" "$py" root) at $px,$py and $(pixel "$qx" "$qy" root) at $qx,$qy)"
+    exit 1
+fi
 
 click() { read -r x y _ _ < <(scaled "$1" "$2" 1 1); xdotool mousemove "$x" "$y" click 1; }
 click 932 560 # "Protokoll"
