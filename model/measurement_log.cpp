@@ -117,13 +117,21 @@ std::string FixedText(double value, int decimals, const std::string& decimalSepa
 
 int VoltageDecimals(const TMeasurement& m)
 {
-    return m.VoltageStep < 1 ? 1 : 0;
+    const bool hasTenths = std::llround(std::fabs(m.Voltage) * 10) % 10 != 0;
+    return m.VoltageStep < 1 || hasTenths ? 1 : 0;
+}
+
+int VoltageDecimals(const std::vector<TMeasurement>& rows)
+{
+    const bool any = std::any_of(rows.begin(), rows.end(), [](const TMeasurement& m) { return VoltageDecimals(m) > 0; });
+    return any ? 1 : 0;
 }
 
 std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges,
                               const std::string& decimalSeparator, const TCsvTexts& texts)
 {
     const auto number = [&](double value, int decimals) { return FixedText(value, decimals, decimalSeparator); };
+    const int voltageDecimals = VoltageDecimals(measurements);
     // Without the charges the columns q, q/e and "in the estimate" are left out.
     std::string csv;
     for (std::size_t column = 0; column < texts.Columns.size(); ++column) {
@@ -135,7 +143,7 @@ std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, boo
     for (std::size_t row = 0; row < measurements.size(); ++row) {
         const TMeasurement& m = measurements[row];
         const TLeftOut leftOut = WhyLeftOut(m);
-        csv += std::to_string(m.Number) + ';' + number(m.Voltage, VoltageDecimals(m)) + ';' + number(m.Radius * 1e6, 2) + ';';
+        csv += std::to_string(m.Number) + ';' + number(m.Voltage, voltageDecimals) + ';' + number(m.Radius * 1e6, 2) + ';';
         if (withCharges) {
             if (const auto q = ChargeOf(m.Voltage, m.Radius))
                 csv += number(*q * 1e19, 3) + ';' + number(*q / static_cast<double>(kElementaryCharge), 2);

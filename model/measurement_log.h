@@ -118,8 +118,11 @@ struct TCsvTexts {
 std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges = true,
                               const std::string& decimalSeparator = ",", const TCsvTexts& texts = {});
 
-// Tenths of a volt are shown for readings set in tenths, whole volts otherwise.
+// Tenths of a volt are shown for a reading whose voltage has tenths or was set in tenths, whole
+// volts otherwise: what is shown is the voltage its charge was computed from.
 int VoltageDecimals(const TMeasurement& m);
+// One format for a column of voltages: tenths for every row once any row needs them.
+int VoltageDecimals(const std::vector<TMeasurement>& rows);
 
 // A fixed-point number with the given decimals, independent of the C library's locale; never
 // "-0" for a value that rounds to zero.

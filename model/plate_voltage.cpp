@@ -34,3 +34,9 @@ int StepVoltageByTenths(int sliderPosition, int tenths)
     VoltageTenths = next % kTenthsPerVolt;
     return SliderPositionForVolts(next / kTenthsPerVolt);
 }
+
+int SliderPositionAtScaleEnd(bool top)
+{
+    VoltageTenths = 0;
+    return SliderPositionForVolts(top ? kHighestVolts : 0);
+}

@@ -24,3 +24,7 @@ double VoltageStepInUse();
 // volts (95,9 V + 0,1 V = 96,0 V) and held within 0 … the highest voltage. Sets VoltageTenths and
 // returns the slider position to set; the caller marks the step as fine once the slider is set.
 int StepVoltageByTenths(int sliderPosition, int tenths);
+
+// End and Home: exactly 0,0 V or the top, 500,0 V, whatever tenths were set before. Sets
+// VoltageTenths to 0 and returns the slider position to set.
+int SliderPositionAtScaleEnd(bool top);

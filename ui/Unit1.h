@@ -113,6 +113,7 @@ public slots:
     void TrackBar1Change();
     // The fine adjustment and the polarity, from the keys (Shift+↑/↓) and the tools window.
     void StepVoltageFine(int tenths);
+    void SetVoltageAtScaleEnd(bool top); // End and Home: exactly 0,0 V and 500,0 V
     void SetVoltageTenths(int tenths);
     void SetPolarityReversed(bool reversed);
     void UpDown1Click();

@@ -42,7 +42,8 @@ void TForm1::SetUpAccessibility()
     for (auto it = order.begin(); it + 1 != order.end(); ++it)
         QWidget::setTabOrder(*it, *(it + 1));
     m_focusMark = new TFocusMark(m_layoutArea);
-    new TVoltageKeys(this, TrackBar1, TrackBar2, [this](int tenths) { StepVoltageFine(tenths); }); // owned by this window
+    new TVoltageKeys(this, TrackBar1, TrackBar2, [this](int tenths) { StepVoltageFine(tenths); },
+                     [this](bool top) { SetVoltageAtScaleEnd(top); }); // owned by this window
 
     // What a screen reader says.
     TrackBar1->setAccessibleName(Texts::tr("Spannung"));

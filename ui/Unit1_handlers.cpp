@@ -64,6 +64,17 @@ void TForm1::StepVoltageFine(int tenths)
     UpdateVoltage();
 }
 
+void TForm1::SetVoltageAtScaleEnd(bool top)
+{
+    const int position = SliderPositionAtScaleEnd(top);
+    if (TrackBar1->value() != position) {
+        TrackBar1->setValue(position); // the change handler updates the rest
+        return;
+    }
+    LastVoltageStepFine = false;
+    UpdateVoltage(); // only the tenths went
+}
+
 void TForm1::SetVoltageTenths(int tenths)
 {
     VoltageTenths = TenthsAllowedAt(TrackBar1->value(), tenths);

@@ -5,7 +5,7 @@
 #include "ui/shown_numbers.h"
 
 TMeasurementTableModel::TMeasurementTableModel(TMeasurementLog& log, QObject* parent)
-    : QAbstractTableModel(parent), m_log(log)
+    : QAbstractTableModel(parent), m_log(log), m_voltageDecimals(VoltageDecimals(log.Rows()))
 {
     m_log.SetObserver(this);
 }
@@ -53,7 +53,7 @@ QString TMeasurementTableModel::CellText(const TMeasurement& m, int row, int col
     case NumberColumn:
         return QString::number(m.Number);
     case VoltageColumn:
-        return FixedNumberText(m.Voltage, VoltageDecimals(m));
+        return FixedNumberText(m.Voltage, m_voltageDecimals);
     case RadiusColumn:
         return FixedNumberText(m.Radius * 1e6, 2);
     case ChargeColumn:
@@ -217,6 +217,12 @@ void TMeasurementTableModel::PairingsChanged()
 
 void TMeasurementTableModel::LogChanged()
 {
+    // One format for the column: a row with tenths gives every row its tenths.
+    if (const int decimals = VoltageDecimals(m_log.Rows()); decimals != m_voltageDecimals) {
+        m_voltageDecimals = decimals;
+        if (rowCount() > 0)
+            emit dataChanged(index(0, VoltageColumn), index(rowCount() - 1, VoltageColumn), {Qt::DisplayRole});
+    }
     if (Changed)
         Changed();
 }

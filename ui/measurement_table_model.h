@@ -51,4 +51,5 @@ private:
 
     TMeasurementLog& m_log;
     bool m_chargesHidden = false;
+    int m_voltageDecimals = 0; // of the whole voltage column
 };

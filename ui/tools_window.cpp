@@ -78,6 +78,7 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     for (int k : kSlowMotionChoices)
         PaceBox->addItem(Texts::tr("Zeitlupe: 1 s im Versuch = %1 s").arg(k), k);
     PaceBox->setAccessibleName(Texts::tr("Tempo"));
+    PaceBox->setFocusPolicy(Qt::TabFocus); // a choice with the mouse leaves the arrow keys with the voltage
     PaceBox->setToolTip(Texts::tr("Eine gleichmäßige Zeitlupe läuft auf jedem Rechner gleich schnell und lässt den "
                                        "Prozessor ruhen; die Simulationsgeschwindigkeit gilt dann nicht."));
     auto* paceLabel = new QLabel(Texts::tr("&Tempo:"), clockBox);

@@ -14,12 +14,14 @@
 #include <QTabBar>
 #include <QTextEdit>
 
-TVoltageKeys::TVoltageKeys(QWidget* main, QSlider* voltage, QSlider* speed, std::function<void(int)> fineStep)
+TVoltageKeys::TVoltageKeys(QWidget* main, QSlider* voltage, QSlider* speed, std::function<void(int)> fineStep,
+                           std::function<void(bool)> scaleEnd)
     : QObject(main)
     , m_main(main)
     , m_voltage(voltage)
     , m_speed(speed)
     , m_fineStep(std::move(fineStep))
+    , m_scaleEnd(std::move(scaleEnd))
 {
     qApp->installEventFilter(this);
 }
@@ -68,31 +70,54 @@ bool TVoltageKeys::IsOurs(const QWidget* widget) const
     return window == m_main || (window->windowType() == Qt::Tool && window->parentWidget() == m_main);
 }
 
+void TVoltageKeys::GiveKeysBack()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == m_voltage || !UsesKeys(focus) || !IsOurs(focus))
+        return;
+    // In another window the control would take the keys again when that window is next active.
+    if (focus->window() != m_voltage->window())
+        focus->clearFocus();
+    m_voltage->setFocus(Qt::OtherFocusReason);
+}
+
 bool TVoltageKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_voltage || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::MouseButtonPress) {
-        // A button clicked while the speed slider holds the keys: they go back to the voltage.
-        if (m_speed && m_speed->hasFocus() && qobject_cast<QAbstractButton*>(widget) && IsOurs(widget))
-            m_voltage->setFocus(Qt::OtherFocusReason);
+        // A button clicked while a control holds the keys (the speed slider, the pace, a spin box,
+        // the log's table): they go back to the voltage.
+        if (qobject_cast<QAbstractButton*>(widget) && !UsesKeys(widget) && IsOurs(widget))
+            GiveKeysBack();
         return false;
     }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    // Only at the key's first stop, the focused control (or the window without one).
+    QWidget* focus = QApplication::focusWidget();
+    const bool firstStop = widget == (focus ? focus : QApplication::activeWindow()) && IsOurs(widget);
+    const bool done = key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (done && modifiers == Qt::NoModifier && firstStop) {
+        GiveKeysBack(); // the control still gets the key (Enter commits a spin box's value)
+        return false;
+    }
     const bool fine = modifiers == Qt::ShiftModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down);
     if (!fine && (!IsVoltageKey(key->key()) || modifiers != Qt::NoModifier))
         return false;
-    // Only at the key's first stop, the focused control (or the window without one).
-    QWidget* focus = QApplication::focusWidget();
-    if (widget != (focus ? focus : QApplication::activeWindow()) || !IsOurs(widget))
+    if (!firstStop)
         return false;
-    if (fine && (widget == m_voltage || !UsesKeys(widget))) {
+    const bool forVoltage = widget == m_voltage || !UsesKeys(widget);
+    if (fine && forVoltage) {
         if (m_fineStep)
             m_fineStep(key->key() == Qt::Key_Up ? 1 : -1);
+        return true;
+    }
+    if ((key->key() == Qt::Key_End || key->key() == Qt::Key_Home) && forVoltage && m_scaleEnd) {
+        m_scaleEnd(key->key() == Qt::Key_Home);
         return true;
     }
     if (fine || widget == m_voltage)

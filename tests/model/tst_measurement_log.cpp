@@ -31,6 +31,8 @@ private slots:
     void numbersInAnyLocale_data();
     void numbersInAnyLocale();
     void csvRoundTrip();
+    void voltageShownAsComputed_data();
+    void voltageShownAsComputed();
 };
 
 void TestMeasurementLog::chargeFromVoltageAndRadius_data()
@@ -260,6 +262,38 @@ void TestMeasurementLog::histogramBins()
     QCOMPARE(h.Bins[110], 1); // 11.04 e, the last bin
     QCOMPARE(h.Outside, 2);   // 11.06 and 15 e lie beyond the chart, and are counted
     QCOMPARE(std::accumulate(h.Bins.begin(), h.Bins.end(), 0), 6);
+}
+
+// What a row shows is the voltage its charge was computed from: once 124,3 V set by Shift+↑ and
+// then a plain arrow showed "124". One format per column: tenths for all once one has them.
+void TestMeasurementLog::voltageShownAsComputed_data()
+{
+    QTest::addColumn<double>("voltage");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("column"); // beside a row of 20 V set in whole volts
+    QTest::newRow("whole volts") << 124.0 << 1.0 << 0 << "20;124";
+    QTest::newRow("tenths, then a whole-volt step") << 124.3 << 1.0 << 1 << "20,0;124,3";
+    QTest::newRow("set in tenths to a whole volt") << 124.0 << 0.1 << 1 << "20,0;124,0";
+    QTest::newRow("reversed, with tenths") << -84.2 << 1.0 << 1 << "20,0;-84,2";
+    QTest::newRow("0 V") << 0.0 << 1.0 << 0 << "20;0";
+    QTest::newRow("the top") << 500.0 << 0.1 << 1 << "20,0;500,0";
+}
+
+void TestMeasurementLog::voltageShownAsComputed()
+{
+    QFETCH(double, voltage);
+    QFETCH(double, step);
+    QFETCH(int, decimals);
+    QFETCH(QString, column);
+    TMeasurement m{2, voltage, 0.5e-6, 0};
+    m.VoltageStep = step;
+    QCOMPARE(VoltageDecimals(m), decimals);
+    const std::vector<TMeasurement> rows{{1, 20, 0.5e-6, 0}, m};
+    QStringList shown;
+    for (const QString& line : QString::fromStdString(MeasurementsToCsv(rows)).split("\r\n", Qt::SkipEmptyParts).mid(1))
+        shown << line.section(';', 1, 1);
+    QCOMPARE(shown.join(';'), column);
 }
 
 void TestMeasurementLog::csvRoundTrip()

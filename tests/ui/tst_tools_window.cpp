@@ -9,9 +9,11 @@
 #include "model/simulated_clock.h"
 #include "ui/measurement_log_window.h"
 #include "ui/panel.h"
+#include "ui/shown_numbers.h"
 #include "ui/tools_window.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -72,6 +74,7 @@ private slots:
     void shortExposure();
     void fallRowRecomputedFromItsTexts();
     void noDriftUnderBrownianMotion();
+    void keysStayWithTheVoltage();
 };
 
 void TestToolsWindow::opensOnceBesideTheLens()
@@ -513,6 +516,60 @@ void TestToolsWindow::noDriftUnderBrownianMotion()
     QCOMPARE(log.Table->model()->index(0, 5).data().toString(), QStringLiteral("–"));
     QCOMPARE(log.Table->model()->index(0, 6).data().toString(), QString());
     QVERIFY(log.SnapshotLabel->text().contains(QStringLiteral("Drift unbekannt")));
+}
+
+// A teacher's lesson: the voltage shown is the one computed with (once 124,3 V after a plain arrow
+// showed "124"); End and Home reach exactly 0,0 V and 500,0 V (once End left 0,3 V); a choice of the
+// pace with the mouse leaves the arrow keys with the voltage (once they changed the pace), and
+// Escape gives them back from a control a keyboard user tabbed into.
+void TestToolsWindow::keysStayWithTheVoltage()
+{
+    openTools();
+    QTest::mouseClick(form().Button9, Qt::LeftButton);
+    TMeasurementLogWindow& log = *form().MeasurementLog();
+    AddDropletAt(200, 200, 0.5e-6L, 2);
+    form().TrackBar1->setValue(500 - 124);
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QVERIFY(target);
+        QTest::keyClick(target, k, modifiers);
+    };
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Up, Qt::ShiftModifier);
+    key(Qt::Key_Up); // a whole volt, the tenths kept
+    QCOMPARE(form().Edit2->text(), QStringLiteral("125,3"));
+    clickView(200, 200);
+    QVERIFY2(log.SnapshotLabel->text().contains(QStringLiteral("U = 125,3 V")), qPrintable(log.SnapshotLabel->text()));
+    log.AddSnapshot();
+    QCOMPARE(log.Table->model()->index(0, 1).data().toString(), QStringLiteral("125,3"));
+    const double q = *ChargeOf(125.3, log.Measurements()[0].Radius);
+    QCOMPARE(log.Table->model()->index(0, 3).data().toString(), FixedNumberText(q * 1e19, 3));
+
+    key(Qt::Key_End);
+    QCOMPARE(Voltage, 0.0L);
+    QVERIFY(form().Panel5->isVisible()); // the plates black
+    QCOMPARE(tools().FineVoltageBox->value(), 0.0);
+    key(Qt::Key_Home);
+    QCOMPARE(Voltage, 500.0L);
+    form().TrackBar1->setValue(500 - 100);
+
+    // The pace chosen with the mouse: its list opens and closes, the keys stay with the voltage.
+    const int pace = tools().PaceBox->currentIndex();
+    QTest::mouseClick(tools().PaceBox, Qt::LeftButton);
+    QVERIFY(!tools().PaceBox->hasFocus());
+    if (QWidget* list = QApplication::activePopupWidget())
+        QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    key(Qt::Key_Up);
+    QCOMPARE(Voltage, 101.0L);
+    QCOMPARE(tools().PaceBox->currentIndex(), pace);
+    // Tabbed into "Fein": the arrows are its own until Escape.
+    tools().FineVoltageBox->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Up);
+    QCOMPARE(Voltage, 101.1L);
+    key(Qt::Key_Escape);
+    key(Qt::Key_Up);
+    QCOMPARE(Voltage, 102.1L);
 }
 
 QTEST_MAIN(TestToolsWindow)
