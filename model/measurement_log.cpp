@@ -127,46 +127,80 @@ int VoltageDecimals(const std::vector<TMeasurement>& rows)
     return any ? 1 : 0;
 }
 
+char CsvSeparator(const std::string& decimalSeparator)
+{
+    return decimalSeparator == "." ? ',' : ';';
+}
+
+namespace {
+
+// A cell as CSV has it: quoted, with its quotes doubled, when it holds the separator, a quote or a
+// line break; as it is otherwise.
+std::string CsvCell(const std::string& text, char separator)
+{
+    if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+std::string CsvLine(const std::vector<std::string>& cells, char separator)
+{
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        line += (i ? std::string(1, separator) : std::string()) + CsvCell(cells[i], separator);
+    return line + "\r\n";
+}
+
+} // namespace
+
 std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges,
                               const std::string& decimalSeparator, const TCsvTexts& texts)
 {
     const auto number = [&](double value, int decimals) { return FixedText(value, decimals, decimalSeparator); };
+    const char separator = CsvSeparator(decimalSeparator);
     const int voltageDecimals = VoltageDecimals(measurements);
     // Without the charges the columns q, q/e and "in the estimate" are left out.
-    std::string csv;
+    std::vector<std::string> header;
     for (std::size_t column = 0; column < texts.Columns.size(); ++column) {
         if (!withCharges && (column == 3 || column == 4 || column == 10))
             continue;
-        csv += (csv.empty() ? "" : ";") + texts.Columns[column];
+        header.push_back(texts.Columns[column]);
     }
-    csv += "\r\n";
+    std::string csv = CsvLine(header, separator);
     for (std::size_t row = 0; row < measurements.size(); ++row) {
         const TMeasurement& m = measurements[row];
         const TLeftOut leftOut = WhyLeftOut(m);
-        csv += std::to_string(m.Number) + ';' + number(m.Voltage, voltageDecimals) + ';' + number(m.Radius * 1e6, 2) + ';';
+        std::vector<std::string> cells{std::to_string(m.Number), number(m.Voltage, voltageDecimals),
+                                       number(m.Radius * 1e6, 2)};
         if (withCharges) {
-            if (const auto q = ChargeOf(m.Voltage, m.Radius))
-                csv += number(*q * 1e19, 3) + ';' + number(*q / static_cast<double>(kElementaryCharge), 2);
-            else
-                csv += ';';
-            csv += ';';
+            const auto q = ChargeOf(m.Voltage, m.Radius);
+            cells.push_back(q ? number(*q * 1e19, 3) : std::string());
+            cells.push_back(q ? number(*q / static_cast<double>(kElementaryCharge), 2) : std::string());
         }
-        csv += (HasDrift(m) ? number(m.Drift * 1e6, 2) : std::string()) + ';';
+        cells.push_back(HasDrift(m) ? number(m.Drift * 1e6, 2) : std::string());
         if (IsMoving(m))
-            csv += m.IncludeAnyway ? texts.MovingCounted : texts.Moving;
+            cells.push_back(m.IncludeAnyway ? texts.MovingCounted : texts.Moving);
         else if (withCharges && leftOut == TLeftOut::Implausible)
-            csv += texts.LeftOut;
-        csv += ';' + (m.RadiusFromFall ? texts.Fall + ';' + number(m.FallSeconds, 2) + ';' + std::to_string(m.FallGaps)
-                                       : texts.Click + ";;");
+            cells.push_back(texts.LeftOut);
+        else
+            cells.emplace_back();
+        cells.push_back(m.RadiusFromFall ? texts.Fall : texts.Click);
+        cells.push_back(m.RadiusFromFall ? number(m.FallSeconds, 2) : std::string());
+        cells.push_back(m.RadiusFromFall ? std::to_string(m.FallGaps) : std::string());
         if (withCharges)
-            csv += ';' + (leftOut == TLeftOut::None ? texts.Yes : texts.No);
-        csv += ';';
+            cells.push_back(leftOut == TLeftOut::None ? texts.Yes : texts.No);
+        std::string pairingText;
         if (const auto pairing = PairingOf(measurements, row)) {
-            csv += texts.RowNumber + ' ' + std::to_string(pairing->EarlierNumber) + ": U1/U2 = " + number(pairing->VoltageRatio, 2);
+            pairingText = texts.RowNumber + ' ' + std::to_string(pairing->EarlierNumber) + ": U1/U2 = " +
+                number(pairing->VoltageRatio, 2);
             if (withCharges)
-                csv += ", n2/n1 = " + std::to_string(pairing->Multiple) + '/' + std::to_string(pairing->EarlierMultiple);
+                pairingText += ", n2/n1 = " + std::to_string(pairing->Multiple) + '/' + std::to_string(pairing->EarlierMultiple);
         }
-        csv += "\r\n";
+        cells.push_back(pairingText);
+        csv += CsvLine(cells, separator);
     }
     return csv;
 }

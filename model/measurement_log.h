@@ -112,9 +112,13 @@ struct TCsvTexts {
     std::string RowNumber = "Nr."; // before the earlier row's number in the pairing
 };
 
-// The log as CSV: semicolons, the given decimal separator (the user's, whatever its length in
-// UTF-8), a header line; UTF-8 text (the caller writes the byte order mark). Charges are left
-// empty where none can be computed.
+// The separator between a CSV file's cells: "," beside a decimal point, ";" beside a decimal comma
+// (or any other), as the spreadsheets of each kind of locale expect when they open a file.
+char CsvSeparator(const std::string& decimalSeparator);
+
+// The log as CSV: the separator for the given decimal separator (the user's, whatever its length
+// in UTF-8), a header line; a cell holding the separator is quoted; UTF-8 text (the caller writes
+// the byte order mark). Charges are left empty where none can be computed.
 std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges = true,
                               const std::string& decimalSeparator = ",", const TCsvTexts& texts = {});
 

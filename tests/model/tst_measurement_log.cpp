@@ -4,6 +4,8 @@
 #include "model/number_text.h"
 
 #include <QtTest>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <clocale>
 #include <numeric>
@@ -33,6 +35,7 @@ private slots:
     void csvRoundTrip();
     void voltageShownAsComputed_data();
     void voltageShownAsComputed();
+    void csvWithADecimalPointOpensAsColumns();
 };
 
 void TestMeasurementLog::chargeFromVoltageAndRadius_data()
@@ -296,6 +299,44 @@ void TestMeasurementLog::voltageShownAsComputed()
     QCOMPARE(shown.join(';'), column);
 }
 
+// With a decimal point the cells are separated by commas (an English spreadsheet put the whole
+// row of a ";" file into one column), and a cell holding a comma is quoted: Python's csv sniffing,
+// as a spreadsheet's import guesses, finds the twelve columns in every line.
+void TestMeasurementLog::csvWithADecimalPointOpensAsColumns()
+{
+    QCOMPARE(CsvSeparator("."), ',');
+    QCOMPARE(CsvSeparator(","), ';');
+    std::vector<TMeasurement> rows{{1, 168.37, 0.5e-6, -0.12e-6, 7}, {2, 84.19, 0.5e-6, 0.1e-6, 7},
+                                   {3, 3, 1.2e-6, 0, 8}, {4, 120, 0.6e-6, 2e-6, 9}};
+    TCsvTexts english;
+    english.Columns = {"No.", "U / V", "r / µm", "q / 10^-19 C", "q/e", "drift / µm/s", "note", "r from", "fall time / s",
+                       "scale divisions", "in the estimate", "same droplet"};
+    english.LeftOut = "above 40 e or below 0.4 e, not in the estimate";
+    english.RowNumber = "No.";
+    const std::string csv = MeasurementsToCsv(rows, true, ".", english);
+    QVERIFY(csv.find("\"No. 1: U1/U2 = 2.00, n2/n1 = 2/1\"") != std::string::npos); // quoted: it holds a comma
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("log.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF");
+    file.write(csv.c_str());
+    file.close();
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, sys\n"
+                                 "text = open(sys.argv[1], encoding='utf-8-sig', newline='').read()\n"
+                                 "dialect = csv.Sniffer().sniff(text)\n"
+                                 "rows = list(csv.reader(text.splitlines(), dialect))\n"
+                                 "print(dialect.delimiter, sorted({len(r) for r in rows}), rows[3][6])\n"),
+                  file.fileName()});
+    if (!python.waitForStarted())
+        QSKIP("python3 is not installed (scripts/install-deps --test installs it)");
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+             QStringLiteral(", [12] above 40 e or below 0.4 e, not in the estimate"));
+}
+
 void TestMeasurementLog::csvRoundTrip()
 {
     std::vector<TMeasurement> written{{1, 168, 0.5e-6, -0.12e-6, 7}, {2, 437, 1.09e-6, 0.5e-6}, {3, 4, 0.3e-6, 1.25e-6},
@@ -361,7 +402,9 @@ void TestMeasurementLog::numbersInAnyLocale()
     const std::string sep = separator.toStdString();
     const QString csv = QString::fromStdString(MeasurementsToCsv({{1, 95, 0.73e-6, -0.001e-6}}, false, sep));
     std::setlocale(LC_ALL, "C");
-    QCOMPARE(csv.split(QStringLiteral("\r\n")).at(1), "1;95;0" + separator + "73;0" + separator + "00;;Klick;;;");
+    const QString cells = separator == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(";"); // beside a point, commas
+    QCOMPARE(csv.split(QStringLiteral("\r\n")).at(1),
+             QStringList({"1", "95", "0" + separator + "73", "0" + separator + "00", "", "Klick", "", "", ""}).join(cells));
     std::setlocale(LC_ALL, locale.constData());
     const QString shown = QString::fromStdString(FloatToText(0.73L, sep));
     const QString volts = QString::fromStdString(FloatToText(95.0L, sep));
