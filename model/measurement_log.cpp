@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 
 std::optional<double> ChargeOf(double voltage, double radius)
 {
@@ -59,12 +61,66 @@ std::optional<TChargeReading> ReadingOf(const TMeasurement& m)
     return TChargeReading{*q, std::fabs(*q) * std::sqrt(variance)};
 }
 
+namespace {
+
+struct TReadingKey {
+    std::uint64_t Droplet;
+    double Voltage;
+    bool operator==(const TReadingKey&) const = default;
+};
+struct TReadingKeyHash {
+    std::size_t operator()(const TReadingKey& k) const
+    {
+        return std::hash<std::uint64_t>()(k.Droplet) ^ (std::hash<double>()(k.Voltage) << 1);
+    }
+};
+
+} // namespace
+
+std::vector<TLeftOut> WhyLeftOut(const std::vector<TMeasurement>& rows, std::vector<std::size_t>* repeats)
+{
+    std::vector<TLeftOut> reasons(rows.size());
+    if (repeats)
+        repeats->assign(rows.size(), 0);
+    // The first counting row of each droplet and voltage, by its place.
+    std::unordered_map<TReadingKey, std::size_t, TReadingKeyHash> counted;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TMeasurement& m = rows[i];
+        reasons[i] = WhyLeftOut(m);
+        if (reasons[i] != TLeftOut::None || m.Droplet == 0)
+            continue;
+        const auto [first, added] = counted.try_emplace(TReadingKey{m.Droplet, m.Voltage}, i);
+        if (!added) {
+            reasons[i] = TLeftOut::Repeated;
+            if (repeats)
+                (*repeats)[i] = first->second;
+        }
+    }
+    return reasons;
+}
+
+TLeftOut WhyLeftOut(const std::vector<TMeasurement>& rows, std::size_t row, std::size_t* repeats)
+{
+    const TLeftOut own = WhyLeftOut(rows.at(row));
+    if (own != TLeftOut::None)
+        return own;
+    for (std::size_t earlier = 0; earlier < row; ++earlier) {
+        if (SameReading(rows[earlier], rows[row]) && WhyLeftOut(rows[earlier]) == TLeftOut::None) {
+            if (repeats)
+                *repeats = earlier;
+            return TLeftOut::Repeated;
+        }
+    }
+    return TLeftOut::None;
+}
+
 std::vector<TChargeReading> EstimateReadings(const std::vector<TMeasurement>& rows)
 {
     std::vector<TChargeReading> readings;
-    for (const TMeasurement& m : rows)
-        if (WhyLeftOut(m) == TLeftOut::None)
-            readings.push_back(*ReadingOf(m));
+    const std::vector<TLeftOut> reasons = WhyLeftOut(rows);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (reasons[i] == TLeftOut::None)
+            readings.push_back(*ReadingOf(rows[i]));
     return readings;
 }
 
@@ -170,9 +226,11 @@ std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, boo
         header.push_back(texts.Columns[column]);
     }
     std::string csv = CsvLine(header, separator);
+    std::vector<std::size_t> repeats;
+    const std::vector<TLeftOut> reasons = WhyLeftOut(measurements, &repeats);
     for (std::size_t row = 0; row < measurements.size(); ++row) {
         const TMeasurement& m = measurements[row];
-        const TLeftOut leftOut = WhyLeftOut(m);
+        const TLeftOut leftOut = reasons[row];
         std::vector<std::string> cells{std::to_string(m.Number), number(m.Voltage, voltageDecimals),
                                        number(m.Radius * 1e6, 2)};
         if (withCharges) {
@@ -185,6 +243,8 @@ std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, boo
             cells.push_back(m.IncludeAnyway ? texts.MovingCounted : texts.Moving);
         else if (withCharges && leftOut == TLeftOut::Implausible)
             cells.push_back(texts.LeftOut);
+        else if (leftOut == TLeftOut::Repeated)
+            cells.push_back(texts.Repeated + ' ' + std::to_string(measurements[repeats[row]].Number));
         else
             cells.emplace_back();
         cells.push_back(m.RadiusFromFall ? texts.Fall : texts.Click);

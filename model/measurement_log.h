@@ -65,9 +65,19 @@ std::optional<double> ChargeOf(double voltage, double radius);
 double ShownFallSeconds(long double elapsedSeconds);
 double FallRowRadius(int gaps, double seconds);
 
-// Why a reading with a charge stays out of the estimate, or None.
-enum class TLeftOut { None, NoCharge, Moving, Implausible };
-TLeftOut WhyLeftOut(const TMeasurement& m);
+// Why a reading with a charge stays out of the estimate, or None. Repeated: in a log, the same
+// droplet at the same voltage as an earlier row that counts (a fall row timed after its click
+// reading was taken): one droplet's charge counts once, with the earlier row.
+enum class TLeftOut { None, NoCharge, Moving, Implausible, Repeated };
+TLeftOut WhyLeftOut(const TMeasurement& m); // the row alone: never Repeated
+inline bool SameReading(const TMeasurement& a, const TMeasurement& b)
+{
+    return a.Droplet != 0 && a.Droplet == b.Droplet && a.Voltage == b.Voltage;
+}
+// Every row's reason in one pass; `repeats` (when given) gets the place of the row a Repeated row repeats.
+std::vector<TLeftOut> WhyLeftOut(const std::vector<TMeasurement>& rows, std::vector<std::size_t>* repeats = nullptr);
+// One row's reason in its log, and the place of the row it repeats (for a view's visible rows).
+TLeftOut WhyLeftOut(const std::vector<TMeasurement>& rows, std::size_t row, std::size_t* repeats = nullptr);
 
 // The reading's charge with its uncertainty: half the voltage step (uniform, σ = step/√12) over
 // U; for a fall row the stopwatch's display step (σ = 0.01 s/√12) over the time, three halves of
@@ -110,6 +120,7 @@ struct TCsvTexts {
     std::string Yes = "ja";
     std::string No = "nein";
     std::string RowNumber = "Nr."; // before the earlier row's number in the pairing
+    std::string Repeated = "zählt einmal, wie Nr."; // before the number of the row that counts
 };
 
 // The separator between a CSV file's cells: "," beside a decimal point, ";" beside a decimal comma

@@ -12,16 +12,17 @@ void TMeasurementLog::SetSnapshot(const TMeasurement& snapshot)
     m_snapshot = snapshot;
     m_snapshot->Number = 0;
     m_snapshotTaken = false;
+    m_snapshotFallTaken = false;
 }
 
 namespace {
 
-TRefusalReason SameDroplet(const std::vector<TMeasurement>& rows, const TMeasurement& reading)
+// A row of this droplet at this voltage already stands. A fall row may follow its click reading
+// (the pupil takes the reading, then times the fall): only an earlier fall row refuses it.
+TRefusalReason SameDroplet(const std::vector<TMeasurement>& rows, const TMeasurement& reading, bool fallRow = false)
 {
-    if (reading.Droplet == 0)
-        return {};
     const auto same = std::find_if(rows.begin(), rows.end(), [&](const TMeasurement& m) {
-        return m.Droplet == reading.Droplet && m.Voltage == reading.Voltage;
+        return SameReading(m, reading) && (!fallRow || m.RadiusFromFall);
     });
     if (same == rows.end())
         return {};
@@ -55,11 +56,11 @@ TRefusalReason TMeasurementLog::WhyNoFallRow(int gaps, bool stopwatchRunning, lo
         return {TRefusal::StopwatchAtZero};
     if (m_snapshot->Voltage == 0)
         return {TRefusal::ClickedAtZeroVolts};
-    if (m_snapshotTaken)
+    if (m_snapshotFallTaken)
         return {TRefusal::AlreadyTaken};
     if (m_nextNumber > kHighestRowNumber)
         return {TRefusal::LogFull};
-    return SameDroplet(m_rows, *m_snapshot);
+    return SameDroplet(m_rows, *m_snapshot, true);
 }
 
 const TMeasurement* TMeasurementLog::Take()
@@ -79,7 +80,9 @@ const TMeasurement* TMeasurementLog::TakeFall(int gaps, bool stopwatchRunning, l
     row.FallGaps = gaps;
     row.Radius = FallRowRadius(gaps, row.FallSeconds);
     row.RadiusFromFall = true;
-    return Append(row);
+    const TMeasurement* added = Append(row);
+    m_snapshotFallTaken = true;
+    return added;
 }
 
 void TMeasurementLog::InsertRow(std::size_t at, const TMeasurement& row)
@@ -177,6 +180,7 @@ void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber)
     m_deleted.clear();
     m_nextNumber = nextNumber;
     m_snapshotTaken = false;
+    m_snapshotFallTaken = false;
     if (m_observer)
         m_observer->AfterReset();
     Changed();

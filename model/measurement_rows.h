@@ -91,7 +91,8 @@ private:
 
     TMeasurementLogObserver* m_observer = nullptr;
     std::optional<TMeasurement> m_snapshot;
-    bool m_snapshotTaken = false;
+    bool m_snapshotTaken = false;     // as a row of any kind: a click reading is taken once
+    bool m_snapshotFallTaken = false; // as a fall row: a fall may still follow a click reading
     std::vector<TMeasurement> m_rows;
     int m_nextNumber = 1;
     bool m_unsaved = false;

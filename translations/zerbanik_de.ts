@@ -876,5 +876,18 @@ klickt wird.</source>
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>zählt einmal, wie Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zählt einmal, wie Nr. %1</source>
+        <extracomment>A fall row beside the click reading of the same droplet at the same voltage.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dasselbe Tröpfchen bei derselben Spannung wie eine frühere Zeile: Seine Ladung zählt in Histogramm und Schätzung nur einmal, mit der früheren Zeile.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -889,5 +889,18 @@ droplet.</translation>
         <translation>zerbanik: no display found (DISPLAY is not set). Start Zerbanik from a desktop, or choose another output with -platform.
 </translation>
     </message>
+    <message>
+        <source>zählt einmal, wie Nr.</source>
+        <translation>counted once, as No.</translation>
+    </message>
+    <message>
+        <source>zählt einmal, wie Nr. %1</source>
+        <extracomment>A fall row beside the click reading of the same droplet at the same voltage.</extracomment>
+        <translation>counted once, as No. %1</translation>
+    </message>
+    <message>
+        <source>Dasselbe Tröpfchen bei derselben Spannung wie eine frühere Zeile: Seine Ladung zählt in Histogramm und Schätzung nur einmal, mit der früheren Zeile.</source>
+        <translation>The same droplet at the same voltage as an earlier row: its charge counts only once in the histogram and the estimate, with the earlier row.</translation>
+    </message>
 </context>
 </TS>

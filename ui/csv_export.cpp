@@ -28,6 +28,7 @@ TCsvTexts CsvTexts()
     texts.Yes = text(QT_TRANSLATE_NOOP("Zerbanik", "ja"));
     texts.No = text(QT_TRANSLATE_NOOP("Zerbanik", "nein"));
     texts.RowNumber = text(QT_TRANSLATE_NOOP("Zerbanik", "Nr."));
+    texts.Repeated = text(QT_TRANSLATE_NOOP("Zerbanik", "zählt einmal, wie Nr."));
     return texts;
 }
 

@@ -439,11 +439,12 @@ void TMeasurementLogWindow::UpdateCharts()
 {
     std::vector<double> charges; // their sizes: a droplet floated with the polarity reversed is negative
     int moving = 0, implausible = 0;
-    for (const TMeasurement& m : m_log.Rows()) {
-        const TLeftOut why = WhyLeftOut(m);
-        moving += why == TLeftOut::Moving;
-        implausible += why == TLeftOut::Implausible;
-        if (why == TLeftOut::None || why == TLeftOut::Implausible)
+    const std::vector<TLeftOut> reasons = WhyLeftOut(m_log.Rows());
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+        const TMeasurement& m = m_log.Rows()[i];
+        moving += reasons[i] == TLeftOut::Moving;
+        implausible += reasons[i] == TLeftOut::Implausible;
+        if (reasons[i] == TLeftOut::None || reasons[i] == TLeftOut::Implausible) // a repeated reading counts once
             charges.push_back(std::fabs(*ChargeOf(m.Voltage, m.Radius)));
     }
     const bool hide = HideChargesBox->isChecked();

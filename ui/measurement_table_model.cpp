@@ -62,11 +62,16 @@ QString TMeasurementTableModel::CellText(const TMeasurement& m, int row, int col
         return q ? FixedNumberText(*q / static_cast<double>(kElementaryCharge), 2) : QStringLiteral("–");
     case DriftColumn:
         return HasDrift(m) ? FixedNumberText(m.Drift * 1e6, 2) : QStringLiteral("–");
-    case FlagColumn:
+    case FlagColumn: {
         if (IsMoving(m))
             return Texts::tr("bewegt sich");
-        return WhyLeftOut(m) == TLeftOut::Implausible && !m_chargesHidden ? Texts::tr("nicht in der Schätzung")
-                                                                          : QString();
+        std::size_t repeats = 0;
+        const TLeftOut why = WhyLeftOut(m_log.Rows(), static_cast<std::size_t>(row), &repeats);
+        if (why == TLeftOut::Repeated)
+            //: A fall row beside the click reading of the same droplet at the same voltage.
+            return Texts::tr("zählt einmal, wie Nr. %1").arg(m_log.Rows()[repeats].Number);
+        return why == TLeftOut::Implausible && !m_chargesHidden ? Texts::tr("nicht in der Schätzung") : QString();
+    }
     case MethodColumn:
         if (!m.RadiusFromFall)
             //: Where the radius came from: read on a click on the droplet.
@@ -99,6 +104,10 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         if (index.column() == FlagColumn && IsMoving(m))
             return Texts::tr("Angehakt: trotzdem in Histogramm und Schätzung mitzählen.");
+        if (index.column() == FlagColumn &&
+            WhyLeftOut(m_log.Rows(), static_cast<std::size_t>(index.row())) == TLeftOut::Repeated)
+            return Texts::tr("Dasselbe Tröpfchen bei derselben Spannung wie eine frühere Zeile: Seine Ladung zählt in "
+                             "Histogramm und Schätzung nur einmal, mit der früheren Zeile.");
         if (index.column() == FlagColumn && WhyLeftOut(m) == TLeftOut::Implausible)
             return Texts::tr("Mehr als %1 oder weniger als 0,4 Elementarladungen: So lädt sich kein Tröpfchen "
                                   "dieses Versuchs auf. Die Messung bleibt aus der Schätzung.")

@@ -63,6 +63,7 @@ private slots:
     void numbersStopAtTheHighest();
     void longestRowFitsTheFileLimit();
     void restoreReplacesRowsInOneNotice();
+    void fallRowAfterItsClickReading();
 };
 
 void TestMeasurementRows::refusals()
@@ -79,7 +80,7 @@ void TestMeasurementRows::refusals()
     const TRefusalReason same = log.WhyNotTaken();
     QCOMPARE(same.Kind, TRefusal::SameDroplet);
     QCOMPARE(same.Earlier->Number, 1);
-    QCOMPARE(log.WhyNoFallRow(2, false, 1.5L).Kind, TRefusal::SameDroplet);
+    QCOMPARE(log.WhyNoFallRow(2, false, 1.5L).Kind, TRefusal::None); // a fall may follow the click reading
     log.SetSnapshot(Reading(168, 0, 8));
     QCOMPARE(log.WhyNotTaken().Kind, TRefusal::NoRadius);
     log.SetSnapshot(Reading(0, 0.5e-6, 9));
@@ -382,6 +383,57 @@ void TestMeasurementRows::restoreReplacesRowsInOneNotice()
     QVERIFY(log.Rows()[0].Droplet != log.Rows()[1].Droplet);
     QVERIFY(log.Rows()[0].Droplet >= TMeasurementLog::kRestoredDroplets);
     log.SetObserver(nullptr);
+}
+
+// The natural order in a lesson: click, take the reading, switch off, time the fall, take the fall
+// time. It was refused ("steht schon im Protokoll"). Now the fall row stands beside the click
+// reading, and the droplet's charge counts once, with the earlier row.
+void TestMeasurementRows::fallRowAfterItsClickReading()
+{
+    TMeasurementLog log;
+    log.SetSnapshot(Reading(168, 0.5e-6, 7));
+    QVERIFY(log.Take());
+    QCOMPARE(log.WhyNoFallRow(2, false, 0.75L).Kind, TRefusal::None);
+    QVERIFY(log.TakeFall(2, false, 0.75L)); // 20 µm in 0,75 s: r = 0,50 µm, as clicked
+    QCOMPARE(log.WhyNoFallRow(2, false, 3.0L).Kind, TRefusal::AlreadyTaken); // one fall row for one timing
+    log.SetSnapshot(Reading(168, 0.5e-6, 7)); // clicked again at the same voltage
+    const TRefusalReason again = log.WhyNoFallRow(2, false, 3.0L);
+    QCOMPARE(again.Kind, TRefusal::SameDroplet);
+    QCOMPARE(again.Earlier->Number, 2);
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::SameDroplet);
+    // A moving reading does not count, nor its fall row (it carries the click's drift).
+    log.SetSnapshot(Reading(120, 0.6e-6, 8, 2e-6));
+    QVERIFY(log.Take());
+    QVERIFY(log.TakeFall(3, false, 4.0L));
+    log.SetSnapshot(Reading(90, 0.6e-6, 9)); // another droplet: counts
+    QVERIFY(log.Take());
+
+    const std::vector<TMeasurement>& rows = log.Rows();
+    std::vector<std::size_t> repeats;
+    const std::vector<TLeftOut> reasons = WhyLeftOut(rows, &repeats);
+    const std::vector<TLeftOut> expected{TLeftOut::None, TLeftOut::Repeated, TLeftOut::Moving, TLeftOut::Moving,
+                                         TLeftOut::None};
+    QStringList got;
+    for (TLeftOut r : reasons)
+        got << QString::number(int(r));
+    QVERIFY2(reasons == expected, qPrintable(got.join(u',')));
+    QCOMPARE(repeats[1], std::size_t{0});
+    for (std::size_t i = 0; i < rows.size(); ++i) { // the view's row-by-row answer agrees
+        std::size_t repeated = 99;
+        QCOMPARE(int(WhyLeftOut(rows, i, &repeated)), int(reasons[i]));
+        if (reasons[i] == TLeftOut::Repeated)
+            QCOMPARE(repeated, repeats[i]);
+    }
+    QCOMPARE(EstimateReadings(rows).size(), std::size_t{2});
+    log.SetIncludeAnyway(2, true); // the pupil counts the moving droplet: its click row, its fall row once
+    QCOMPARE(int(WhyLeftOut(log.Rows(), 3)), int(TLeftOut::Moving));
+    QCOMPARE(EstimateReadings(log.Rows()).size(), std::size_t{3});
+    const QStringList csv = QString::fromStdString(MeasurementsToCsv(rows)).split(QStringLiteral("\r\n"));
+    QCOMPARE(csv[2].section(u';', 6, 6), QStringLiteral("zählt einmal, wie Nr. 1"));
+    QCOMPARE(csv[2].section(u';', 10, 10), QStringLiteral("nein"));
+    QCOMPARE(csv[3].section(u';', 10, 10), QStringLiteral("ja"));  // moving, counted by the pupil
+    QCOMPARE(csv[4].section(u';', 10, 10), QStringLiteral("nein")); // its fall row, moving
+    QCOMPARE(csv[5].section(u';', 10, 10), QStringLiteral("ja"));
 }
 
 QTEST_APPLESS_MAIN(TestMeasurementRows)

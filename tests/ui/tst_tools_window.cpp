@@ -280,6 +280,16 @@ void TestToolsWindow::fallMeasurementInTheLog()
     QVERIFY(log.Measurements()[0].RadiusFromFall);
     QCOMPARE(log.Table->model()->index(0, 7).data().toString(), QStringLiteral("Fall: 1,50 s, 2 Abst."));
     QCOMPARE(log.Measurements()[0].Voltage, 168.0);
+    // In a lesson's order: click, take the reading, then time the fall of the same droplet. The
+    // fall row was once refused ("steht schon im Protokoll"); now it stands, and counts once.
+    AddDropletAt(300, 300, 0.5e-6L, 2);
+    form().TrackBar1->setValue(500 - 84);
+    clickView(300, 300);
+    log.AddSnapshot();
+    QVERIFY(log.TakeFallMeasurement(2));
+    QCOMPARE(log.Table->model()->rowCount(), 3);
+    QCOMPARE(log.Table->model()->index(2, 6).data().toString(), QStringLiteral("zählt einmal, wie Nr. 2"));
+    QVERIFY(!log.TakeFallMeasurement(2)); // one fall row for one timing
     // The text in the window names the same constants.
     const QString help = tools().FallMethodHelp->text();
     for (const char* part : {"1,8·10⁻⁵ Pa·s", "875,3 kg/m³", "9,81 m/s²", "10 µm"})
