@@ -49,6 +49,25 @@ private:
     FormFixture m_fixture;
     TForm1& form() { return *m_fixture.form; }
 
+    // A start with the copies in the folder: the question is answered with the button named;
+    // returns what it asked.
+    QString AnswerAtStart(const QString& folder, const QString& answer)
+    {
+        m_fixture.Open();
+        form().UseRecovery(std::make_unique<TLogRecovery>(folder));
+        QString question;
+        After(100, [&] { // runs in the question's own event loop
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            question = box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == answer)
+                    b->click();
+        });
+        form().OfferRecovery();
+        return question;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -139,18 +158,7 @@ void TestLogRecovery::restoredExactlyInTheWindow()
     TMeasurementTableModel originalTable(original);
     original.Restore(saved.Rows, saved.NextNumber);
 
-    m_fixture.Open();
-    form().UseRecovery(std::make_unique<TLogRecovery>(dir.path()));
-    QString question;
-    After(100, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        question = box->text();
-        for (QAbstractButton* b : box->buttons())
-            if (b->text() == QStringLiteral("Wiederherstellen"))
-                b->click();
-    });
-    form().OfferRecovery();
+    const QString question = AnswerAtStart(dir.path(), QStringLiteral("Wiederherstellen"));
     QVERIFY2(question.startsWith(QStringLiteral("Das Protokoll vom ")) &&
                  question.endsWith(QStringLiteral(" mit 7 Messungen wurde nicht gespeichert.")),
              qPrintable(question));
@@ -354,18 +362,7 @@ void TestLogRecovery::aCopyWithAnImpossibleDateIsStillOffered()
     saved.SavedAt = std::numeric_limits<std::int64_t>::max() / 2;
     QVERIFY(WriteFileDurably(QFile::encodeName(dir.filePath(QStringLiteral("log-9-9-1.zerbanik-log"))).toStdString(),
                              SavedLogText(saved)));
-    m_fixture.Open();
-    form().UseRecovery(std::make_unique<TLogRecovery>(dir.path()));
-    QString question;
-    After(100, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        question = box->text();
-        for (QAbstractButton* b : box->buttons())
-            if (b->text() == QStringLiteral("Verwerfen"))
-                b->click();
-    });
-    form().OfferRecovery();
+    const QString question = AnswerAtStart(dir.path(), QStringLiteral("Verwerfen"));
     QCOMPARE(question, QStringLiteral("Ein Protokoll mit 2 Messungen wurde nicht gespeichert."));
 }
 
