@@ -84,6 +84,7 @@ std::vector<TLeftOut> WhyLeftOut(const std::vector<TMeasurement>& rows, std::vec
         repeats->assign(rows.size(), 0);
     // The first counting row of each droplet and voltage, by its place.
     std::unordered_map<TReadingKey, std::size_t, TReadingKeyHash> counted;
+    counted.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TMeasurement& m = rows[i];
         reasons[i] = WhyLeftOut(m);
@@ -116,8 +117,12 @@ TLeftOut WhyLeftOut(const std::vector<TMeasurement>& rows, std::size_t row, std:
 
 std::vector<TChargeReading> EstimateReadings(const std::vector<TMeasurement>& rows)
 {
+    return EstimateReadings(rows, WhyLeftOut(rows));
+}
+
+std::vector<TChargeReading> EstimateReadings(const std::vector<TMeasurement>& rows, const std::vector<TLeftOut>& reasons)
+{
     std::vector<TChargeReading> readings;
-    const std::vector<TLeftOut> reasons = WhyLeftOut(rows);
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (reasons[i] == TLeftOut::None)
             readings.push_back(*ReadingOf(rows[i]));

@@ -84,8 +84,10 @@ TLeftOut WhyLeftOut(const std::vector<TMeasurement>& rows, std::size_t row, std:
 // it in q (r ∝ √(1/t), q ∝ r³); for a moving reading counted anyway, the drift over the fall speed.
 std::optional<TChargeReading> ReadingOf(const TMeasurement& m);
 
-// The readings that go into the estimate, in the order of the rows.
+// The readings that go into the estimate, in the order of the rows (with their reasons, when the
+// caller has them already).
 std::vector<TChargeReading> EstimateReadings(const std::vector<TMeasurement>& rows);
+std::vector<TChargeReading> EstimateReadings(const std::vector<TMeasurement>& rows, const std::vector<TLeftOut>& reasons);
 
 // An earlier row of the same droplet at another voltage: after a change of its charge the ratio
 // of the voltages equals the inverse ratio of the charges, q₂/q₁ = U₁/U₂, whatever the radius.

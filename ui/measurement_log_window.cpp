@@ -455,7 +455,7 @@ void TMeasurementLogWindow::UpdateCharts()
     HistogramNote->setText(
         Texts::tr("%n Messung(en) außerhalb von 0 bis 11 e, nicht im Bild.", nullptr, Histogram->Outside()));
     EstimateLabel->setVisible(!hide);
-    UpdateEstimate(moving, implausible);
+    UpdateEstimate(reasons, moving, implausible);
 }
 
 namespace {
@@ -467,7 +467,7 @@ QString Readings(int count)
 
 } // namespace
 
-void TMeasurementLogWindow::UpdateEstimate(int moving, int implausible)
+void TMeasurementLogWindow::UpdateEstimate(const std::vector<TLeftOut>& reasons, int moving, int implausible)
 {
     QString notCounted;
     if (moving > 0)
@@ -476,7 +476,7 @@ void TMeasurementLogWindow::UpdateEstimate(int moving, int implausible)
         notCounted += Texts::tr(" (%1 nicht in der Schätzung: über %2 e oder unter 0,4 e)")
                           .arg(Readings(implausible))
                           .arg(kMostElementaryCharges);
-    const TChargeEstimate estimate = EstimateElementaryCharge(EstimateReadings(m_log.Rows()));
+    const TChargeEstimate estimate = EstimateElementaryCharge(EstimateReadings(m_log.Rows(), reasons));
     using Outcome = TChargeEstimate::Outcome;
     QString text;
     switch (estimate.Result) {

@@ -108,7 +108,7 @@ private:
     void UpdateSnapshot();
     void UpdateCharts();
     void SetColumnWidths();
-    void UpdateEstimate(int moving, int implausible);
+    void UpdateEstimate(const std::vector<TLeftOut>& reasons, int moving, int implausible);
     QString ReasonText(const TRefusalReason& reason) const;
 
     TMeasurementLog m_log;

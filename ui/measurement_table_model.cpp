@@ -4,9 +4,12 @@
 
 #include "ui/shown_numbers.h"
 
+#include <algorithm>
+
 TMeasurementTableModel::TMeasurementTableModel(TMeasurementLog& log, QObject* parent)
     : QAbstractTableModel(parent), m_log(log), m_voltageDecimals(VoltageDecimals(log.Rows()))
 {
+    m_reasons = WhyLeftOut(m_log.Rows(), &m_repeats);
     m_log.SetObserver(this);
 }
 
@@ -66,7 +69,7 @@ QString TMeasurementTableModel::CellText(const TMeasurement& m, int row, int col
         if (IsMoving(m))
             return Texts::tr("bewegt sich");
         std::size_t repeats = 0;
-        const TLeftOut why = WhyLeftOut(m_log.Rows(), static_cast<std::size_t>(row), &repeats);
+        const TLeftOut why = ReasonOf(row, &repeats);
         if (why == TLeftOut::Repeated)
             //: A fall row beside the click reading of the same droplet at the same voltage.
             return Texts::tr("zählt einmal, wie Nr. %1").arg(m_log.Rows()[repeats].Number);
@@ -104,8 +107,7 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         if (index.column() == FlagColumn && IsMoving(m))
             return Texts::tr("Angehakt: trotzdem in Histogramm und Schätzung mitzählen.");
-        if (index.column() == FlagColumn &&
-            WhyLeftOut(m_log.Rows(), static_cast<std::size_t>(index.row())) == TLeftOut::Repeated)
+        if (index.column() == FlagColumn && ReasonOf(index.row()) == TLeftOut::Repeated)
             return Texts::tr("Dasselbe Tröpfchen bei derselben Spannung wie eine frühere Zeile: Seine Ladung zählt in "
                              "Histogramm und Schätzung nur einmal, mit der früheren Zeile.");
         if (index.column() == FlagColumn && WhyLeftOut(m) == TLeftOut::Implausible)
@@ -224,8 +226,25 @@ void TMeasurementTableModel::PairingsChanged()
         emit dataChanged(index(0, SameDropletColumn), index(rowCount() - 1, SameDropletColumn), {Qt::DisplayRole});
 }
 
+TLeftOut TMeasurementTableModel::ReasonOf(int row, std::size_t* repeats) const
+{
+    const auto at = static_cast<std::size_t>(row);
+    if (m_reasons.size() != m_log.Rows().size()) // asked after rows came or went, before the change is complete
+        m_reasons = WhyLeftOut(m_log.Rows(), &m_repeats);
+    if (repeats)
+        *repeats = m_repeats[at];
+    return m_reasons[at];
+}
+
 void TMeasurementTableModel::LogChanged()
 {
+    // A row may count again, or no longer, when another row of its droplet comes or goes: only
+    // where repeated readings are, or were, the whole column is shown anew.
+    const auto repeated = [this] { return std::find(m_reasons.begin(), m_reasons.end(), TLeftOut::Repeated) != m_reasons.end(); };
+    const bool before = repeated();
+    m_reasons = WhyLeftOut(m_log.Rows(), &m_repeats);
+    if ((before || repeated()) && rowCount() > 0)
+        emit dataChanged(index(0, FlagColumn), index(rowCount() - 1, FlagColumn), {Qt::DisplayRole, Qt::ToolTipRole});
     // One format for the column: a row with tenths gives every row its tenths.
     if (const int decimals = VoltageDecimals(m_log.Rows()); decimals != m_voltageDecimals) {
         m_voltageDecimals = decimals;
