@@ -23,8 +23,13 @@ namespace {
 
 const QString kSuffix = QStringLiteral(".zerbanik-log");
 const QString kLockSuffix = QStringLiteral(".lock");
-// What a durable write leaves behind when its run is killed in the middle: ".NAME.XXXXXX".
-constexpr int kTemporaryTail = 7;
+// What a durable write (WriteFileDurably) leaves beside NAME when its run is killed in the middle:
+// ".NAME.XXXXXX". The pattern for the given name, which may itself hold wildcards.
+constexpr int kTemporaryTail = 7; // ".XXXXXX"
+QString TemporaryPattern(const QString& name)
+{
+    return QLatin1Char('.') + name + QStringLiteral(".??????");
+}
 
 // Opens (creating) a lock file and takes its lock without waiting; -1 when another run holds it
 // (or a link stands in its place).
@@ -50,8 +55,8 @@ QStringList TemporariesOf(const QString& copy)
 {
     const QFileInfo info(copy);
     QDir folder = info.dir();
-    const QStringList names = folder.entryList({QLatin1Char('.') + info.fileName() + QStringLiteral(".??????")},
-                                               QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names =
+        folder.entryList({TemporaryPattern(info.fileName())}, QDir::Files | QDir::Hidden | QDir::System);
     QStringList paths;
     for (const QString& name : names)
         paths << folder.filePath(name);
@@ -188,7 +193,7 @@ std::vector<TLogRecovery::TLeftCopy> TLogRecovery::TakeLeftCopies()
 void TLogRecovery::RemoveLeftTemporaries()
 {
     // A run killed while it wrote its copy leaves the temporary file; once its lock is free, it goes.
-    const QStringList names = QDir(m_folder).entryList({QStringLiteral(".*") + kSuffix + QStringLiteral(".??????")},
+    const QStringList names = QDir(m_folder).entryList({TemporaryPattern(QLatin1Char('*') + kSuffix)},
                                                        QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         const QString copy = m_folder + QLatin1Char('/') + name.mid(1, name.size() - 1 - kTemporaryTail);

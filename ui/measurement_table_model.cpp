@@ -110,7 +110,7 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
         if (index.column() == FlagColumn && ReasonOf(index.row()) == TLeftOut::Repeated)
             return Texts::tr("Dasselbe Tröpfchen bei derselben Spannung wie eine frühere Zeile: Seine Ladung zählt in "
                              "Histogramm und Schätzung nur einmal, mit der früheren Zeile.");
-        if (index.column() == FlagColumn && WhyLeftOut(m) == TLeftOut::Implausible)
+        if (index.column() == FlagColumn && ReasonOf(index.row()) == TLeftOut::Implausible)
             return Texts::tr("Mehr als %1 oder weniger als 0,4 Elementarladungen: So lädt sich kein Tröpfchen "
                                   "dieses Versuchs auf. Die Messung bleibt aus der Schätzung.")
                 .arg(kMostElementaryCharges);
