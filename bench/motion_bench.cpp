@@ -102,7 +102,7 @@ public:
             SprayDroplets();
         figures.simulatedSeconds += SpeedFactor * 1e-8L * (DropletCount + 1);
     }
-    int VoltageSliderPosition() const override { return m_window.VoltageSliderPosition(); }
+    TLab& Lab() override { return m_window.Lab(); }
     bool LinesOn() const override { return m_drawing && m_window.LinesOn(); }
     void DrawScaleLines(bool on) override
     {

@@ -4,6 +4,7 @@
 // droplets with a window that does nothing.
 #include "model/droplet_dynamics.h"
 #include "model/extra_physics.h"
+#include "model/lab_state.h"
 #include "model/motion_loop.h"
 #include "model/runtime_random.h"
 
@@ -55,13 +56,15 @@ public:
     explicit PassCountingHost(benchmark::State& state)
         : m_state(state)
     {
+        lab.SetWholeVolts(95);
     }
     void ProcessMessages() override
     {
         if (!m_state.KeepRunning())
             StopRequested = true;
     }
-    int VoltageSliderPosition() const override { return 405; }
+    TLab& Lab() override { return lab; }
+    TLab lab;
     bool LinesOn() const override { return false; }
     void DrawScaleLines(bool) override {}
     void EraseDroplet(std::int32_t, std::int32_t, int) override {}

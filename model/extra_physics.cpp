@@ -8,9 +8,6 @@
 #include <cmath>
 #include <numbers>
 
-bool IonisingSource = false;
-bool BrownianMotion = false;
-long double ExposureLeft = 0;
 std::mt19937_64 ExtraRandom;
 
 namespace {

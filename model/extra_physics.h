@@ -9,12 +9,10 @@
 // Two effects of the real laboratory, off by default; off, the motion loop runs exactly as
 // without them. They draw from their own generator, so the spray's generator, and with it the
 // droplets sprayed from a seed, is never disturbed.
-extern bool IonisingSource; // an X-ray source: droplets gain or lose single elementary charges
-extern bool BrownianMotion; // molecules jostle the droplets in both directions
+// Whether they are on is the lab's (TLab): an X-ray source, with which droplets gain or lose single
+// elementary charges, and Brownian motion, molecules jostling the droplets in both directions.
 extern std::mt19937_64 ExtraRandom;
-// A short exposure to the X-ray source: the simulated seconds it still irradiates, with the source
-// switched off; the motion loop counts it down.
-extern long double ExposureLeft;
+// How long a short exposure to the X-ray source irradiates, with the source switched off.
 inline constexpr long double kExposureSeconds = 0.5L;
 
 // Seeds the extra generator once, from the clock.

@@ -13,6 +13,7 @@ void TMeasurementLog::SetSnapshot(const TMeasurement& snapshot)
     m_snapshot->Number = 0;
     m_snapshotTaken = false;
     m_snapshotFallTaken = false;
+    Tell([](TMeasurementLogObserver& o) { o.SnapshotChanged(); });
 }
 
 namespace {
@@ -87,20 +88,16 @@ const TMeasurement* TMeasurementLog::TakeFall(int gaps, bool stopwatchRunning, l
 
 void TMeasurementLog::InsertRow(std::size_t at, const TMeasurement& row)
 {
-    if (m_observer)
-        m_observer->BeforeInsert(at);
+    Tell([at](TMeasurementLogObserver& o) { o.BeforeInsert(at); });
     m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(at), row);
-    if (m_observer)
-        m_observer->AfterInsert();
+    Tell([](TMeasurementLogObserver& o) { o.AfterInsert(); });
 }
 
 void TMeasurementLog::RemoveRow(std::size_t at)
 {
-    if (m_observer)
-        m_observer->BeforeRemove(at);
+    Tell([at](TMeasurementLogObserver& o) { o.BeforeRemove(at); });
     m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(at));
-    if (m_observer)
-        m_observer->AfterRemove();
+    Tell([](TMeasurementLogObserver& o) { o.AfterRemove(); });
 }
 
 const TMeasurement* TMeasurementLog::Append(TMeasurement row)
@@ -126,8 +123,7 @@ std::size_t TMeasurementLog::Delete(std::vector<std::size_t> rows)
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         RemoveRow(*it);
     m_deleted.push_back(std::move(deleted));
-    if (m_observer)
-        m_observer->PairingsChanged();
+    Tell([](TMeasurementLogObserver& o) { o.PairingsChanged(); });
     Changed();
     return rows.size();
 }
@@ -140,8 +136,7 @@ std::size_t TMeasurementLog::Undo()
     m_deleted.pop_back();
     for (const auto& [place, measurement] : rows) // ascending places: each lands where it was
         InsertRow(std::min(place, m_rows.size()), measurement);
-    if (m_observer)
-        m_observer->PairingsChanged();
+    Tell([](TMeasurementLogObserver& o) { o.PairingsChanged(); });
     Changed();
     return rows.size();
 }
@@ -151,10 +146,10 @@ void TMeasurementLog::SetIncludeAnyway(std::size_t row, bool include)
     if (row >= m_rows.size() || m_rows[row].IncludeAnyway == include)
         return;
     m_rows[row].IncludeAnyway = include;
-    if (m_observer) {
-        m_observer->RowChanged(row);
-        m_observer->PairingsChanged(); // a row that counts now (or no longer) pairs with its droplet's others
-    }
+    Tell([row](TMeasurementLogObserver& o) {
+        o.RowChanged(row);
+        o.PairingsChanged(); // a row that counts now (or no longer) pairs with its droplet's others
+    });
     Changed();
 }
 
@@ -174,21 +169,24 @@ void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber)
         const auto [known, added] = earlier.try_emplace(row.Droplet, kRestoredDroplets + earlier.size());
         row.Droplet = known->second;
     }
-    if (m_observer)
-        m_observer->BeforeReset();
+    Tell([](TMeasurementLogObserver& o) { o.BeforeReset(); });
     m_rows = std::move(rows);
     m_deleted.clear();
     m_nextNumber = nextNumber;
     m_snapshotTaken = false;
     m_snapshotFallTaken = false;
-    if (m_observer)
-        m_observer->AfterReset();
+    Tell([](TMeasurementLogObserver& o) { o.AfterReset(); });
     Changed();
 }
 
 void TMeasurementLog::Changed()
 {
     m_unsaved = true;
-    if (m_observer)
-        m_observer->LogChanged();
+    Tell([](TMeasurementLogObserver& o) { o.LogChanged(); });
+}
+
+void TMeasurementLog::MarkSaved()
+{
+    m_unsaved = false;
+    Tell([](TMeasurementLogObserver& o) { o.LogChanged(); }); // nothing unsaved: the recovery copy goes
 }

@@ -29,21 +29,24 @@ struct TRefusalReason {
 };
 
 // Told of every change to the rows, before and after, so that a view can change only what
-// changed, and once after each complete change, so that the rows can be kept safe.
+// changed, and once after each complete change (and after the log was saved), so that the rows can
+// be kept safe. An observer overrides what it needs.
 class TMeasurementLogObserver {
 public:
     virtual ~TMeasurementLogObserver() = default;
-    virtual void BeforeInsert(std::size_t row) = 0;
-    virtual void AfterInsert() = 0;
-    virtual void BeforeRemove(std::size_t row) = 0;
-    virtual void AfterRemove() = 0;
-    virtual void RowChanged(std::size_t row) = 0;
+    virtual void BeforeInsert(std::size_t /*row*/) {}
+    virtual void AfterInsert() {}
+    virtual void BeforeRemove(std::size_t /*row*/) {}
+    virtual void AfterRemove() {}
+    virtual void RowChanged(std::size_t /*row*/) {}
     // Every row replaced at once (a restore): one notice, however many rows.
-    virtual void BeforeReset() = 0;
-    virtual void AfterReset() = 0;
+    virtual void BeforeReset() {}
+    virtual void AfterReset() {}
     // Rows may have gained or lost their pairing with another row of the same droplet.
-    virtual void PairingsChanged() = 0;
-    virtual void LogChanged() = 0;
+    virtual void PairingsChanged() {}
+    virtual void LogChanged() {}
+    // A droplet was clicked: a new snapshot.
+    virtual void SnapshotChanged() {}
 };
 
 // The rows of the measurement log and its rules: numbering in the order taken, the reasons a
@@ -51,7 +54,9 @@ public:
 // pairing of one droplet's rows, and whether anything is unsaved.
 class TMeasurementLog {
 public:
-    void SetObserver(TMeasurementLogObserver* observer) { m_observer = observer; }
+    // Observers are told in the order they were added; one that goes away removes itself first.
+    void AddObserver(TMeasurementLogObserver* observer) { m_observers.push_back(observer); }
+    void RemoveObserver(TMeasurementLogObserver* observer) { std::erase(m_observers, observer); }
 
     // The latest droplet clicked: a new snapshot each time, even for the same droplet.
     void SetSnapshot(const TMeasurement& snapshot);
@@ -75,7 +80,7 @@ public:
 
     // Rows taken, deleted or changed since the last export.
     bool HasUnsavedRows() const { return m_unsaved && !m_rows.empty(); }
-    void MarkSaved() { m_unsaved = false; }
+    void MarkSaved();
 
     // Restored rows name their droplets from here on, apart from this run's.
     static constexpr std::uint64_t kRestoredDroplets = std::uint64_t{1} << 62;
@@ -88,8 +93,13 @@ private:
     void RemoveRow(std::size_t at);
     const TMeasurement* Append(TMeasurement row);
     void Changed();
+    template <typename Call> void Tell(Call call)
+    {
+        for (TMeasurementLogObserver* observer : m_observers)
+            call(*observer);
+    }
 
-    TMeasurementLogObserver* m_observer = nullptr;
+    std::vector<TMeasurementLogObserver*> m_observers;
     std::optional<TMeasurement> m_snapshot;
     bool m_snapshotTaken = false;     // as a row of any kind: a click reading is taken once
     bool m_snapshotFallTaken = false; // as a fall row: a fall may still follow a click reading

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 
-// What the motion loop needs of the window around it: message handling, two controls and the
-// drawing into the magnifier view. The window implements it; tests implement it with fakes.
+class TLab;
+
+// What the motion loop needs of the window around it: message handling, the lab's state, the
+// "mit Linien" control and the drawing into the magnifier view. The window implements it; tests implement it with fakes.
 class MotionHost {
 public:
     virtual ~MotionHost() = default;
@@ -21,7 +23,8 @@ public:
         ProcessMessages();
         return 0;
     }
-    virtual int VoltageSliderPosition() const = 0; // 0 (500 V) .. 500 (0 V)
+    // The plate voltage, the pace and the extra physics; the loop counts the exposure down.
+    virtual TLab& Lab() = 0;
     virtual bool LinesOn() const = 0;
 
     // Draws the scale lines, handles pending messages (like ProcessMessages) and presents the view.

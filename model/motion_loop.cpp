@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/motion_loop.h"
-#include "model/plate_voltage.h"
+#include "model/lab_state.h"
 
 #include "model/droplet_dynamics.h"
 #include "model/droplet_table.h"
@@ -48,7 +48,8 @@ long long MotionPasses()
 void RunMotion(MotionHost& host)
 {
     const DepthGuard depth;
-    Voltage = PlateVoltage(host.VoltageSliderPosition());
+    TLab& lab = host.Lab();
+    Voltage = lab.PlateVoltage().Volts();
     StopRequested = false;
     bool removalPending = false;
     int removalSlot = 0;
@@ -58,7 +59,7 @@ void RunMotion(MotionHost& host)
         // Steady slow motion: the messages of a frame's wait, then the real time since the last
         // frame, slowed down. Otherwise the simulated time per pass grows with the droplets.
         // Read once: the wait handles messages, and a switch of the pace there applies next pass.
-        const int slowMotion = SlowMotion;
+        const int slowMotion = lab.SlowMotion();
         const bool steady = slowMotion > 0;
         long double dt = 0;
         if (steady) {
@@ -74,10 +75,10 @@ void RunMotion(MotionHost& host)
         for (int i = 1; i <= DropletCount; ++i) {
             const double radius = Droplets[i].Radius;
             TStepResult step = steady ? ExactStep(Droplets[i], Voltage, dt) : StepDroplet(Droplets[i], Voltage, dt);
-            if (BrownianMotion)
+            if (lab.BrownianMotion())
                 step = BrownianStep(Droplets[i], dt);
             // The source switched on irradiates all the time, a short exposure for what is left of it.
-            const long double irradiated = IonisingSource ? dt : std::min(dt, ExposureLeft);
+            const long double irradiated = lab.IonisingSource() ? dt : std::min(dt, lab.ExposureLeft());
             if (irradiated > 0)
                 steady ? IoniseSpan(Droplets[i], irradiated) : IoniseStep(Droplets[i], irradiated);
             const TDroplet& d = Droplets[i];
@@ -99,8 +100,7 @@ void RunMotion(MotionHost& host)
             }
         }
 
-        if (ExposureLeft > 0)
-            ExposureLeft = std::max(0.0L, ExposureLeft - dt);
+        lab.CountDownExposure(dt);
 
         if (removalPending) {
             removalPending = false;

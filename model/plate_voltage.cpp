@@ -1,42 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/plate_voltage.h"
 
-#include "model/voltage_scale.h"
-
 #include <algorithm>
 
-int VoltageTenths = 0;
-bool PolarityReversed = false;
-bool LastVoltageStepFine = false;
-
-int TenthsAllowedAt(int sliderPosition, int tenths)
+int TPlateVoltage::TenthsAllowed(int tenths) const
 {
-    return VoltsAtSliderPosition(sliderPosition) == kHighestVolts ? 0 : std::clamp(tenths, 0, kTenthsPerVolt - 1);
+    return m_wholeVolts == kHighestVolts ? 0 : std::clamp(tenths, 0, kTenthsPerVolt - 1);
 }
 
-long double PlateVoltage(int sliderPosition)
+long double TPlateVoltage::Volts() const
 {
-    long double volts = VoltsAtSliderPosition(sliderPosition);
-    if (const int tenths = TenthsAllowedAt(sliderPosition, VoltageTenths); tenths != 0)
-        volts += static_cast<long double>(tenths) / kTenthsPerVolt;
-    return PolarityReversed ? -volts : volts;
+    long double volts = m_wholeVolts;
+    if (m_tenths != 0)
+        volts += static_cast<long double>(m_tenths) / kTenthsPerVolt;
+    return m_reversed ? -volts : volts;
 }
 
-double VoltageStepInUse()
+void TPlateVoltage::SetWholeVolts(int volts)
 {
-    return LastVoltageStepFine ? 1.0 / kTenthsPerVolt : 1.0;
+    volts = std::clamp(volts, 0, kHighestVolts);
+    if (volts == m_wholeVolts)
+        return;
+    m_wholeVolts = volts;
+    m_tenths = TenthsAllowed(m_tenths);
+    m_lastStepFine = false;
 }
 
-int StepVoltageByTenths(int sliderPosition, int tenths)
+void TPlateVoltage::StepTenths(int tenths)
 {
-    const int now = VoltsAtSliderPosition(sliderPosition) * kTenthsPerVolt + TenthsAllowedAt(sliderPosition, VoltageTenths);
+    const int now = m_wholeVolts * kTenthsPerVolt + m_tenths;
     const int next = std::clamp(now + tenths, 0, kHighestVolts * kTenthsPerVolt);
-    VoltageTenths = next % kTenthsPerVolt;
-    return SliderPositionForVolts(next / kTenthsPerVolt);
+    m_wholeVolts = next / kTenthsPerVolt;
+    m_tenths = next % kTenthsPerVolt;
+    m_lastStepFine = true;
 }
 
-int SliderPositionAtScaleEnd(bool top)
+void TPlateVoltage::SetTenths(int tenths)
 {
-    VoltageTenths = 0;
-    return SliderPositionForVolts(top ? kHighestVolts : 0);
+    m_tenths = TenthsAllowed(tenths);
+    m_lastStepFine = true;
+}
+
+void TPlateVoltage::ToScaleEnd(bool top)
+{
+    m_wholeVolts = top ? kHighestVolts : 0;
+    m_tenths = 0;
+    m_lastStepFine = false;
 }

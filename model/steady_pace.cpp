@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-int SlowMotion = 0;
 
 TStepResult ExactStep(TDroplet& droplet, long double u, long double dt)
 {

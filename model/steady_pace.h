@@ -4,10 +4,9 @@
 #include "model/droplet_dynamics.h"
 
 // A steady slow motion, the same on every machine: the motion loop advances once per frame of the
-// screen, by the real time since the last frame divided by SlowMotion (1 s in the experiment takes
-// SlowMotion seconds on the screen). 0 is the pace of the original loop: as fast as the machine
-// runs, dt = SpeedFactor · 1e-8 s · (n + 1) per pass.
-extern int SlowMotion;
+// screen, by the real time since the last frame divided by the lab's slow motion k (1 s in the
+// experiment takes k seconds on the screen). 0 is the pace of the original loop: as fast as the
+// machine runs, dt = SpeedFactor · 1e-8 s · (n + 1) per pass.
 inline constexpr int kSlowMotionChoices[] = {1, 2, 5, 10, 20, 50};
 
 // The exact solution of m·dv/dt = F − 6πηr·v over dt with the force F of the plate voltage u and

@@ -3,14 +3,12 @@
 #include "ui/Unit1.h"
 #include "ui/texts.h"
 
-#include "model/plate_voltage.h"
-
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
 #include "model/runtime_random.h"
 #include "model/voltage_scale.h"
-#include "model/steady_pace.h"
 #include "ui/accessible_slider.h"
+#include "ui/track_bar.h"
 #include "ui/teacher_choices.h"
 #include "ui/form_motion_host.h"
 #include "ui/log_recovery.h"
@@ -41,6 +39,9 @@ TForm1::TForm1()
     SetUpAccessibility();
     ConnectHandlers();
     FormCreate();
+    m_lab.SetWholeVolts(VoltsAtSliderPosition(TrackBar1->value())); // the slider's start, before anyone listens
+    m_lab.OnVoltageChanged([this] { ShowPlateVoltage(); });
+    static_cast<TTrackBar*>(TrackBar1)->SetLab(&m_lab); // what a screen reader hears with the slider
     // The teacher's remembered choices (none: the original program).
     const TTeacherChoices choices = LoadTeacherChoices();
     m_showRadius = choices.ShowRadius;
@@ -49,7 +50,7 @@ TForm1::TForm1()
 
 void TForm1::SetSlowMotion(int slowMotion)
 {
-    SlowMotion = slowMotion;
+    m_lab.SetSlowMotion(slowMotion);
     // The speed slider sets the pace only of the original loop.
     TrackBar2->setEnabled(slowMotion == 0);
 }
@@ -105,8 +106,8 @@ void TForm1::FormCreate()
 void TForm1::FormActivate()
 {
     UpDown1->SetPosition(VoltsAtSliderPosition(TrackBar1->value()));
-    Voltage = PlateVoltage(TrackBar1->value());
-    Edit2->setText(NumberText(PolarityReversed ? -Voltage : Voltage));
+    Voltage = m_lab.PlateVoltage().Volts();
+    Edit2->setText(NumberText(m_lab.PlateVoltage().Reversed() ? -Voltage : Voltage));
 }
 
 void TForm1::ShowAtStart()

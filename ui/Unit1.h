@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/lab_state.h"
 #include "model/simulated_clock.h"
 #include "ui/shown_numbers.h"
 #include "ui/window_places.h"
@@ -46,6 +47,8 @@ public:
     TMeasurementLogWindow* MeasurementLog() const { return m_log.get(); }
     TToolsWindow* Tools() const { return m_tools.get(); }
     TStopwatch& Stopwatch() { return m_stopwatch; }
+    // The lab's state: the plate voltage beyond the slider, the pace, the extra physics.
+    TLab& Lab() { return m_lab; }
     ~TForm1() override;
 
     // Opens the window maximised; the restored geometry is 1066 x 780 at (66, 209).
@@ -111,11 +114,9 @@ public slots:
 
     // Experiment controls.
     void TrackBar1Change();
-    // The fine adjustment and the polarity, from the keys (Shift+↑/↓) and the tools window.
+    // The fine adjustment from the keys (Shift+↑/↓).
     void StepVoltageFine(int tenths);
     void SetVoltageAtScaleEnd(bool top); // End and Home: exactly 0,0 V and 500,0 V
-    void SetVoltageTenths(int tenths);
-    void SetPolarityReversed(bool reversed);
     void UpDown1Click();
     void TrackBar2Change();
     void Button2Click(); // "Sprühen"
@@ -168,6 +169,7 @@ private:
     void UpdateSpeedText();
     void ShowRadiusOf(int slot);
 
+    TLab m_lab;
     std::unique_ptr<TFormMotionHost> m_motionHost;
     std::unique_ptr<TMeasurementLogWindow> m_log;
     std::unique_ptr<TLogRecovery> m_recovery;
@@ -182,8 +184,10 @@ private:
     std::uint64_t m_popupDroplet = 0;  // whose radius the popup shows; 0: none
     std::uint64_t m_selectedDroplet = 0; // clicked last, marked while the tools are open
     void UpdateMark();
-    // The plate voltage from the slider, the tenths and the polarity, into the display and the readers.
+    // The lab's plate voltage into the slider, the display, the plates and the readers.
+    void ShowPlateVoltage();
     void UpdateVoltage();
+    bool m_reversedShown = false; // the polarity the apparatus picture shows
     // Places for the log and the tools that keep the experiment in view (and arranges the tools).
     TWindowPlaces MeasuringWindowPlaces();
     void PlaceMeasuringWindow(QWidget* which);

@@ -87,7 +87,7 @@ void TForm1::SetUpAccessibility()
 
 void TForm1::UpdateSpeedText()
 {
-    const QString text = TAccessibleSlider::ScaleOf(TTrackBar::Quantity::Speed).text(TrackBar2->value() / 10.0);
+    const QString text = TAccessibleSlider::SpeedScale().text(TrackBar2->value() / 10.0);
     TrackBar2->setToolTip(Texts::tr("Simulationsgeschwindigkeit: %1").arg(text));
     QAccessibleValueChangeEvent event(TrackBar2, TrackBar2->value() / 10.0);
     QAccessible::updateAccessibility(&event);

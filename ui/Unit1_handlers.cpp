@@ -6,7 +6,6 @@
 #include "model/droplet_dynamics.h"
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
-#include "model/plate_voltage.h"
 #include "model/motion_loop.h"
 #include "model/voltage_scale.h"
 #include "assets/pictures.h"
@@ -38,58 +37,44 @@
 void TForm1::TrackBar1Change()
 {
     UpDown1->SetPosition(static_cast<qint16>(VoltsAtSliderPosition(TrackBar1->value())));
-    VoltageTenths = TenthsAllowedAt(TrackBar1->value(), VoltageTenths); // none kept at the top
-    LastVoltageStepFine = false;
+    m_lab.SetWholeVolts(VoltsAtSliderPosition(TrackBar1->value())); // the lab tells ShowPlateVoltage
+}
+
+void TForm1::ShowPlateVoltage()
+{
+    const TPlateVoltage& voltage = m_lab.PlateVoltage();
+    if (const int position = SliderPositionForVolts(voltage.WholeVolts()); TrackBar1->value() != position)
+        TrackBar1->setValue(position); // its handler finds the lab at these volts already
+    if (voltage.Reversed() != m_reversedShown) {
+        m_reversedShown = voltage.Reversed();
+        m_apparatus = ApparatusPicture(m_reversedShown);
+        Image1->setPixmap(QPixmap::fromImage(m_apparatus));
+    }
     UpdateVoltage();
 }
 
 void TForm1::UpdateVoltage()
 {
-    Voltage = PlateVoltage(TrackBar1->value());
+    Voltage = m_lab.PlateVoltage().Volts();
     // The source shows the size of the voltage; the plates' colours and signs show its polarity.
-    Edit2->setText(NumberText(PolarityReversed ? -Voltage : Voltage));
+    Edit2->setText(NumberText(m_lab.PlateVoltage().Reversed() ? -Voltage : Voltage));
     // At 0 V black bars cover both plates.
     Panel5->setVisible(Voltage == 0);
     Panel6->setVisible(Voltage == 0);
     if (m_tools)
-        m_tools->ShowVoltage(VoltageTenths, PolarityReversed);
+        m_tools->ShowVoltage(m_lab.PlateVoltage());
     QAccessibleValueChangeEvent changed(TrackBar1, static_cast<double>(std::fabs(Voltage)));
     QAccessible::updateAccessibility(&changed);
 }
 
 void TForm1::StepVoltageFine(int tenths)
 {
-    TrackBar1->setValue(StepVoltageByTenths(TrackBar1->value(), tenths));
-    LastVoltageStepFine = true;
-    UpdateVoltage();
+    m_lab.StepTenths(tenths);
 }
 
 void TForm1::SetVoltageAtScaleEnd(bool top)
 {
-    const int position = SliderPositionAtScaleEnd(top);
-    if (TrackBar1->value() != position) {
-        TrackBar1->setValue(position); // the change handler updates the rest
-        return;
-    }
-    LastVoltageStepFine = false;
-    UpdateVoltage(); // only the tenths went
-}
-
-void TForm1::SetVoltageTenths(int tenths)
-{
-    VoltageTenths = TenthsAllowedAt(TrackBar1->value(), tenths);
-    LastVoltageStepFine = true;
-    UpdateVoltage();
-}
-
-void TForm1::SetPolarityReversed(bool reversed)
-{
-    if (PolarityReversed == reversed)
-        return;
-    PolarityReversed = reversed;
-    m_apparatus = ApparatusPicture(reversed);
-    Image1->setPixmap(QPixmap::fromImage(m_apparatus));
-    UpdateVoltage();
+    m_lab.ToScaleEnd(top);
 }
 
 void TForm1::UpDown1Click()
@@ -199,9 +184,9 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
         // With the radius hidden, the click selects the droplet but hands no radius to the log.
         // Under Brownian motion the velocity of the moment is the jitter's, and the noise-free one would
         // give the balance away: no drift is recorded.
-        const double drift = BrownianMotion ? std::nan("") : static_cast<double>(d.VY);
+        const double drift = m_lab.BrownianMotion() ? std::nan("") : static_cast<double>(d.VY);
         m_snapshot = Snapshot{static_cast<double>(Voltage), m_showRadius ? d.Radius : 0.0, drift, Droplets.Identity(hit),
-                              VoltageStepInUse()};
+                              m_lab.PlateVoltage().StepInUse()};
         if (m_log)
             m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift, m_snapshot->droplet,
                                m_snapshot->voltageStep);
@@ -284,7 +269,7 @@ void TForm1::CreateTools()
 {
     if (m_tools)
         return;
-    m_tools = std::make_unique<TToolsWindow>(this, m_stopwatch);
+    m_tools = std::make_unique<TToolsWindow>(this, m_stopwatch, m_lab);
     m_tools->setWindowIcon(windowIcon());
     m_tools->ShowRadiusBox->setChecked(m_showRadius);
     connect(m_tools.get(), &TToolsWindow::ShowRadiusChanged, this, [this](bool show) { m_showRadius = show; });
@@ -298,8 +283,6 @@ void TForm1::CreateTools()
             TellChoiceNotKept();
     });
     connect(m_tools.get(), &TToolsWindow::PauseClicked, this, &TForm1::PauseOrResume);
-    connect(m_tools.get(), &TToolsWindow::FineVoltageChosen, this, &TForm1::SetVoltageTenths);
-    connect(m_tools.get(), &TToolsWindow::PolarityChosen, this, &TForm1::SetPolarityReversed);
     connect(m_tools.get(), &TToolsWindow::Tick, this, &TForm1::UpdateMark);
     // The stopwatch keys, on this window: Qt counts a tool window as part of its main window,
     // so they work while either is active (the same keys on both would be ambiguous).

@@ -2,7 +2,7 @@
 #include "ui/accessible_slider.h"
 #include "ui/texts.h"
 
-#include "model/plate_voltage.h"
+#include "model/lab_state.h"
 #include "model/voltage_scale.h"
 #include "ui/shown_numbers.h"
 
@@ -14,12 +14,22 @@ namespace {
 
 // The value is the plate voltage's size, with its tenths; the text gives its sign too ("−95,3 V"
 // with the polarity reversed). Setting a value sets the slider's whole volts; the tenths stay.
-const TAccessibleSlider::Scale kVoltage{
-    0, kHighestVolts, [](int position) { return static_cast<double>(std::fabs(PlateVoltage(position))); },
-    [](double volts) { return SliderPositionForVolts(static_cast<int>(std::floor(std::fabs(volts) + 1e-9))); },
-    [](double volts) {
-        return FixedNumberText(PolarityReversed ? -volts : volts, VoltageTenths != 0 ? 1 : 0) + QStringLiteral(" V");
-    }};
+TAccessibleSlider::Scale VoltageScale(const TTrackBar* slider)
+{
+    const auto voltageAt = [slider](int position) {
+        TPlateVoltage voltage = slider->Lab() ? slider->Lab()->PlateVoltage() : TPlateVoltage();
+        voltage.SetWholeVolts(VoltsAtSliderPosition(position));
+        return voltage;
+    };
+    return {0, kHighestVolts,
+            [voltageAt](int position) { return static_cast<double>(std::fabs(voltageAt(position).Volts())); },
+            [](double volts) { return SliderPositionForVolts(static_cast<int>(std::floor(std::fabs(volts) + 1e-9))); },
+            [voltageAt, slider](double volts) {
+                const TPlateVoltage voltage = voltageAt(slider->value());
+                return FixedNumberText(voltage.Reversed() ? -volts : volts, voltage.Tenths() != 0 ? 1 : 0) +
+                       QStringLiteral(" V");
+            }};
+}
 
 const TAccessibleSlider::Scale kSpeed{
     0.1, 6.0, [](int position) { return position / 10.0; },
@@ -32,7 +42,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     if (className != QLatin1String("TTrackBar") || !object)
         return nullptr;
     auto* slider = static_cast<TTrackBar*>(object);
-    return new TAccessibleSlider(slider, TAccessibleSlider::ScaleOf(slider->SetsQuantity()));
+    return new TAccessibleSlider(slider, slider->SetsQuantity() == TTrackBar::Quantity::Voltage ? VoltageScale(slider)
+                                                                                                 : TAccessibleSlider::SpeedScale());
 }
 
 } // namespace
@@ -87,9 +98,9 @@ QVariant TAccessibleSlider::minimumStepSize() const
     return m_scale.value(1) - m_scale.value(0) < 0 ? m_scale.value(0) - m_scale.value(1) : m_scale.value(1) - m_scale.value(0);
 }
 
-const TAccessibleSlider::Scale& TAccessibleSlider::ScaleOf(TTrackBar::Quantity quantity)
+const TAccessibleSlider::Scale& TAccessibleSlider::SpeedScale()
 {
-    return quantity == TTrackBar::Quantity::Voltage ? kVoltage : kSpeed;
+    return kSpeed;
 }
 
 void TAccessibleSlider::Install()

@@ -33,7 +33,7 @@ public:
     // Registers the factory that gives the window's sliders (TTrackBar) this interface; before
     // the first slider is made, so that no other interface is made for one and kept.
     static void Install();
-    static const Scale& ScaleOf(TTrackBar::Quantity quantity);
+    static const Scale& SpeedScale();
 
 private:
     QSlider* Slider() const;

@@ -43,9 +43,9 @@ long double TFormMotionHost::WaitForFrame()
     return elapsed;
 }
 
-int TFormMotionHost::VoltageSliderPosition() const
+TLab& TFormMotionHost::Lab()
 {
-    return m_form.TrackBar1->value();
+    return m_form.Lab();
 }
 
 bool TFormMotionHost::LinesOn() const

@@ -8,7 +8,7 @@
 
 class TForm1;
 
-// The window as the motion loop sees it: event handling, the voltage slider, the "mit Linien"
+// The window as the motion loop sees it: event handling, the lab's state, the "mit Linien"
 // radio button and the drawing into the magnifier view.
 class TFormMotionHost : public MotionHost {
 public:
@@ -19,7 +19,7 @@ public:
 
     void ProcessMessages() override;
     long double WaitForFrame() override;
-    int VoltageSliderPosition() const override;
+    TLab& Lab() override;
     bool LinesOn() const override;
     void DrawScaleLines(bool on) override;
     void EraseDroplet(std::int32_t col, std::int32_t row, int pixelRadius) override;

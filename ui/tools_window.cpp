@@ -7,7 +7,7 @@
 #include "model/measurement_log.h"
 #include "model/motion_loop.h"
 #include "model/physical_constants.h"
-#include "model/plate_voltage.h"
+#include "model/lab_state.h"
 #include "model/simulated_clock.h"
 #include "model/steady_pace.h"
 #include "ui/shown_numbers.h"
@@ -46,9 +46,10 @@ QString FallMethodText()
 
 } // namespace
 
-TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
+TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch, TLab& lab)
     : QWidget(mainWindow, Qt::Tool)
     , m_stopwatch(stopwatch)
+    , m_lab(lab)
 {
     setWindowTitle(Texts::tr("Messwerkzeuge"));
 
@@ -191,18 +192,21 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     connect(StartStopButton, &QPushButton::clicked, this, &TToolsWindow::StartStop);
     connect(ResetButton, &QPushButton::clicked, this, &TToolsWindow::ResetStopwatch);
     connect(ShowRadiusBox, &QCheckBox::toggled, this, &TToolsWindow::ShowRadiusChanged);
-    PaceBox->setCurrentIndex(std::max(0, PaceBox->findData(SlowMotion)));
+    PaceBox->setCurrentIndex(std::max(0, PaceBox->findData(m_lab.SlowMotion())));
     connect(PaceBox, &QComboBox::activated, this, [this] { emit PaceChosen(PaceBox->currentData().toInt()); });
     connect(PauseButton, &QPushButton::clicked, this, &TToolsWindow::PauseClicked);
-    IonisingSourceBox->setChecked(IonisingSource);
-    BrownianMotionBox->setChecked(BrownianMotion);
-    connect(IonisingSourceBox, &QCheckBox::toggled, this, [](bool on) { IonisingSource = on; });
-    connect(BrownianMotionBox, &QCheckBox::toggled, this, [](bool on) { BrownianMotion = on; });
-    connect(ExposureButton, &QPushButton::clicked, this, [] { ExposureLeft = kExposureSeconds; });
-    ShowVoltage(VoltageTenths, PolarityReversed);
+    IonisingSourceBox->setChecked(m_lab.IonisingSource());
+    BrownianMotionBox->setChecked(m_lab.BrownianMotion());
+    connect(IonisingSourceBox, &QCheckBox::toggled, this, [this](bool on) { m_lab.SetIonisingSource(on); });
+    connect(BrownianMotionBox, &QCheckBox::toggled, this, [this](bool on) { m_lab.SetBrownianMotion(on); });
+    connect(ExposureButton, &QPushButton::clicked, this, [this] { m_lab.StartExposure(); });
+    ShowVoltage(m_lab.PlateVoltage());
     connect(FineVoltageBox, &QDoubleSpinBox::valueChanged, this,
-            [this](double volts) { emit FineVoltageChosen(static_cast<int>(std::lround(volts * kTenthsPerVolt))); });
-    connect(ReversePolarityBox, &QCheckBox::toggled, this, &TToolsWindow::PolarityChosen);
+            [this](double volts) {
+                m_lab.SetTenths(static_cast<int>(std::lround(volts * kTenthsPerVolt)));
+                ShowVoltage(m_lab.PlateVoltage()); // no tenths at the top, even when nothing changed
+            });
+    connect(ReversePolarityBox, &QCheckBox::toggled, this, [this](bool reversed) { m_lab.SetReversed(reversed); });
     m_ticker.setInterval(kTickMs);
     connect(&m_ticker, &QTimer::timeout, this, &TToolsWindow::Refresh);
     m_wall.start();
@@ -210,12 +214,12 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch)
     resize(sizeHint());
 }
 
-void TToolsWindow::ShowVoltage(int tenths, bool reversed)
+void TToolsWindow::ShowVoltage(const TPlateVoltage& voltage)
 {
     const QSignalBlocker fine(FineVoltageBox);
     const QSignalBlocker polarity(ReversePolarityBox);
-    FineVoltageBox->setValue(static_cast<double>(tenths) / kTenthsPerVolt);
-    ReversePolarityBox->setChecked(reversed);
+    FineVoltageBox->setValue(static_cast<double>(voltage.Tenths()) / kTenthsPerVolt);
+    ReversePolarityBox->setChecked(voltage.Reversed());
 }
 
 void TToolsWindow::SetWide(bool wide)

@@ -15,6 +15,8 @@ class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class TLab;
+class TPlateVoltage;
 class TStopwatch;
 
 // "Messwerkzeuge": a tool window of the main window with the stopwatch of simulated time, the help
@@ -25,7 +27,7 @@ class TStopwatch;
 class TToolsWindow : public QWidget {
     Q_OBJECT
 public:
-    TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch);
+    TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch, TLab& lab);
 
     // Its parts one above the other (tall), or in two columns side by side (wide).
     void SetWide(bool wide);
@@ -51,14 +53,12 @@ public:
     QCheckBox* ReversePolarityBox = nullptr;
 
     // Shows the voltage's tenths and polarity without announcing them as the user's choice.
-    void ShowVoltage(int tenths, bool reversed);
+    void ShowVoltage(const TPlateVoltage& voltage);
 
 signals:
     void ShowRadiusChanged(bool show);
     void PaceChosen(int slowMotion); // by the user
     void PauseClicked();
-    void FineVoltageChosen(int tenths);
-    void PolarityChosen(bool reversed);
     void Tick(); // for the main window: update the mark on the selected droplet
 
 public slots:
@@ -74,6 +74,7 @@ private:
     QString PaceText();
 
     TStopwatch& m_stopwatch;
+    TLab& m_lab;
     QBoxLayout* m_columns = nullptr;
     QScrollArea* m_scroll = nullptr;
     QTimer m_ticker;

@@ -4,6 +4,7 @@
 #include "model/droplet_dynamics.h"
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
+#include "model/lab_state.h"
 #include "model/motion_loop.h"
 #include "model/physical_constants.h"
 #include "model/runtime_random.h"
@@ -41,7 +42,8 @@ public:
         if (++passes >= limit)
             StopRequested = true;
     }
-    int VoltageSliderPosition() const override { return 500; }
+    TLab lab; // 0 V, the extra physics off
+    TLab& Lab() override { return lab; }
     bool LinesOn() const override { return false; }
     void DrawScaleLines(bool) override {}
     void EraseDroplet(std::int32_t col, std::int32_t row, int) override { erased = {col, row}; }
@@ -64,18 +66,10 @@ class TestExtraPhysics : public QObject {
 private slots:
     void init()
     {
-        IonisingSource = false;
-        BrownianMotion = false;
         ExtraRandom.seed(42);
         DropletCount = 0;
         StopRequested = false;
         SpeedFactor = 2.0L;
-    }
-    void cleanup()
-    {
-        IonisingSource = false;
-        BrownianMotion = false;
-        ExposureLeft = 0;
     }
     void diffusionConstant();
     void meanSquaredDisplacement_data();
@@ -204,11 +198,11 @@ void TestExtraPhysics::shortExposureEnds()
         return byDroplet;
     };
     const auto before = charges();
-    ExposureLeft = 0.05L; // 100 droplets × 1.5/s × 0.05 s: 7.5 events expected
     RecordingHost host;
+    host.lab.StartExposure(0.05L); // 100 droplets × 1.5/s × 0.05 s: 7.5 events expected
     host.limit = 60000; // 60,000 passes of 2·10⁻⁸ s · 101: 0.12 s, more than the exposure
     RunMotion(host);
-    QCOMPARE(ExposureLeft, 0.0L);
+    QCOMPARE(host.lab.ExposureLeft(), 0.0L);
     const auto after = charges();
     int changed = 0;
     for (const auto& [droplet, charge] : after)
@@ -222,12 +216,12 @@ void TestExtraPhysics::shortExposureEnds()
 
 void TestExtraPhysics::sprayGeneratorUntouched()
 {
-    IonisingSource = true;
-    BrownianMotion = true;
     RandSeed = 99;
     SprayDroplets();
     const std::uint32_t seedAfterSpray = RandSeed;
     RecordingHost host;
+    host.lab.SetIonisingSource(true);
+    host.lab.SetBrownianMotion(true);
     host.limit = 50000;
     RunMotion(host);
     QCOMPARE(RandSeed, seedAfterSpray); // the steps drew only from their own generator
@@ -237,10 +231,10 @@ void TestExtraPhysics::sprayGeneratorUntouched()
 // the droplet was drawn before, its previous column and row.
 void TestExtraPhysics::sidewaysMovesAreRedrawnWhereTheDropletWas()
 {
-    BrownianMotion = true;
     AddDroplet(0, 0, 0, 0, 0, 0.3e-6); // uncharged, small: it jostles most
     SpeedFactor = 6.0L;
     RecordingHost host;
+    host.lab.SetBrownianMotion(true);
     host.limit = 400000;
     RunMotion(host);
     QVERIFY(host.sidewaysRedraws > 10);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The motion loop against a scripted window: what it steps, draws, removes, and when it stops.
 #include "model/droplet_dynamics.h"
+#include "model/lab_state.h"
 #include "model/motion_loop.h"
 #include "model/runtime_random.h"
 #include "model/simulated_clock.h"
@@ -25,7 +26,7 @@ struct Call {
 // Records the loop's calls; `onMessages` runs inside each message handling, like a window handler.
 class ScriptedHost : public MotionHost {
 public:
-    int sliderPosition = 405;
+    TLab lab = AtVolts(95);
     bool linesOn = false;
     std::function<void(int messageRound)> onMessages;
     std::function<void()> onLines;
@@ -42,7 +43,14 @@ public:
         if (messageRounds >= safetyPasses)
             StopRequested = true;
     }
-    int VoltageSliderPosition() const override { return sliderPosition; }
+    TLab& Lab() override { return lab; }
+
+    static TLab AtVolts(int volts)
+    {
+        TLab at;
+        at.SetWholeVolts(volts);
+        return at;
+    }
     bool LinesOn() const override { return linesOn; }
     void DrawScaleLines(bool) override
     {
@@ -133,7 +141,7 @@ void TestMotionLoop::voltageComesFromTheSliderAtStart()
     AddAt(0, 0);
     Voltage = 7;
     ScriptedHost host;
-    host.sliderPosition = 331;
+    host.lab.SetWholeVolts(169);
     host.onMessages = [](int) { StopRequested = true; };
     RunMotion(host);
     QCOMPARE(Voltage, 169.0L);
@@ -143,7 +151,7 @@ void TestMotionLoop::voltageChangeAppliesFromTheNextStep()
 {
     AddAt(0, 0, 0.5e-6, 1);
     ScriptedHost host;
-    host.sliderPosition = 500; // 0 V: sinks
+    host.lab.SetWholeVolts(0); // 0 V: sinks
     long double accelerationBefore = 0;
     host.onMessages = [&](int round) {
         if (round == 2) {
@@ -162,7 +170,7 @@ void TestMotionLoop::redrawOnlyWhenTheRowChanges()
 {
     AddAt(0, 0, 1.09e-6, 1); // sinks at 0 V, about 126 µm/s at the end
     ScriptedHost host;
-    host.sliderPosition = 500;
+    host.lab.SetWholeVolts(0);
     SpeedFactor = 6.0L;
     host.onMessages = [](int round) {
         if (Droplets[1].Row >= 225 || round > 500000)
@@ -186,7 +194,7 @@ void TestMotionLoop::linesAreDrawnBeforeEachRedraw()
 {
     AddAt(0, 0, 1.09e-6, 1);
     ScriptedHost host;
-    host.sliderPosition = 500;
+    host.lab.SetWholeVolts(0);
     host.linesOn = true;
     SpeedFactor = 6.0L;
     host.onMessages = [](int) {
@@ -210,7 +218,7 @@ void TestMotionLoop::clearInsideTheLinesEndsThePass()
     AddAt(-5, 0, 0, 0);
     AddAt(0, 0, 1.09e-6, 1);
     ScriptedHost host;
-    host.sliderPosition = 500;
+    host.lab.SetWholeVolts(0);
     host.linesOn = true;
     SpeedFactor = 6.0L;
     host.onLines = [] { // the clear command, handled inside the line drawing
@@ -261,7 +269,7 @@ void TestMotionLoop::endsOnItsOwnWhenTheLensIsEmpty()
     AddAt(10, 35, 0.3e-6, 10);
     AddAt(-20, 20, 0.3e-6, 10);
     ScriptedHost host;
-    host.sliderPosition = 0;
+    host.lab.SetWholeVolts(500);
     host.safetyPasses = 1000000;
     SpeedFactor = 6.0L;
     RunMotion(host);
@@ -335,7 +343,7 @@ void TestMotionLoop::sameTableBitForBit()
     RandSeed = 20261216;
     SprayDroplets();
     ScriptedHost host;
-    host.sliderPosition = 330; // 170 V
+    host.lab.SetWholeVolts(170); // 170 V
     host.onMessages = [&](int round) {
         if (round == 5000)
             SprayDroplets();
@@ -450,7 +458,7 @@ void TestMotionLoop::fallMethodGivesTheRadiusBack()
     SpeedFactor = 6.0L;
     TStopwatch watch;
     ScriptedHost host;
-    host.sliderPosition = 500; // 0 V
+    host.lab.SetWholeVolts(0); // 0 V
     host.safetyPasses = 50'000'000;
     host.onMessages = [&](int) {
         const TDroplet& d = Droplets[1];

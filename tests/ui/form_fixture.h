@@ -79,10 +79,6 @@ struct FormFixture {
     {
         form.reset();
         DropletCount = 0;
-        VoltageTenths = 0; // the voltage beyond the slider, as a fresh start has it
-        PolarityReversed = false;
-        LastVoltageStepFine = false;
-        ExposureLeft = 0;
         if (germanNumbers)
             QLocale::setDefault(QLocale::system());
     }

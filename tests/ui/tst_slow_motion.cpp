@@ -173,7 +173,7 @@ void TestSlowMotion::choiceRememberedOverThePreset()
     preset.write("[Messwerkzeuge]\nZeitlupe=5\nRadiusAnzeigen=false\n");
     preset.close();
     m_fixture.Open();
-    QCOMPARE(SlowMotion, 5);
+    QCOMPARE(form().Lab().SlowMotion(), 5);
     QVERIFY(!form().TrackBar2->isEnabled());
     form().Button10Click();
     QCOMPARE(form().Tools()->PaceBox->currentData().toInt(), 5);
@@ -182,10 +182,10 @@ void TestSlowMotion::choiceRememberedOverThePreset()
     QComboBox& pace = *form().Tools()->PaceBox;
     pace.setCurrentIndex(pace.findData(20));
     emit pace.activated(pace.currentIndex());
-    QCOMPARE(SlowMotion, 20);
+    QCOMPARE(form().Lab().SlowMotion(), 20);
     m_fixture.Close();
     m_fixture.Open(20261215, true);
-    QCOMPARE(SlowMotion, 20);
+    QCOMPARE(form().Lab().SlowMotion(), 20);
     form().Button10Click();
     QCOMPARE(form().Tools()->PaceBox->currentData().toInt(), 20);
     QVERIFY(!form().Tools()->ShowRadiusBox->isChecked());
@@ -193,7 +193,7 @@ void TestSlowMotion::choiceRememberedOverThePreset()
     m_fixture.Close();
     QFile::remove(PresetFile());
     m_fixture.Open();
-    QCOMPARE(SlowMotion, 0);
+    QCOMPARE(form().Lab().SlowMotion(), 0);
     QVERIFY(form().TrackBar2->isEnabled());
     form().Button10Click();
     QVERIFY(form().Tools()->ShowRadiusBox->isChecked());
@@ -233,7 +233,7 @@ void TestSlowMotion::aChoiceThatCannotBeWrittenIsTold()
     QComboBox& pace = *form().Tools()->PaceBox;
     pace.setCurrentIndex(pace.findData(10));
     emit pace.activated(pace.currentIndex());
-    QCOMPARE(SlowMotion, 10);
+    QCOMPARE(form().Lab().SlowMotion(), 10);
     QMessageBox* told = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((told = form().Tools()->findChild<QMessageBox*>(QStringLiteral("ChoiceNotKeptMessage"))) &&
                                  told->isVisible(),
@@ -243,7 +243,7 @@ void TestSlowMotion::aChoiceThatCannotBeWrittenIsTold()
     QTRY_VERIFY_WITH_TIMEOUT(!form().Tools()->findChild<QMessageBox*>(QStringLiteral("ChoiceNotKeptMessage")), 20000);
     pace.setCurrentIndex(pace.findData(20));
     emit pace.activated(pace.currentIndex());
-    QCOMPARE(SlowMotion, 20);
+    QCOMPARE(form().Lab().SlowMotion(), 20);
     QVERIFY(!form().Tools()->findChild<QMessageBox*>(QStringLiteral("ChoiceNotKeptMessage"))); // told once
 }
 

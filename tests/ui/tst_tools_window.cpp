@@ -353,13 +353,13 @@ void TestToolsWindow::labSwitches()
     QCOMPARE(name(tools().BrownianMotionBox), QStringLiteral("Brownsche Bewegung"));
     QVERIFY(!tools().IonisingSourceBox->isChecked()); // off by default: the described program
     QVERIFY(!tools().BrownianMotionBox->isChecked());
-    QVERIFY(!IonisingSource && !BrownianMotion);
+    QVERIFY(!form().Lab().IonisingSource() && !form().Lab().BrownianMotion());
     tools().IonisingSourceBox->click();
     tools().BrownianMotionBox->click();
-    QVERIFY(IonisingSource && BrownianMotion);
+    QVERIFY(form().Lab().IonisingSource() && form().Lab().BrownianMotion());
     tools().IonisingSourceBox->click();
     tools().BrownianMotionBox->click();
-    QVERIFY(!IonisingSource && !BrownianMotion);
+    QVERIFY(!form().Lab().IonisingSource() && !form().Lab().BrownianMotion());
 }
 
 // One droplet, its charge changed by the source between two readings: the log pairs the rows.
@@ -477,10 +477,10 @@ void TestToolsWindow::shortExposure()
     openTools();
     QCOMPARE(QAccessible::queryAccessibleInterface(tools().ExposureButton)->text(QAccessible::Name),
              QStringLiteral("Kurz bestrahlen"));
-    QVERIFY(!IonisingSource);
+    QVERIFY(!form().Lab().IonisingSource());
     tools().ExposureButton->click();
-    QCOMPARE(ExposureLeft, kExposureSeconds);
-    QVERIFY(!IonisingSource); // the source itself stays off
+    QCOMPARE(form().Lab().ExposureLeft(), kExposureSeconds);
+    QVERIFY(!form().Lab().IonisingSource()); // the source itself stays off
 }
 
 // A pupil recomputes the fall row from what it shows, with the constants of the help text:
@@ -516,12 +516,12 @@ void TestToolsWindow::noDriftUnderBrownianMotion()
 {
     QTest::mouseClick(form().Button9, Qt::LeftButton);
     TMeasurementLogWindow& log = *form().MeasurementLog();
-    BrownianMotion = true;
+    form().Lab().SetBrownianMotion(true);
     AddDropletAt(200, 200, 0.5e-6L, 1);
     Droplets[1].VY = -20e-6L; // sinking fast: without the jitter this would be "bewegt sich"
     form().TrackBar1->setValue(500 - 100);
     clickView(200, 200);
-    BrownianMotion = false;
+    form().Lab().SetBrownianMotion(false);
     log.AddSnapshot();
     QCOMPARE(log.Table->model()->index(0, 5).data().toString(), QStringLiteral("–"));
     QCOMPARE(log.Table->model()->index(0, 6).data().toString(), QString());

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/lab_state.h"
+
+#include <algorithm>
+
+void TLab::ChangeVoltage(const std::function<void(TPlateVoltage&)>& change)
+{
+    const TPlateVoltage before = m_voltage;
+    change(m_voltage);
+    if (m_voltage == before)
+        return;
+    // A listener may change the voltage again (a window setting its slider); each hears every change.
+    const auto listeners = m_voltageListeners;
+    for (const auto& listener : listeners)
+        listener();
+}
+
+void TLab::StartExposure(long double seconds)
+{
+    m_exposureLeft = seconds;
+}
+
+void TLab::CountDownExposure(long double dt)
+{
+    if (m_exposureLeft > 0)
+        m_exposureLeft = std::max(0.0L, m_exposureLeft - dt);
+}

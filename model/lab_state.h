@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/extra_physics.h"
+#include "model/plate_voltage.h"
+
+#include <functional>
+#include <vector>
+
+// What the pupil and the teacher have set in the lab beyond the described controls: the plate
+// voltage with its tenths and polarity, the pace of the steady slow motion, the X-ray source,
+// Brownian motion and a short exposure. One object for the whole run; windows change it only
+// through these functions, the motion loop reads it, and whoever shows a part of it listens.
+// Untouched, it is the described program: the slider's volts, the original pace, no extra physics.
+class TLab {
+public:
+    const TPlateVoltage& PlateVoltage() const { return m_voltage; }
+    // Every change of the plate voltage goes through here; listeners hear of real changes only.
+    void SetWholeVolts(int volts) { ChangeVoltage([volts](TPlateVoltage& v) { v.SetWholeVolts(volts); }); }
+    void StepTenths(int tenths) { ChangeVoltage([tenths](TPlateVoltage& v) { v.StepTenths(tenths); }); }
+    void SetTenths(int tenths) { ChangeVoltage([tenths](TPlateVoltage& v) { v.SetTenths(tenths); }); }
+    void SetReversed(bool reversed) { ChangeVoltage([reversed](TPlateVoltage& v) { v.SetReversed(reversed); }); }
+    void ToScaleEnd(bool top) { ChangeVoltage([top](TPlateVoltage& v) { v.ToScaleEnd(top); }); }
+    // Told after the plate voltage changed, in the order they were added.
+    void OnVoltageChanged(std::function<void()> listener) { m_voltageListeners.push_back(std::move(listener)); }
+
+    // The steady slow motion: 1 s in the experiment takes SlowMotion() s on the screen; 0 is the
+    // original pace, as fast as the machine runs.
+    int SlowMotion() const { return m_slowMotion; }
+    void SetSlowMotion(int slowMotion) { m_slowMotion = slowMotion; }
+
+    bool IonisingSource() const { return m_ionisingSource; } // droplets gain or lose single charges
+    void SetIonisingSource(bool on) { m_ionisingSource = on; }
+    bool BrownianMotion() const { return m_brownianMotion; } // molecules jostle the droplets
+    void SetBrownianMotion(bool on) { m_brownianMotion = on; }
+
+    // A short exposure to the X-ray source with the source switched off: the simulated seconds it
+    // still irradiates. The motion loop counts it down.
+    long double ExposureLeft() const { return m_exposureLeft; }
+    void StartExposure(long double seconds = kExposureSeconds);
+    void CountDownExposure(long double dt);
+
+private:
+    void ChangeVoltage(const std::function<void(TPlateVoltage&)>& change);
+
+    TPlateVoltage m_voltage;
+    std::vector<std::function<void()>> m_voltageListeners;
+    int m_slowMotion = 0;
+    bool m_ionisingSource = false;
+    bool m_brownianMotion = false;
+    long double m_exposureLeft = 0;
+};
