@@ -92,7 +92,8 @@ int main(int argc, char* argv[])
     // The program's texts, and Qt's own dialogs (the file dialog of the export), in one language.
     const auto translators = InstallLanguage(language);
 
-    TForm1 form;
+    TExperiment experiment; // the lab and the log for the whole run, whichever windows come and go
+    TForm1 form(experiment);
     TTerminationSignals terminations;
     QObject::connect(&terminations, &TTerminationSignals::Received, &form, &TForm1::EndBySignal);
     form.UseRecovery(std::make_unique<TLogRecovery>(DefaultRecoveryFolder()));

@@ -28,11 +28,14 @@ namespace {
 constexpr int kTries = 7;
 
 // A reading of a floating droplet with a few elementary charges, different for every row.
-void Snapshot(TMeasurementLogWindow& log, int k)
+void Snapshot(TMeasurementLog& log, int k)
 {
-    const double radius = (0.40 + 0.01 * (k % 60)) * 1e-6;
-    const double voltage = 40 + (k * 7) % 400;
-    log.SetSnapshot(voltage, radius, 0.1e-6, static_cast<std::uint64_t>(k + 1));
+    TMeasurement reading;
+    reading.Radius = (0.40 + 0.01 * (k % 60)) * 1e-6;
+    reading.Voltage = 40 + (k * 7) % 400;
+    reading.Drift = 0.1e-6;
+    reading.Droplet = static_cast<std::uint64_t>(k + 1);
+    log.SetSnapshot(reading);
 }
 
 // Milliseconds from the call until the window has handled its updates and painted itself again.
@@ -74,19 +77,21 @@ int main(int argc, char* argv[])
     std::printf("%8s  %-22s %-22s %-22s %-22s\n", "rows", "take ms (median/max)", "delete ms", "undo ms",
                 "hide charges ms");
     for (int size : sizes) {
-        TMeasurementLogWindow log;
         // As in the program: every change is written to the recovery copy on the disk at once.
+        TMeasurementLog rows;
         QTemporaryDir folder;
         TLogRecovery recovery(folder.path());
-        log.RowsChanged = [&] { log.ShowRecoveryProblem(recovery.Save(log.Log())); };
-        log.resize(900, 420);
+        TMeasurementLogWindow log(rows);
+        TLogChangeListener keeper([&] { log.ShowRecoveryProblem(recovery.Save(rows)); });
+        rows.AddObserver(&keeper);
+        log.resize(TMeasurementLogWindow::kOpeningSize);
         log.show();
         QApplication::processEvents();
         int k = 0;
         QElapsedTimer fill;
         fill.start();
         for (; k < size - 1; ++k) {
-            Snapshot(log, k);
+            Snapshot(rows, k);
             log.AddSnapshot();
         }
         QApplication::processEvents();
@@ -95,7 +100,7 @@ int main(int argc, char* argv[])
         std::vector<double> take, remove, undo, hide;
         for (int t = 0; t < kTries; ++t) {
             // Take the size-th row, delete it, bring it back, delete it again for the next try.
-            Snapshot(log, k);
+            Snapshot(rows, k);
             take.push_back(Timed(log, [&] { log.AddSnapshot(); }));
             log.Table->selectRow(size - 1);
             remove.push_back(Timed(log, [&] { log.DeleteSelectedRows(); }));
@@ -112,6 +117,7 @@ int main(int argc, char* argv[])
         std::printf("%8d  %9.2f / %-10.2f %9.2f / %-10.2f %9.2f / %-10.2f %9.2f / %-10.2f (filled in %.1f s)\n", size,
                     tm, tx, dm, dx, um, ux, hm, hx, fillSeconds);
         std::fflush(stdout);
+        rows.RemoveObserver(&keeper);
     }
 
     // The estimate alone, which every change of the rows repeats: charges of 1 to 40 e (the largest

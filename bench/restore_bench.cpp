@@ -67,8 +67,9 @@ int main(int argc, char* argv[])
                         left.empty() ? "none found" : left[0].Reading.Error.c_str());
             return 1;
         }
-        TMeasurementLogWindow window;
-        window.resize(900, 420);
+        TMeasurementLog restored;
+        TMeasurementLogWindow window(restored);
+        window.resize(TMeasurementLogWindow::kOpeningSize);
         window.show();
         QApplication::processEvents();
         clock.restart();

@@ -49,7 +49,7 @@ TRefusalReason TMeasurementLog::WhyNoFallRow(int gaps, bool stopwatchRunning, lo
 {
     if (!m_snapshot)
         return {TRefusal::NoSnapshot};
-    if (gaps < 1 || gaps > 6)
+    if (gaps < kFewestFallGaps || gaps > kMostFallGaps)
         return {TRefusal::BadGapCount};
     if (stopwatchRunning)
         return {TRefusal::StopwatchRunning};

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -47,6 +48,19 @@ public:
     virtual void LogChanged() {}
     // A droplet was clicked: a new snapshot.
     virtual void SnapshotChanged() {}
+};
+
+// An observer told only once each change is complete (and after a save), through a function.
+class TLogChangeListener : public TMeasurementLogObserver {
+public:
+    explicit TLogChangeListener(std::function<void()> changed)
+        : m_changed(std::move(changed))
+    {
+    }
+    void LogChanged() override { m_changed(); }
+
+private:
+    std::function<void()> m_changed;
 };
 
 // The rows of the measurement log and its rules: numbering in the order taken, the reasons a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's start-up, its wiring and how it ends.
 #include "ui/Unit1.h"
+#include "model/speed_scale.h"
 #include "ui/texts.h"
 
 #include "model/droplet_table.h"
@@ -30,7 +31,20 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1()
+    : TForm1(nullptr, std::make_unique<TExperiment>())
+{
+}
+
+TForm1::TForm1(TExperiment& experiment)
+    : TForm1(&experiment, nullptr)
+{
+}
+
+TForm1::TForm1(TExperiment* handedIn, std::unique_ptr<TExperiment> own)
     : RequestEnd([] { QCoreApplication::exit(0); })
+    , m_ownExperiment(std::move(own))
+    , m_lab(handedIn ? handedIn->Lab : m_ownExperiment->Lab)
+    , m_measurements(handedIn ? handedIn->Log : m_ownExperiment->Log)
     , m_motionHost(std::make_unique<TFormMotionHost>(*this))
 {
     Form1 = this;
@@ -42,6 +56,7 @@ TForm1::TForm1()
     m_lab.SetWholeVolts(VoltsAtSliderPosition(TrackBar1->value())); // the slider's start, before anyone listens
     m_lab.OnVoltageChanged([this] { ShowPlateVoltage(); });
     static_cast<TTrackBar*>(TrackBar1)->SetLab(&m_lab); // what a screen reader hears with the slider
+    m_measurements.AddObserver(&m_recoveryKeeper);
     // The teacher's remembered choices (none: the original program).
     const TTeacherChoices choices = LoadTeacherChoices();
     m_showRadius = choices.ShowRadius;
@@ -57,6 +72,8 @@ void TForm1::SetSlowMotion(int slowMotion)
 
 TForm1::~TForm1()
 {
+    m_log.reset(); // its table stops observing the log first
+    m_measurements.RemoveObserver(&m_recoveryKeeper);
     if (ViewSurface == PaintBox1)
         ViewSurface = nullptr;
     if (Form1 == this)
@@ -100,7 +117,7 @@ void TForm1::FormCreate()
     CreateViewBitmap(PaintBox1->width(), PaintBox1->height());
     ViewSurface = PaintBox1;
     CopyBackground(m_apparatus);
-    SpeedFactor = TrackBar2->value() / 10.0L;
+    SpeedFactor = SpeedFactorAt(TrackBar2->value());
 }
 
 void TForm1::FormActivate()
@@ -154,7 +171,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::MayEnd()
 {
-    if (!m_log || !m_log->HasUnsavedRows())
+    if (!m_measurements.HasUnsavedRows())
         return true;
     // The question runs its own event loop: a running motion loop waits below it and goes on
     // unchanged after "Abbrechen".
@@ -172,7 +189,10 @@ bool TForm1::MayEnd()
     m_askingToEnd = false;
     if (box.clickedButton() == discardButton)
         return true;
-    if (box.clickedButton() == exportButton)
+    if (box.clickedButton() == exportButton) {
+        if (!m_log)
+            CreateLog();
         return m_log->Export(); // ends only when the log was saved
+    }
     return false;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/lab_state.h"
+#include "model/experiment.h"
 #include "model/simulated_clock.h"
 #include "ui/shown_numbers.h"
 #include "ui/window_places.h"
@@ -43,12 +43,17 @@ class TLogRecovery;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
+    // The window of this experiment, which outlives it; without one, the window keeps its own.
+    explicit TForm1(TExperiment& experiment);
     TForm1();
     TMeasurementLogWindow* MeasurementLog() const { return m_log.get(); }
     TToolsWindow* Tools() const { return m_tools.get(); }
     TStopwatch& Stopwatch() { return m_stopwatch; }
     // The lab's state: the plate voltage beyond the slider, the pace, the extra physics.
     TLab& Lab() { return m_lab; }
+    // The measurement log with the last click's snapshot, there from the start, whether or not its
+    // window was ever opened.
+    TMeasurementLog& Measurements() { return m_measurements; }
     ~TForm1() override;
 
     // Opens the window maximised; the restored geometry is 1066 x 780 at (66, 209).
@@ -163,16 +168,22 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TForm1(TExperiment* handedIn, std::unique_ptr<TExperiment> own);
     void CreateControls();
     void ConnectHandlers();
     void SetUpAccessibility();
     void UpdateSpeedText();
     void ShowRadiusOf(int slot);
 
-    TLab m_lab;
+    std::unique_ptr<TExperiment> m_ownExperiment; // none when the program hands one in
+    TLab& m_lab;
+    TMeasurementLog& m_measurements;
     std::unique_ptr<TFormMotionHost> m_motionHost;
     std::unique_ptr<TMeasurementLogWindow> m_log;
     std::unique_ptr<TLogRecovery> m_recovery;
+    QString m_recoveryProblem; // why the recovery copy could not be written; empty: it was
+    void KeepRecoveryCopy();
+    TLogChangeListener m_recoveryKeeper{[this] { KeepRecoveryCopy(); }};
     bool m_endBySignal = false;
     bool m_toldChoiceNotKept = false;
     void TellChoiceNotKept(); // a teacher's choice could not be written to the settings file
@@ -201,14 +212,6 @@ private:
     // Whether the program may end: asks once when the measurement log holds rows not exported.
     bool MayEnd();
 
-    struct Snapshot {
-        double voltage;
-        double radius;
-        double drift; // NaN under Brownian motion: the jitter hides it, and so does the log
-        std::uint64_t droplet;
-        double voltageStep;
-    };
-    std::optional<Snapshot> m_snapshot; // the latest droplet clicked, for the measurement log
     QImage m_apparatus;
     bool m_activated = false;
     bool m_endConfirmed = false; // asked and answered: the close that follows ends at once

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the controls. Any of them may run inside the motion loop's event handling.
 #include "ui/Unit1.h"
+#include "model/speed_scale.h"
 #include "ui/texts.h"
 
 #include "model/droplet_dynamics.h"
+#include "model/droplet_hit.h"
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
 #include "model/motion_loop.h"
+#include "model/reading_snapshot.h"
 #include "model/voltage_scale.h"
 #include "assets/pictures.h"
 #include "ui/form_motion_host.h"
@@ -85,7 +88,7 @@ void TForm1::UpDown1Click()
 
 void TForm1::TrackBar2Change()
 {
-    SpeedFactor = TrackBar2->value() / 10.0L;
+    SpeedFactor = SpeedFactorAt(TrackBar2->value());
     UpdateSpeedText();
 }
 
@@ -146,50 +149,17 @@ void TForm1::RadioButton2Click()
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
-    // Every droplet is tested in slot order, drawn or not, so the highest slot under the pointer wins.
-    int hit = 0;
-    for (int i = 1; i <= DropletCount; ++i) {
-        const TDroplet& d = Droplets[i];
-        const std::int32_t dx = x - d.Col;
-        const std::int32_t dy = y - d.Row;
-        const std::int32_t squared = dx * dx + dy * dy;
-        const long double distance = std::sqrt(static_cast<long double>(squared));
-        if (distance <= PixelRadius(d)) {
-            ShowRadiusOf(i);
-            hit = i;
-        }
-    }
-    if (hit == 0) {
-        // Nothing hit: a finger on a whiteboard or a hand on a moving droplet is rarely exact, so
-        // the nearest droplet whose edge lies within a few pixels of the click counts.
-        constexpr long double kReach = 6;
-        long double nearest = kReach;
-        for (int i = 1; i <= DropletCount; ++i) {
-            const TDroplet& d = Droplets[i];
-            const long double gap = std::hypot(static_cast<long double>(x - d.Col), static_cast<long double>(y - d.Row)) -
-                                    PixelRadius(d);
-            if (gap <= nearest) {
-                nearest = gap;
-                hit = i;
-            }
-        }
-        if (hit > 0)
-            ShowRadiusOf(hit);
-    }
+    int hit = DropletUnder(x, y);
+    if (hit == 0)
+        hit = DropletNear(x, y);
+    if (hit > 0)
+        ShowRadiusOf(hit);
     if (hit > 0) {
-        const TDroplet& d = Droplets[hit];
         m_popupDroplet = m_selectedDroplet = Droplets.Identity(hit);
         m_pickedByKey = false;
         UpdateMark();
         // With the radius hidden, the click selects the droplet but hands no radius to the log.
-        // Under Brownian motion the velocity of the moment is the jitter's, and the noise-free one would
-        // give the balance away: no drift is recorded.
-        const double drift = m_lab.BrownianMotion() ? std::nan("") : static_cast<double>(d.VY);
-        m_snapshot = Snapshot{static_cast<double>(Voltage), m_showRadius ? d.Radius : 0.0, drift, Droplets.Identity(hit),
-                              m_lab.PlateVoltage().StepInUse()};
-        if (m_log)
-            m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift, m_snapshot->droplet,
-                               m_snapshot->voltageStep);
+        m_measurements.SetSnapshot(SnapshotOf(Droplets[hit], Droplets.Identity(hit), m_lab, m_showRadius));
     }
 }
 
@@ -298,12 +268,13 @@ void TForm1::CreateTools()
 
 void TForm1::PauseOrResume()
 {
-    if (MotionDepth() > 0) {
+    const TPauseState state = PauseState();
+    if (state == TPauseState::Running) {
         // Like the clear command, without clearing: every loop ends after its pass, the droplets
         // stay where they are, and the next spray starts a new loop.
         StopRequested = true;
         LoopHalted = true;
-    } else if (DropletCount > 0) {
+    } else if (state == TPauseState::Halted) {
         LoopHalted = false;
         RunMotion(*m_motionHost); // returns when the loop ends, as after a spray
         HidePopupOfRemovedDroplet();

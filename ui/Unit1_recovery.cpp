@@ -17,17 +17,20 @@ void TForm1::CreateLog()
 {
     // A tool window of this one: the window manager keeps it above, so a click in the lens
     // does not send it behind.
-    m_log = std::make_unique<TMeasurementLogWindow>(this);
+    m_log = std::make_unique<TMeasurementLogWindow>(m_measurements, this);
     m_log->setWindowIcon(windowIcon());
     m_log->SetStopwatch(&m_stopwatch);
-    if (m_snapshot)
-        m_log->SetSnapshot(m_snapshot->voltage, m_snapshot->radius, m_snapshot->drift, m_snapshot->droplet,
-                           m_snapshot->voltageStep);
     m_log->Hidden = [this] { UpdateMark(); };
-    m_log->RowsChanged = [this] {
-        if (m_recovery)
-            m_log->ShowRecoveryProblem(m_recovery->Save(m_log->Log()));
-    };
+    m_log->ShowRecoveryProblem(m_recoveryProblem);
+}
+
+void TForm1::KeepRecoveryCopy()
+{
+    if (!m_recovery)
+        return;
+    m_recoveryProblem = m_recovery->Save(m_measurements);
+    if (m_log)
+        m_log->ShowRecoveryProblem(m_recoveryProblem);
 }
 
 void TForm1::UseRecovery(std::unique_ptr<TLogRecovery> recovery)

@@ -42,11 +42,12 @@ QString Rows(std::size_t n)
 
 } // namespace
 
-TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
+TMeasurementLogWindow::TMeasurementLogWindow(TMeasurementLog& log, QWidget* parent)
     : QWidget(parent, Qt::Tool)
+    , m_log(log)
 {
     setWindowTitle(Texts::tr("Messprotokoll"));
-    resize(900, 420);
+    resize(kOpeningSize);
     ChooseExportPath = [this] {
         QFileDialog dialog(this, Texts::tr("Messprotokoll exportieren"), Texts::tr("Messprotokoll.csv"),
                            Texts::tr("CSV-Dateien (*.csv)"));
@@ -79,7 +80,7 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     ExportButton = new QPushButton(Texts::tr("Exportieren…"), this);
     auto* fallLabel = new QLabel(Texts::tr("Fallmethode: gefallen über"), this);
     FallGapsBox = new QSpinBox(this);
-    FallGapsBox->setRange(1, 6);
+    FallGapsBox->setRange(kFewestFallGaps, kMostFallGaps);
     const auto gapsSuffix = [this](int gaps) {
         //: The spin box's suffix after the number of line gaps (1 to 6).
         FallGapsBox->setSuffix(Texts::tr(" Linienabstände", "suffix", gaps));
@@ -152,6 +153,12 @@ TMeasurementLogWindow::TMeasurementLogWindow(QWidget* parent)
     DeleteButton->setEnabled(false);
     UpdateSnapshot();
     UpdateCharts();
+    m_log.AddObserver(this); // after the table's model, which has the rows' reasons ready first
+}
+
+TMeasurementLogWindow::~TMeasurementLogWindow()
+{
+    m_log.RemoveObserver(this);
 }
 
 void TMeasurementLogWindow::SetColumnWidths()
@@ -258,15 +265,6 @@ void TMeasurementLogWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-void TMeasurementLogWindow::SetSnapshot(double voltage, double radius, double drift, std::uint64_t droplet,
-                                        double voltageStep)
-{
-    TMeasurement snapshot{0, voltage, radius, drift, droplet, false};
-    snapshot.VoltageStep = voltageStep;
-    m_log.SetSnapshot(snapshot);
-    UpdateSnapshot();
-}
-
 QString TMeasurementLogWindow::ReasonText(const TRefusalReason& reason) const
 {
     switch (reason.Kind) {
@@ -285,7 +283,9 @@ QString TMeasurementLogWindow::ReasonText(const TRefusalReason& reason) const
             .arg(FixedNumberText(reason.Earlier->Voltage, VoltageDecimals(*reason.Earlier)))
             .arg(reason.Earlier->Number);
     case TRefusal::BadGapCount:
-        return Texts::tr("Gib an, über wie viele Linienabstände (1 bis 6) das Tröpfchen gefallen ist.");
+        return Texts::tr("Gib an, über wie viele Linienabstände (%1 bis %2) das Tröpfchen gefallen ist.")
+            .arg(kFewestFallGaps)
+            .arg(kMostFallGaps);
     case TRefusal::StopwatchRunning:
         return Texts::tr("Die Stoppuhr läuft noch: Halte sie an, wenn das Tröpfchen die Linie erreicht.");
     case TRefusal::StopwatchAtZero:
@@ -386,12 +386,10 @@ bool TMeasurementLogWindow::ExportTo(QString path)
                              Texts::tr("Das Messprotokoll wurde nicht gespeichert.\n%1").arg(error));
         return false;
     }
-    m_log.MarkSaved();
+    m_log.MarkSaved(); // its observers hear: nothing unsaved, the recovery copy goes
     StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“%3.")
                              .arg(Rows(m_log.Rows().size()), QDir::toNativeSeparators(path),
                                   withCharges ? QString() : Texts::tr(" (ohne Ladungen)")));
-    if (RowsChanged)
-        RowsChanged(); // nothing unsaved: the recovery copy goes
     return true;
 }
 
@@ -400,8 +398,6 @@ void TMeasurementLogWindow::RowsWereChanged()
     UpdateSnapshot(); // whether the snapshot can be taken depends on the rows
     SetColumnWidths();
     UpdateCharts();
-    if (RowsChanged)
-        RowsChanged();
 }
 
 void TMeasurementLogWindow::UpdateSnapshot()
@@ -473,9 +469,10 @@ void TMeasurementLogWindow::UpdateEstimate(const std::vector<TLeftOut>& reasons,
     if (moving > 0)
         notCounted += Texts::tr(" (%1 nicht mitgezählt: bewegt sich)").arg(Readings(moving));
     if (implausible > 0)
-        notCounted += Texts::tr(" (%1 nicht in der Schätzung: über %2 e oder unter 0,4 e)")
+        notCounted += Texts::tr(" (%1 nicht in der Schätzung: über %2 e oder unter %3 e)")
                           .arg(Readings(implausible))
-                          .arg(kMostElementaryCharges);
+                          .arg(kMostElementaryCharges)
+                          .arg(FixedNumberText(kFewestElementaryCharges, 1));
     const TChargeEstimate estimate = EstimateElementaryCharge(EstimateReadings(m_log.Rows(), reasons));
     using Outcome = TChargeEstimate::Outcome;
     QString text;

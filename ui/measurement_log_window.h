@@ -6,6 +6,7 @@
 #include "model/measurement_rows.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -30,16 +31,14 @@ class TMeasurementTableModel;
 // "Messung übernehmen" adds it as a row. Beside the table a histogram of q/e and, from three
 // counted rows on, what the charges say about the elementary charge. Rows of droplets that did
 // not float are flagged and left out of both unless the pupil counts them.
-// The rows live in a model of their own (TMeasurementLog); the table shows them through
-// TMeasurementTableModel. Every change is handed to RowsChanged, which keeps a recovery copy.
-class TMeasurementLogWindow : public QWidget {
+// The rows and the last click's snapshot live in the log (TMeasurementLog), which outlives this
+// window; the table shows them through TMeasurementTableModel, and the window hears of every
+// change as the log's observer.
+class TMeasurementLogWindow : public QWidget, private TMeasurementLogObserver {
     Q_OBJECT
 public:
-    explicit TMeasurementLogWindow(QWidget* parent = nullptr);
-
-    // The latest droplet clicked; a new snapshot each time, even for the same droplet.
-    // voltageStep: the step of the latest voltage change (1 V, or 0.1 V after a fine step).
-    void SetSnapshot(double voltage, double radius, double drift, std::uint64_t droplet = 0, double voltageStep = 1);
+    explicit TMeasurementLogWindow(TMeasurementLog& log, QWidget* parent = nullptr);
+    ~TMeasurementLogWindow() override;
 
     const std::vector<TMeasurement>& Measurements() const { return m_log.Rows(); }
     const TMeasurementLog& Log() const { return m_log; }
@@ -48,6 +47,8 @@ public:
     // The rows of a run that did not end cleanly, as they were.
     void Restore(const TSavedLog& saved);
 
+    // The size it opens with, where the screen has room for it beside the experiment.
+    static constexpr QSize kOpeningSize{900, 420};
     // Narrower than this, the charts are a page behind the table instead of beside it.
     static constexpr int kNarrowWidth = 820;
     bool IsNarrow() const { return m_narrow.value_or(false); }
@@ -64,8 +65,6 @@ public:
     std::function<QString()> ChooseExportPath;
     // Told when the window closes.
     std::function<void()> Hidden;
-    // Told after every change of the rows (take, delete, undo, a tick, an export, a restore).
-    std::function<void()> RowsChanged;
     // Shows that the recovery copy could not be written until it can be again (empty: it was).
     void ShowRecoveryProblem(const QString& problem);
     // The system calls the export writes with; tests make them fail.
@@ -103,6 +102,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void SnapshotChanged() override { UpdateSnapshot(); }
     void Arrange(bool narrow);
     void RowsWereChanged();
     void UpdateSnapshot();
@@ -111,7 +111,7 @@ private:
     void UpdateEstimate(const std::vector<TLeftOut>& reasons, int moving, int implausible);
     QString ReasonText(const TRefusalReason& reason) const;
 
-    TMeasurementLog m_log;
+    TMeasurementLog& m_log;
     const TStopwatch* m_stopwatch = nullptr;
     // Where the focus went when the take button was disabled under it: a keyboard user takes
     // reading after reading with N and Space, so it comes back when the button can take again.

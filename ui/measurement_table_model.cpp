@@ -10,12 +10,12 @@ TMeasurementTableModel::TMeasurementTableModel(TMeasurementLog& log, QObject* pa
     : QAbstractTableModel(parent), m_log(log), m_voltageDecimals(VoltageDecimals(log.Rows()))
 {
     m_reasons = WhyLeftOut(m_log.Rows(), &m_repeats);
-    m_log.SetObserver(this);
+    m_log.AddObserver(this);
 }
 
 TMeasurementTableModel::~TMeasurementTableModel()
 {
-    m_log.SetObserver(nullptr);
+    m_log.RemoveObserver(this);
 }
 
 void TMeasurementTableModel::SetChargesHidden(bool hidden)

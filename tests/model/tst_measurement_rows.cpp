@@ -53,6 +53,7 @@ class TestMeasurementRows : public QObject {
 private slots:
     void refusals();
     void deleteAndUndoTellTheView();
+    void everyObserverHearsEveryChange();
     void pairingOfOneDroplet();
     void pairingAcrossPolarity();
     void restoredDropletsStayApartFromNewOnes();
@@ -110,7 +111,7 @@ void TestMeasurementRows::deleteAndUndoTellTheView()
 {
     TMeasurementLog log;
     Recorder view;
-    log.SetObserver(&view);
+    log.AddObserver(&view);
     for (int k = 1; k <= 4; ++k) {
         log.SetSnapshot(Reading(100 + k, 0.5e-6, static_cast<std::uint64_t>(k)));
         log.Take();
@@ -132,6 +133,39 @@ void TestMeasurementRows::deleteAndUndoTellTheView()
     log.SetIncludeAnyway(2, true); // no change, nothing told
     QCOMPARE(view.calls, (QStringList{"changed 2", "pairings", "log"})); // a counted row may pair now
     QCOMPARE(log.NextNumber(), 5);
+}
+
+// The table, the recovery copy and the snapshot line each listen to the log itself: all of them hear
+// a click, a take and a save (an export used to announce its change by hand), and one that went away
+// hears nothing more.
+void TestMeasurementRows::everyObserverHearsEveryChange()
+{
+    struct Snapshots : TMeasurementLogObserver {
+        int heard = 0;
+        void SnapshotChanged() override { ++heard; }
+    } snapshots;
+    int kept = 0;
+    TLogChangeListener recovery([&kept] { ++kept; });
+    Recorder table;
+    TMeasurementLog log;
+    log.AddObserver(&table);
+    log.AddObserver(&recovery);
+    log.AddObserver(&snapshots);
+    log.SetSnapshot(Reading(168, 0.5e-6, 7));
+    QCOMPARE(snapshots.heard, 1);
+    QCOMPARE(kept, 0); // a click alone changes no row
+    log.Take();
+    QCOMPARE(table.calls, QStringList({"insert 0", "log"}));
+    QCOMPARE(kept, 1);
+    log.MarkSaved();
+    QCOMPARE(kept, 2);
+    QVERIFY(!log.HasUnsavedRows());
+    log.RemoveObserver(&recovery);
+    log.SetIncludeAnyway(0, true);
+    QCOMPARE(kept, 2);
+    QCOMPARE(table.calls.last(), QStringLiteral("log"));
+    log.RemoveObserver(&table);
+    log.RemoveObserver(&snapshots);
 }
 
 void TestMeasurementRows::pairingOfOneDroplet()
@@ -366,7 +400,7 @@ void TestMeasurementRows::restoreReplacesRowsInOneNotice()
 {
     TMeasurementLog log;
     Recorder recorder;
-    log.SetObserver(&recorder);
+    log.AddObserver(&recorder);
     log.SetSnapshot(Reading(100, 0.5e-6, 1));
     log.Take();
     recorder.calls.clear();
@@ -382,7 +416,7 @@ void TestMeasurementRows::restoreReplacesRowsInOneNotice()
     QCOMPARE(log.Rows()[0].Droplet, log.Rows()[5000].Droplet);
     QVERIFY(log.Rows()[0].Droplet != log.Rows()[1].Droplet);
     QVERIFY(log.Rows()[0].Droplet >= TMeasurementLog::kRestoredDroplets);
-    log.SetObserver(nullptr);
+    log.RemoveObserver(&recorder);
 }
 
 // The natural order in a lesson: click, take the reading, switch off, time the fall, take the fall
