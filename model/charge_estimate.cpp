@@ -10,7 +10,7 @@
 bool IsPlausibleCharge(double charge)
 {
     const double size = std::fabs(charge);
-    return std::isfinite(size) && size >= kLowestElementaryCharge / 2 &&
+    return std::isfinite(size) && size >= kSmallestPlausibleCharge &&
            size <= kMostElementaryCharges * static_cast<double>(kElementaryCharge);
 }
 

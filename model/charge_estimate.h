@@ -11,6 +11,9 @@ inline constexpr int kReadingsForEstimate = 3;
 // Charges larger than this many elementary charges (6.4·10⁻¹⁸ C), or smaller than half the lowest
 // e′, cannot be a droplet of this apparatus or no whole multiple: they stay out of the estimate.
 inline constexpr int kMostElementaryCharges = 40;
+inline constexpr double kSmallestPlausibleCharge = kLowestElementaryCharge / 2; // C
+// The same bounds as multiples of e, for the texts that name them ("über 40 e oder unter 0,4 e").
+inline constexpr double kFewestElementaryCharges = kSmallestPlausibleCharge / 1.602176462e-19;
 // Two candidates whose χ² differ by less than this (after scaling by the best fit's own χ² per
 // degree of freedom where that exceeds 1) cannot be told apart by the readings: a 3σ bound.
 inline constexpr double kIndistinguishableChiSquare = 9;

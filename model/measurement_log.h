@@ -32,6 +32,10 @@ inline constexpr int kHighestRowNumber = 1'000'000;
 // The stopwatch shows hundredths of a second; a fall row keeps its time as shown.
 inline constexpr double kStopwatchStep = 0.01; // s
 
+// A fall row counts the scale's line gaps fallen, from one to the six below the lens's centre.
+inline constexpr int kFewestFallGaps = 1;
+inline constexpr int kMostFallGaps = 6;
+
 // A droplet counts as floating while it drifts no faster than this. 1 V off balance changes the
 // force by q·1 V/d; for a droplet of middle size (0.70 µm, 5 e, floating at about 92 V) that gives
 // a drift of its fall speed / 92, about 0.56 µm/s. Whole-volt settings stay within 0.5 V of balance.

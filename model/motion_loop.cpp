@@ -45,6 +45,13 @@ long long MotionPasses()
     return g_passes;
 }
 
+TPauseState PauseState()
+{
+    if (g_depth > 0)
+        return TPauseState::Running;
+    return DropletCount > 0 ? TPauseState::Halted : TPauseState::Empty;
+}
+
 void RunMotion(MotionHost& host)
 {
     const DepthGuard depth;

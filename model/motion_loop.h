@@ -15,3 +15,8 @@ int MotionDepth();
 
 // How many passes all motion loops have started since the program began.
 long long MotionPasses();
+
+// What the pause button can do now: halt the running loops, take up a halted experiment with the
+// droplets where they stopped, or nothing (an empty lens).
+enum class TPauseState { Running, Halted, Empty };
+TPauseState PauseState();

@@ -116,10 +116,6 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>über 40 e oder unter 0,4 e: nicht in der Schätzung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Klick</source>
         <extracomment>Where the radius came from: read on a click on the droplet.</extracomment>
         <translation type="unfinished"></translation>
@@ -326,10 +322,6 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Gib an, über wie viele Linienabstände (1 bis 6) das Tröpfchen gefallen ist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Die Stoppuhr läuft noch: Halte sie an, wenn das Tröpfchen die Linie erreicht.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -438,10 +430,6 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
     </message>
     <message>
         <source> (%1 nicht mitgezählt: bewegt sich)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (%1 nicht in der Schätzung: über %2 e oder unter 0,4 e)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -887,6 +875,18 @@ klickt wird.</source>
     </message>
     <message>
         <source>Dasselbe Tröpfchen bei derselben Spannung wie eine frühere Zeile: Seine Ladung zählt in Histogramm und Schätzung nur einmal, mit der früheren Zeile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>über %1 e oder unter %2 e: nicht in der Schätzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gib an, über wie viele Linienabstände (%1 bis %2) das Tröpfchen gefallen ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 nicht in der Schätzung: über %2 e oder unter %3 e)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -60,10 +60,6 @@
         <translation>moving (counted)</translation>
     </message>
     <message>
-        <source>über 40 e oder unter 0,4 e: nicht in der Schätzung</source>
-        <translation>above 40 e or below 0.4 e: not in the estimate</translation>
-    </message>
-    <message>
         <source>Klick</source>
         <extracomment>Where the radius came from: read on a click on the droplet.</extracomment>
         <translation>click</translation>
@@ -317,10 +313,6 @@ Qt options such as -display, -platform or -style work as in any Qt program.
         <translation>This droplet is in the log at %1 V already (no. %2). Measure it at another voltage or choose another one.</translation>
     </message>
     <message>
-        <source>Gib an, über wie viele Linienabstände (1 bis 6) das Tröpfchen gefallen ist.</source>
-        <translation>Enter over how many line gaps (1 to 6) the droplet fell.</translation>
-    </message>
-    <message>
         <source>Die Stoppuhr läuft noch: Halte sie an, wenn das Tröpfchen die Linie erreicht.</source>
         <translation>The stopwatch is still running: stop it when the droplet reaches the line.</translation>
     </message>
@@ -409,10 +401,6 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     <message>
         <source> (%1 nicht mitgezählt: bewegt sich)</source>
         <translation> (%1 not counted: moving)</translation>
-    </message>
-    <message>
-        <source> (%1 nicht in der Schätzung: über %2 e oder unter 0,4 e)</source>
-        <translation> (%1 not in the estimate: above %2 e or below 0.4 e)</translation>
     </message>
     <message>
         <source>Eine Schätzung der Elementarladung erscheint ab drei Messungen mit Ladung</source>
@@ -901,6 +889,18 @@ droplet.</translation>
     <message>
         <source>Dasselbe Tröpfchen bei derselben Spannung wie eine frühere Zeile: Seine Ladung zählt in Histogramm und Schätzung nur einmal, mit der früheren Zeile.</source>
         <translation>The same droplet at the same voltage as an earlier row: its charge counts only once in the histogram and the estimate, with the earlier row.</translation>
+    </message>
+    <message>
+        <source>über %1 e oder unter %2 e: nicht in der Schätzung</source>
+        <translation>above %1 e or below %2 e: not in the estimate</translation>
+    </message>
+    <message>
+        <source>Gib an, über wie viele Linienabstände (%1 bis %2) das Tröpfchen gefallen ist.</source>
+        <translation>Enter over how many line gaps (%1 to %2) the droplet fell.</translation>
+    </message>
+    <message>
+        <source> (%1 nicht in der Schätzung: über %2 e oder unter %3 e)</source>
+        <translation> (%1 not in the estimate: above %2 e or below %3 e)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // Keyboard and screen-reader access to the window: which controls take the focus and in what
 // order, the focus mark, the names a screen reader reads, and the key that picks a droplet.
 #include "ui/Unit1.h"
+#include "model/speed_scale.h"
 #include "ui/texts.h"
 
 #include "assets/pictures.h"
@@ -87,9 +88,9 @@ void TForm1::SetUpAccessibility()
 
 void TForm1::UpdateSpeedText()
 {
-    const QString text = TAccessibleSlider::SpeedScale().text(TrackBar2->value() / 10.0);
+    const QString text = TAccessibleSlider::SpeedScale().text(static_cast<double>(SpeedFactorAt(TrackBar2->value())));
     TrackBar2->setToolTip(Texts::tr("Simulationsgeschwindigkeit: %1").arg(text));
-    QAccessibleValueChangeEvent event(TrackBar2, TrackBar2->value() / 10.0);
+    QAccessibleValueChangeEvent event(TrackBar2, static_cast<double>(SpeedFactorAt(TrackBar2->value())));
     QAccessible::updateAccessibility(&event);
 }
 

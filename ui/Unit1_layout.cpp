@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls: places, sizes, colours, fonts and captions, in creation order.
 #include "ui/Unit1.h"
+#include "model/speed_scale.h"
 #include "ui/texts.h"
 
 #include "assets/pictures.h"
@@ -92,7 +93,7 @@ void TForm1::CreateControls()
     Label3 = Place(MakeLabel(Panel9, Texts::tr("Simulations- geschwindigkeit"), 13, false, Qt::white), 24, 17, 96, 32);
     Label3->setWordWrap(true);
     TrackBar2 = Place(new TTrackBar(TTrackBar::Quantity::Speed, Qt::Horizontal, Panel9), 12, 60, 129, 29);
-    TrackBar2->setRange(1, 60);
+    TrackBar2->setRange(kSlowestSpeedPosition, kFastestSpeedPosition);
     TrackBar2->setValue(20);
     TrackBar2->setTickPosition(QSlider::NoTicks);
     Panel7 = Place(new TPanel(Panel3, kDarkGrey), 0, 408, 153, 105);

@@ -29,7 +29,7 @@ TWindowPlaces TForm1::MeasuringWindowPlaces()
     const int roomWidth = screenArea.right() - layout.right() - frame.left() - frame.right();
     const QSize toolsWide = m_tools->SizeFor(true, 0);
     const QSize toolsTall = m_tools->SizeFor(false, std::max(roomWidth, kNarrowestRoom));
-    TWindowPlaces places = PlaceMeasuringWindows(screenArea, layout, toolsTall, toolsWide, QSize(900, 420), frame);
+    TWindowPlaces places = PlaceMeasuringWindows(screenArea, layout, toolsTall, toolsWide, TMeasurementLogWindow::kOpeningSize, frame);
     m_tools->SetWide(places.Where == TWindowPlaces::Room::Below);
     return places;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessible_slider.h"
+#include "model/speed_scale.h"
 #include "ui/texts.h"
 
 #include "model/lab_state.h"
@@ -32,8 +33,8 @@ TAccessibleSlider::Scale VoltageScale(const TTrackBar* slider)
 }
 
 const TAccessibleSlider::Scale kSpeed{
-    0.1, 6.0, [](int position) { return position / 10.0; },
-    [](double factor) { return static_cast<int>(std::lround(factor * 10)); },
+    static_cast<double>(SpeedFactorAt(kSlowestSpeedPosition)), static_cast<double>(SpeedFactorAt(kFastestSpeedPosition)),
+    [](int position) { return static_cast<double>(SpeedFactorAt(position)); }, &SpeedSliderPosition,
     //: After the speed factor, read by a screen reader: "2,0-fach" (two times as fast).
     [](double factor) { return FixedNumberText(factor, 1) + Texts::tr("-fach"); }};
 

@@ -2,6 +2,9 @@
 #include "ui/csv_export.h"
 #include "ui/texts.h"
 
+#include "model/charge_estimate.h"
+#include "ui/shown_numbers.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,7 +25,10 @@ TCsvTexts CsvTexts()
         text(QT_TRANSLATE_NOOP("Zerbanik", "gleiches Tröpfchen"))};
     texts.Moving = text(QT_TRANSLATE_NOOP("Zerbanik", "bewegt sich"));
     texts.MovingCounted = text(QT_TRANSLATE_NOOP("Zerbanik", "bewegt sich (mitgezählt)"));
-    texts.LeftOut = text(QT_TRANSLATE_NOOP("Zerbanik", "über 40 e oder unter 0,4 e: nicht in der Schätzung"));
+    texts.LeftOut = Texts::tr("über %1 e oder unter %2 e: nicht in der Schätzung")
+                        .arg(kMostElementaryCharges)
+                        .arg(FixedNumberText(kFewestElementaryCharges, 1))
+                        .toStdString();
     texts.Click = text(QT_TRANSLATE_NOOP("Zerbanik", "Klick"));
     texts.Fall = text(QT_TRANSLATE_NOOP("Zerbanik", "Fallzeit"));
     texts.Yes = text(QT_TRANSLATE_NOOP("Zerbanik", "ja"));

@@ -283,9 +283,9 @@ void TToolsWindow::Refresh()
     if (StopwatchDisplay->accessibleDescription() != time)
         StopwatchDisplay->setAccessibleDescription(time); // what a screen reader reads with "Stoppuhr"
     PaceLabel->setText(PaceText());
-    const bool running = MotionDepth() > 0;
-    PauseButton->setText(running || DropletCount == 0 ? Texts::tr("Pause") : Texts::tr("Weiter"));
-    PauseButton->setEnabled(running || DropletCount > 0);
+    const TPauseState state = PauseState();
+    PauseButton->setText(state == TPauseState::Halted ? Texts::tr("Weiter") : Texts::tr("Pause"));
+    PauseButton->setEnabled(state != TPauseState::Empty);
     emit Tick();
 }
 

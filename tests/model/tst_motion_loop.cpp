@@ -102,6 +102,7 @@ private slots:
     void highestLeavingSlotGoesFirst();
     void endsOnItsOwnWhenTheLensIsEmpty();
     void stopRequestEndsAfterThePass();
+    void pauseStateFollowsTheLoop();
     void sprayInsideAddsToTheRunningPass();
     void clockAddsEachPassTimeStep();
     void sameTableBitForBit();
@@ -278,6 +279,27 @@ void TestMotionLoop::endsOnItsOwnWhenTheLensIsEmpty()
     QVERIFY(!StopRequested);
     QCOMPARE(host.calls.back().kind, Call::Present);
     QCOMPARE(MotionDepth(), 0);
+}
+
+// The pause button's state, the same in every window: nothing to pause in an empty lens, "Pause"
+// while a loop runs (a nested one included), "Weiter" once it stopped with droplets left.
+void TestMotionLoop::pauseStateFollowsTheLoop()
+{
+    QCOMPARE(PauseState(), TPauseState::Empty);
+    AddAt(0, 0);
+    QCOMPARE(PauseState(), TPauseState::Halted);
+    ScriptedHost host;
+    std::vector<TPauseState> seen;
+    host.onMessages = [&](int round) {
+        seen.push_back(PauseState());
+        if (round == 2)
+            StopRequested = true;
+    };
+    RunMotion(host);
+    QCOMPARE(seen, (std::vector<TPauseState>{TPauseState::Running, TPauseState::Running}));
+    QCOMPARE(PauseState(), TPauseState::Halted);
+    RemoveDroplet(1);
+    QCOMPARE(PauseState(), TPauseState::Empty);
 }
 
 void TestMotionLoop::stopRequestEndsAfterThePass()
