@@ -55,6 +55,26 @@ struct TChargeEstimate {
     int CommonFactor = 1;                     // of the best candidate's multiples: > 1 when the charges share a factor
 };
 
+// Single values q/n scattering by more than this share of e mean the charges are no clear
+// multiples: a unique value is given with that warning.
+inline constexpr double kWideScatter = 0.03;
+inline bool ScattersWidely(const TChargeCandidate& candidate)
+{
+    return candidate.Scatter > kWideScatter;
+}
+
+// An imprecise value is given as a range of ± this many standard errors.
+inline constexpr double kRangeStandardErrors = 2;
+struct TChargeRange {
+    double Low = 0;  // C
+    double High = 0; // C
+};
+inline TChargeRange RangeOf(const TChargeCandidate& candidate)
+{
+    return {candidate.ElementaryCharge - kRangeStandardErrors * candidate.StandardError,
+            candidate.ElementaryCharge + kRangeStandardErrors * candidate.StandardError};
+}
+
 // Whether a charge can be used: finite, at least half the lowest e′, at most kMostElementaryCharges.
 bool IsPlausibleCharge(double charge);
 

@@ -148,6 +148,16 @@ std::optional<TPairing> PairingOf(const std::vector<TMeasurement>& rows, std::si
     return std::nullopt;
 }
 
+std::vector<double> HistogramCharges(const std::vector<TMeasurement>& rows, const std::vector<TLeftOut>& reasons)
+{
+    std::vector<double> charges;
+    for (std::size_t i = 0; i < rows.size() && i < reasons.size(); ++i) {
+        if (reasons[i] == TLeftOut::None || reasons[i] == TLeftOut::Implausible)
+            charges.push_back(std::fabs(*ChargeOf(rows[i].Voltage, rows[i].Radius)));
+    }
+    return charges;
+}
+
 THistogram ChargeHistogram(const std::vector<double>& charges)
 {
     THistogram histogram;

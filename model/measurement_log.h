@@ -104,6 +104,11 @@ struct TPairing {
 // Only between readings that count: a moving droplet's voltage says nothing about its charge.
 std::optional<TPairing> PairingOf(const std::vector<TMeasurement>& rows, std::size_t row);
 
+// The charges the histogram shows, as sizes: every reading that counts once, and those too large
+// or too small for the estimate (they show where they lie); not the moving ones, the repeated ones
+// or those without a charge.
+std::vector<double> HistogramCharges(const std::vector<TMeasurement>& rows, const std::vector<TLeftOut>& reasons);
+
 // Counts of q/e in bins of 0.1 e centred on 0, 0.1, … 11.0 e: bin k holds [k/10 − 0.05, k/10 + 0.05),
 // so a whole multiple lies in the middle of its bin. Charges outside that range are counted apart.
 inline constexpr int kHistogramBins = 111;

@@ -32,9 +32,6 @@ namespace {
 
 using Column = TMeasurementTableModel::Column;
 
-// Single values q/n scattering by more than this share of e mean the charges are no clear multiples.
-constexpr double kWideScatter = 0.03;
-
 QString Rows(std::size_t n)
 {
     return Texts::tr("%n Zeile(n)", nullptr, static_cast<int>(n));
@@ -433,16 +430,10 @@ void TMeasurementLogWindow::UpdateSnapshot()
 
 void TMeasurementLogWindow::UpdateCharts()
 {
-    std::vector<double> charges; // their sizes: a droplet floated with the polarity reversed is negative
-    int moving = 0, implausible = 0;
     const std::vector<TLeftOut> reasons = WhyLeftOut(m_log.Rows());
-    for (std::size_t i = 0; i < reasons.size(); ++i) {
-        const TMeasurement& m = m_log.Rows()[i];
-        moving += reasons[i] == TLeftOut::Moving;
-        implausible += reasons[i] == TLeftOut::Implausible;
-        if (reasons[i] == TLeftOut::None || reasons[i] == TLeftOut::Implausible) // a repeated reading counts once
-            charges.push_back(std::fabs(*ChargeOf(m.Voltage, m.Radius)));
-    }
+    const int moving = static_cast<int>(std::count(reasons.begin(), reasons.end(), TLeftOut::Moving));
+    const int implausible = static_cast<int>(std::count(reasons.begin(), reasons.end(), TLeftOut::Implausible));
+    const std::vector<double> charges = HistogramCharges(m_log.Rows(), reasons);
     const bool hide = HideChargesBox->isChecked();
     ExportButton->setEnabled(!m_log.Rows().empty());
     Histogram->SetCharges(charges);
@@ -493,7 +484,7 @@ void TMeasurementLogWindow::UpdateEstimate(const std::vector<TLeftOut>& reasons,
                               "(± Standardfehler des gewichteten Mittelwerts)")
                    .arg(estimate.Readings)
                    .arg(FixedNumberText(e.ElementaryCharge * 1e19, 3), FixedNumberText(e.StandardError * 1e19, 3));
-        if (e.Scatter > kWideScatter)
+        if (ScattersWidely(e))
             text += Texts::tr(" – die Ladungen streuen stark und passen schlecht zu Vielfachen einer Ladung");
         break;
     }
@@ -503,8 +494,7 @@ void TMeasurementLogWindow::UpdateEstimate(const std::vector<TLeftOut>& reasons,
                               "ungenau für einen Wert: weitere Messungen, Spannung in 0,1-V-Schritten oder Fall über "
                               "mehr Linienabstände")
                    .arg(estimate.Readings)
-                   .arg(FixedNumberText((e.ElementaryCharge - 2 * e.StandardError) * 1e19, 2),
-                        FixedNumberText((e.ElementaryCharge + 2 * e.StandardError) * 1e19, 2));
+                   .arg(FixedNumberText(RangeOf(e).Low * 1e19, 2), FixedNumberText(RangeOf(e).High * 1e19, 2));
         break;
     }
     case Outcome::Ambiguous: {

@@ -29,6 +29,9 @@ private slots:
     void estimateOfAnyCharges();
     void moreReadingsNarrowTheList();
     void estimateFromNonMultiplesIsNotConfident();
+    void widenedErrorAndThePrecisionBound_data();
+    void widenedErrorAndThePrecisionBound();
+    void histogramShowsTheRowsThatCount();
     void histogramBins();
     void numbersInAnyLocale_data();
     void numbersInAnyLocale();
@@ -238,7 +241,8 @@ void TestMeasurementLog::moreReadingsNarrowTheList()
     QVERIFY2(rightAtSixteen > sessions * 3 / 4, qPrintable(figures));
 }
 
-// give one confident value.
+// Charges that are no multiples of one value (uniform in 1 … 10 e, 0,3 % each) must not give one
+// confident value.
 void TestMeasurementLog::estimateFromNonMultiplesIsNotConfident()
 {
     std::mt19937 random(11);
@@ -252,6 +256,77 @@ void TestMeasurementLog::estimateFromNonMultiplesIsNotConfident()
     QVERIFY(estimate.Result != TChargeEstimate::Outcome::TooFewReadings);
     const bool confident = estimate.Result == TChargeEstimate::Outcome::Unique && estimate.Candidates.front().Scatter <= 0.03;
     QVERIFY2(!confident, qPrintable(QString::number(estimate.Candidates.front().Scatter)));
+}
+
+// Four readings of 1 e, alternately (1 ± δ)·e, each with σ = s·e: the weighted mean is e, its
+// standard error s·e/2, widened by √(χ²/(N−1)) once the scatter exceeds the uncertainties
+// (χ²/(N−1) = 4δ²/(3s²) = r, chosen just either side of 1), and a single value is stated only up
+// to a relative standard error of 0,8 %.
+void TestMeasurementLog::widenedErrorAndThePrecisionBound_data()
+{
+    QTest::addColumn<double>("s");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("relativeError");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<bool>("widely");
+    using O = TChargeEstimate::Outcome;
+    QTest::newRow("scatter within the σ: not widened") << 0.004 << 0.9 << 0.002 << int(O::Unique) << false;
+    QTest::newRow("scatter beyond the σ: widened") << 0.004 << 1.1 << 0.002 * std::sqrt(1.1) << int(O::Unique) << false;
+    QTest::newRow("0,79 %: a value") << 0.0158 << 0.5 << 0.0079 << int(O::Unique) << false;
+    QTest::newRow("0,81 %: a range") << 0.0162 << 0.5 << 0.0081 << int(O::Imprecise) << false;
+    QTest::newRow("0,79 % widened past 0,8 %: a range") << 0.0158 << 1.1 << 0.0079 * std::sqrt(1.1) << int(O::Imprecise)
+                                                         << false;
+    // δ = s·√(3r/4): 2,9 % and 3,06 % around e, either side of the wide scatter.
+    QTest::newRow("2,9 % scatter") << 0.005 << 44.85 << 0.0025 * std::sqrt(44.85) << int(O::Imprecise) << false;
+    QTest::newRow("3,06 % scatter: wide") << 0.005 << 50.0 << 0.0025 * std::sqrt(50.0) << int(O::Imprecise) << true;
+}
+
+void TestMeasurementLog::widenedErrorAndThePrecisionBound()
+{
+    QFETCH(double, s);
+    QFETCH(double, r);
+    QFETCH(double, relativeError);
+    QFETCH(int, outcome);
+    QFETCH(bool, widely);
+    const double e = static_cast<double>(kElementaryCharge);
+    const double delta = s * std::sqrt(3 * r / 4);
+    std::vector<TChargeReading> readings;
+    for (int i = 0; i < 4; ++i)
+        readings.push_back({e * (i % 2 == 0 ? 1 + delta : 1 - delta), s * e});
+    const TChargeEstimate estimate = EstimateElementaryCharge(readings);
+    QCOMPARE(int(estimate.Result), outcome);
+    QCOMPARE(estimate.Candidates.size(), std::size_t{1});
+    const TChargeCandidate& c = estimate.Candidates.front();
+    QVERIFY2(std::abs(c.StandardError / e / relativeError - 1) < 1e-6,
+             qPrintable(QString::number(c.StandardError / e, 'g', 8)));
+    QCOMPARE(ScattersWidely(c), widely);
+    const TChargeRange range = RangeOf(c);
+    QVERIFY(std::abs((range.High - range.Low) / (4 * c.StandardError) - 1) < 1e-12); // ± 2 standard errors
+}
+
+// The histogram shows each counted reading once and the implausible ones; not a moving one, one
+// repeated by a later fall row, or one without a charge (0 V). A reversed droplet shows its size.
+void TestMeasurementLog::histogramShowsTheRowsThatCount()
+{
+    const auto row = [](double voltage, double radius, double drift, std::uint64_t droplet, bool fall = false) {
+        TMeasurement m{0, voltage, radius, drift, droplet, false};
+        m.RadiusFromFall = fall;
+        return m;
+    };
+    const std::vector<TMeasurement> rows{
+        row(168.37, 0.5e-6, 0, 1),         // 1 e
+        row(-84.185, 0.5e-6, 0, 2),        // −2 e, reversed
+        row(168.37, 0.5e-6, 0, 1, true),   // the same droplet's fall row: counts once
+        row(100, 0.5e-6, 3e-6, 3),         // moving
+        row(0, 0.5e-6, 0, 4),              // no charge at 0 V
+        row(0.5, 1.5e-6, 0, 5),            // far beyond 40 e
+    };
+    const std::vector<TLeftOut> reasons = WhyLeftOut(rows);
+    const std::vector<double> charges = HistogramCharges(rows, reasons);
+    QCOMPARE(charges.size(), std::size_t{3});
+    QVERIFY(std::abs(charges[0] / kE - 1) < 1e-3);
+    QVERIFY(std::abs(charges[1] / kE - 2) < 1e-3);
+    QVERIFY(charges[2] / kE > kMostElementaryCharges);
 }
 
 void TestMeasurementLog::histogramBins()

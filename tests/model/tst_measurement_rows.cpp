@@ -65,6 +65,8 @@ private slots:
     void longestRowFitsTheFileLimit();
     void restoreReplacesRowsInOneNotice();
     void fallRowAfterItsClickReading();
+    void fallRowRefusals_data();
+    void fallRowRefusals();
 };
 
 void TestMeasurementRows::refusals()
@@ -468,6 +470,65 @@ void TestMeasurementRows::fallRowAfterItsClickReading()
     QCOMPARE(csv[3].section(u';', 10, 10), QStringLiteral("ja"));  // moving, counted by the pupil
     QCOMPARE(csv[4].section(u';', 10, 10), QStringLiteral("nein")); // its fall row, moving
     QCOMPARE(csv[5].section(u';', 10, 10), QStringLiteral("ja"));
+}
+
+// Why a fall timing cannot become a row, in the order a pupil meets them. `before` is what happened
+// first: clicks ("click U" of droplet 7 with r shown, "hidden U" without), "take" (the click
+// reading), "fall" (a fall row of the latest click), "full" (a log numbered to the highest row).
+void TestMeasurementRows::fallRowRefusals_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("gaps");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<double>("elapsed");
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<int>("earlier"); // the number of the row a SameDroplet refusal points at
+    using R = TRefusal;
+    QTest::newRow("nothing clicked") << "" << 2 << false << 1.0 << int(R::NoSnapshot) << 0;
+    QTest::newRow("0 gaps") << "click 168" << 0 << false << 1.0 << int(R::BadGapCount) << 0;
+    QTest::newRow("1 gap") << "click 168" << 1 << false << 1.0 << int(R::None) << 0;
+    QTest::newRow("6 gaps") << "click 168" << 6 << false << 1.0 << int(R::None) << 0;
+    QTest::newRow("7 gaps") << "click 168" << 7 << false << 1.0 << int(R::BadGapCount) << 0;
+    QTest::newRow("stopwatch running") << "click 168" << 2 << true << 1.0 << int(R::StopwatchRunning) << 0;
+    QTest::newRow("stopwatch at 0 s") << "click 168" << 2 << false << 0.0 << int(R::StopwatchAtZero) << 0;
+    QTest::newRow("stopwatch shows 0,00 s") << "click 168" << 2 << false << 0.004 << int(R::StopwatchAtZero) << 0;
+    QTest::newRow("stopwatch shows 0,01 s") << "click 168" << 2 << false << 0.005 << int(R::None) << 0;
+    QTest::newRow("clicked at 0 V") << "click 0" << 2 << false << 1.0 << int(R::ClickedAtZeroVolts) << 0;
+    QTest::newRow("radius hidden: the fall gives it") << "hidden 168" << 2 << false << 1.0 << int(R::None) << 0;
+    QTest::newRow("after its click reading was taken") << "click 168,take" << 2 << false << 1.0 << int(R::None) << 0;
+    QTest::newRow("a second fall of one click") << "click 168,take,fall" << 2 << false << 1.0 << int(R::AlreadyTaken)
+                                                 << 0;
+    QTest::newRow("a fall row at this voltage stands") << "click 168,take,fall,click 168" << 2 << false << 1.0
+                                                        << int(R::SameDroplet) << 2;
+    QTest::newRow("at another voltage: taken") << "click 168,fall,click 84" << 2 << false << 1.0 << int(R::None) << 0;
+    QTest::newRow("log full") << "full,click 168" << 2 << false << 1.0 << int(R::LogFull) << 0;
+}
+
+void TestMeasurementRows::fallRowRefusals()
+{
+    QFETCH(QString, before);
+    QFETCH(int, gaps);
+    QFETCH(bool, running);
+    QFETCH(double, elapsed);
+    QFETCH(int, refusal);
+    QFETCH(int, earlier);
+    TMeasurementLog log;
+    for (const QString& step : before.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList words = step.split(u' ');
+        if (words[0] == QLatin1String("click") || words[0] == QLatin1String("hidden"))
+            log.SetSnapshot(Reading(words[1].toDouble(), words[0] == QLatin1String("click") ? 0.5e-6 : 0, 7));
+        else if (words[0] == QLatin1String("take"))
+            QVERIFY(log.Take());
+        else if (words[0] == QLatin1String("fall"))
+            QVERIFY(log.TakeFall(2, false, 0.75L));
+        else if (words[0] == QLatin1String("full"))
+            log.Restore({}, kHighestRowNumber + 1);
+    }
+    const TRefusalReason why = log.WhyNoFallRow(gaps, running, static_cast<long double>(elapsed));
+    QCOMPARE(int(why.Kind), refusal);
+    if (earlier != 0)
+        QCOMPARE(why.Earlier->Number, earlier);
+    QCOMPARE(log.TakeFall(gaps, running, static_cast<long double>(elapsed)) != nullptr, refusal == int(TRefusal::None));
 }
 
 QTEST_APPLESS_MAIN(TestMeasurementRows)
