@@ -53,7 +53,7 @@ extern TDropletTable Droplets;
 extern std::int32_t DropletCount;
 
 // Simulation state shared by the window's handlers and the motion loop (one thread, no locks).
-extern long double Voltage;     // plate voltage in volts: 500 - voltage slider position
+extern long double Voltage;     // plate voltage in volts: the lab's, with its tenths and polarity
 extern long double SpeedFactor; // SpeedFactorAt(the speed slider's position): 0.1 .. 6.0
 extern bool StopRequested;      // ends the motion loop after its current pass
 extern bool LoopHalted;         // the clear command stopped the loop: the next spray starts a new one

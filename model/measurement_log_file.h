@@ -28,6 +28,6 @@ std::string SavedLogText(const TSavedLog& log);
 // The log in the text, or why the text is none: Error is empty when it was read.
 struct TSavedLogReading {
     TSavedLog Log;
-    std::string Error; // English, for the record; the window says it in German
+    std::string Error; // English, for the record; the window says it in the program's language
 };
 TSavedLogReading ReadSavedLog(std::string_view text);

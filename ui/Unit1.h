@@ -34,7 +34,7 @@ class TToolsWindow;
 class TFocusMark;
 class TLogRecovery;
 
-// The program's one window: the apparatus with its magnifier view, the voltage column, the command
+// The main window: the apparatus with its magnifier view, the voltage column, the command
 // column, the radius popup and the info panel, at fixed places in logical pixels.
 //
 // Re-entrancy: the motion loop runs inside Button2Click and handles pending events once per pass

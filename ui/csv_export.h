@@ -12,7 +12,8 @@
 // separator). Only an ordinary file is written or replaced, and only when the whole text has
 // reached the disk: a path that names a device, a pipe, a folder or a symbolic link is refused
 // and left untouched, and a failed write leaves an existing file as it was. Returns an empty
-// string on success, else what went wrong, in German, naming the file and the system's reason.
+// string on success, else what went wrong, in the program's language, naming the file and the
+// system's reason.
 QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasurement>& measurements, bool withCharges,
                               const QString& decimalSeparator = QStringLiteral(","),
                               const TFileCalls& calls = SystemFileCalls());

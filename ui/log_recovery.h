@@ -22,7 +22,7 @@ public:
     TLogRecovery& operator=(const TLogRecovery&) = delete;
 
     // Keeps the copy in step with the log: written while it holds unsaved rows, else removed.
-    // Returns what went wrong, in German (empty: nothing).
+    // Returns what went wrong, in the program's language (empty: nothing).
     QString Save(const TMeasurementLog& log);
     void Remove();
     QString FilePath() const { return m_file; }

@@ -103,13 +103,16 @@ protected:
 
 private:
     void SnapshotChanged() override { UpdateSnapshot(); }
+    void CreateTable();
+    void CreateControls();
+    void LayOut(); // the table beside the charts, or the two as pages
+    void ConnectControls();
     void Arrange(bool narrow);
     void RowsWereChanged();
     void UpdateSnapshot();
     void UpdateCharts();
     void SetColumnWidths();
     void UpdateEstimate(const std::vector<TLeftOut>& reasons, int moving, int implausible);
-    QString ReasonText(const TRefusalReason& reason) const;
 
     TMeasurementLog& m_log;
     const TStopwatch* m_stopwatch = nullptr;

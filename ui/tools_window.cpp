@@ -52,7 +52,27 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch, TLab& lab
     , m_lab(lab)
 {
     setWindowTitle(Texts::tr("Messwerkzeuge"));
+    QGroupBox* clockBox = CreateStopwatchPart();
+    QGroupBox* fallBox = CreateFallMethodPart();
+    CreateTeacherSwitches();
+    QGroupBox* proofBox = CreateLabPart();
+    QGroupBox* voltageBox = CreateVoltagePart();
+    KeyHint = new QLabel(Texts::tr("Spannung aus jedem Fenster: ↑ ↓ 1 V, Umschalt+↑ ↓ 0,1 V, "
+                                       "Bild ↑ ↓ 2 V, Pos1 500 V, Ende 0 V"), this);
+    KeyHint->setWordWrap(true);
+    KeyHint->setAccessibleName(Texts::tr("Tasten für die Spannung"));
 
+    Arrange(clockBox, fallBox, proofBox, voltageBox);
+    ConnectControls();
+    m_ticker.setInterval(kTickMs);
+    connect(&m_ticker, &QTimer::timeout, this, &TToolsWindow::Refresh);
+    m_wall.start();
+    Refresh();
+    resize(sizeHint());
+}
+
+QGroupBox* TToolsWindow::CreateStopwatchPart()
+{
     auto* clockBox = new QGroupBox(Texts::tr("Stoppuhr"), this);
     StopwatchDisplay = new QLabel(TimeText(0), clockBox);
     StopwatchDisplay->setAccessibleName(Texts::tr("Stoppuhr"));
@@ -91,20 +111,31 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch, TLab& lab
     clockLayout->addLayout(clockTop);
     clockLayout->addLayout(clockButtons);
     clockLayout->addLayout(paceRow);
+    return clockBox;
+}
 
+QGroupBox* TToolsWindow::CreateFallMethodPart()
+{
     auto* fallBox = new QGroupBox(Texts::tr("Fallmethode"), this);
     FallMethodHelp = new QLabel(FallMethodText(), fallBox);
     FallMethodHelp->setWordWrap(true);
     FallMethodHelp->setTextFormat(Qt::RichText);
     (new QVBoxLayout(fallBox))->addWidget(FallMethodHelp);
+    return fallBox;
+}
 
+void TToolsWindow::CreateTeacherSwitches()
+{
     ShowRadiusBox = new QCheckBox(Texts::tr("Radius beim Anklicken anzeigen"), this);
     ShowRadiusBox->setChecked(true);
     ShowRadiusBox->setToolTip(Texts::tr("Aus: Ein Klick wählt das Tröpfchen, zeigt aber „r = ?“ – "
                                              "den Radius finden die Schülerinnen und Schüler mit der Fallmethode."));
     PauseButton = new QPushButton(Texts::tr("Pause"), this);
     PauseButton->setToolTip(Texts::tr("Hält die Tröpfchen an, wo sie sind, und lässt sie weiterlaufen."));
+}
 
+QGroupBox* TToolsWindow::CreateLabPart()
+{
     // The two switches side by side; what they do is in their tooltips and read by a screen reader.
     auto* proofBox = new QGroupBox(Texts::tr("Wie im echten Labor"), this);
     IonisingSourceBox = new QCheckBox(Texts::tr("Röntgenquelle"), proofBox);
@@ -128,7 +159,11 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch, TLab& lab
     proofLayout->addWidget(BrownianMotionBox, 0, 1);
     proofLayout->addWidget(ExposureButton, 1, 0);
     proofLayout->setColumnStretch(2, 1);
+    return proofBox;
+}
 
+QGroupBox* TToolsWindow::CreateVoltagePart()
+{
     // The voltage beyond the slider's whole volts: tenths, and the plates' polarity.
     auto* voltageBox = new QGroupBox(Texts::tr("Spannung"), this);
     FineVoltageBox = new QDoubleSpinBox(voltageBox);
@@ -152,12 +187,11 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch, TLab& lab
     voltageLayout->addSpacing(12);
     voltageLayout->addWidget(ReversePolarityBox);
     voltageLayout->addStretch();
+    return voltageBox;
+}
 
-    KeyHint = new QLabel(Texts::tr("Spannung aus jedem Fenster: ↑ ↓ 1 V, Umschalt+↑ ↓ 0,1 V, "
-                                       "Bild ↑ ↓ 2 V, Pos1 500 V, Ende 0 V"), this);
-    KeyHint->setWordWrap(true);
-    KeyHint->setAccessibleName(Texts::tr("Tasten für die Spannung"));
-
+void TToolsWindow::Arrange(QGroupBox* clockBox, QGroupBox* fallBox, QGroupBox* proofBox, QGroupBox* voltageBox)
+{
     auto* switches = new QHBoxLayout;
     switches->addWidget(ShowRadiusBox);
     switches->addStretch();
@@ -188,7 +222,10 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch, TLab& lab
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
+}
 
+void TToolsWindow::ConnectControls()
+{
     connect(StartStopButton, &QPushButton::clicked, this, &TToolsWindow::StartStop);
     connect(ResetButton, &QPushButton::clicked, this, &TToolsWindow::ResetStopwatch);
     connect(ShowRadiusBox, &QCheckBox::toggled, this, &TToolsWindow::ShowRadiusChanged);
@@ -207,11 +244,6 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch, TLab& lab
                 ShowVoltage(m_lab.PlateVoltage()); // no tenths at the top, even when nothing changed
             });
     connect(ReversePolarityBox, &QCheckBox::toggled, this, [this](bool reversed) { m_lab.SetReversed(reversed); });
-    m_ticker.setInterval(kTickMs);
-    connect(&m_ticker, &QTimer::timeout, this, &TToolsWindow::Refresh);
-    m_wall.start();
-    Refresh();
-    resize(sizeHint());
 }
 
 void TToolsWindow::ShowVoltage(const TPlateVoltage& voltage)

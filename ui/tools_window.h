@@ -12,6 +12,7 @@ class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -71,6 +72,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    QGroupBox* CreateStopwatchPart(); // the display, its buttons and the pace
+    QGroupBox* CreateFallMethodPart();
+    void CreateTeacherSwitches(); // the radius readout and the pause
+    QGroupBox* CreateLabPart();   // the X-ray source, Brownian motion, a short exposure
+    QGroupBox* CreateVoltagePart(); // tenths of a volt and the polarity
+    void Arrange(QGroupBox* clockBox, QGroupBox* fallBox, QGroupBox* proofBox, QGroupBox* voltageBox);
+    void ConnectControls();
     QString PaceText();
 
     TStopwatch& m_stopwatch;

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/log_window_texts.h"
+#include "ui/texts.h"
+
+#include "model/measurement_log.h"
+#include "ui/shown_numbers.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+QString Readings(int count)
+{
+    return Texts::tr("%n Messung(en)", nullptr, count);
+}
+
+} // namespace
+
+QString RefusalText(const TRefusalReason& reason)
+{
+    switch (reason.Kind) {
+    case TRefusal::None:
+        return {};
+    case TRefusal::NoSnapshot:
+        return Texts::tr("Noch keine Messung: Klicke zuerst ein Tröpfchen in der Lupe an.");
+    case TRefusal::AlreadyTaken:
+        return Texts::tr("Diese Messung steht schon im Protokoll. Klicke ein Tröpfchen erneut an.");
+    case TRefusal::NoRadius:
+        return Texts::tr("Kein Radius: Beim Anklicken wird er nicht angezeigt. Miss ihn mit der Fallmethode "
+                              "(Stoppuhr, dann „Fallzeit übernehmen“).");
+    case TRefusal::SameDroplet:
+        return Texts::tr("Dieses Tröpfchen steht bei %1 V schon im Protokoll (Nr. %2). "
+                              "Miss es bei einer anderen Spannung oder wähle ein anderes.")
+            .arg(FixedNumberText(reason.Earlier->Voltage, VoltageDecimals(*reason.Earlier)))
+            .arg(reason.Earlier->Number);
+    case TRefusal::BadGapCount:
+        return Texts::tr("Gib an, über wie viele Linienabstände (%1 bis %2) das Tröpfchen gefallen ist.")
+            .arg(kFewestFallGaps)
+            .arg(kMostFallGaps);
+    case TRefusal::StopwatchRunning:
+        return Texts::tr("Die Stoppuhr läuft noch: Halte sie an, wenn das Tröpfchen die Linie erreicht.");
+    case TRefusal::StopwatchAtZero:
+        return Texts::tr("Die Stoppuhr zeigt 0 s: Miss zuerst die Fallzeit bei 0 V.");
+    case TRefusal::ClickedAtZeroVolts:
+        return Texts::tr("Das Tröpfchen wurde bei 0 V angeklickt: Stelle die Schwebespannung ein und klicke es dann an.");
+    case TRefusal::LogFull:
+        return Texts::tr("Das Protokoll ist voll (%1 Messungen): Exportiere es und beginne mit einem neuen Programmstart.")
+            .arg(QLocale().toString(kHighestRowNumber));
+    }
+    return {};
+}
+
+QString EstimateText(const TChargeEstimate& estimate, int moving, int implausible)
+{
+    QString notCounted;
+    if (moving > 0)
+        notCounted += Texts::tr(" (%1 nicht mitgezählt: bewegt sich)").arg(Readings(moving));
+    if (implausible > 0)
+        notCounted += Texts::tr(" (%1 nicht in der Schätzung: über %2 e oder unter %3 e)")
+                          .arg(Readings(implausible))
+                          .arg(kMostElementaryCharges)
+                          .arg(FixedNumberText(kFewestElementaryCharges, 1));
+    using Outcome = TChargeEstimate::Outcome;
+    QString text;
+    switch (estimate.Result) {
+    case Outcome::TooFewReadings:
+        text = Texts::tr("Eine Schätzung der Elementarladung erscheint ab drei Messungen mit Ladung");
+        break;
+    case Outcome::InvalidCharge:
+        text = Texts::tr("Keine Schätzung: Eine Ladung ist null");
+        break;
+    case Outcome::NoFit:
+        text = Texts::tr("Keine Schätzung: Die Ladungen sind für keinen Wert zwischen 1,3 und 1,9 · 10⁻¹⁹ C "
+                              "ganze Vielfache");
+        break;
+    case Outcome::Unique: {
+        const TChargeCandidate& e = estimate.Candidates.front();
+        text = Texts::tr("Schätzung der Elementarladung aus %1 Messungen: e ≈ (%2 ± %3) · 10⁻¹⁹ C "
+                              "(± Standardfehler des gewichteten Mittelwerts)")
+                   .arg(estimate.Readings)
+                   .arg(FixedNumberText(e.ElementaryCharge * 1e19, 3), FixedNumberText(e.StandardError * 1e19, 3));
+        if (ScattersWidely(e))
+            text += Texts::tr(" – die Ladungen streuen stark und passen schlecht zu Vielfachen einer Ladung");
+        break;
+    }
+    case Outcome::Imprecise: {
+        const TChargeCandidate& e = estimate.Candidates.front();
+        text = Texts::tr("Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± 2 Standardfehler) – noch zu "
+                              "ungenau für einen Wert: weitere Messungen, Spannung in 0,1-V-Schritten oder Fall über "
+                              "mehr Linienabstände")
+                   .arg(estimate.Readings)
+                   .arg(FixedNumberText(RangeOf(e).Low * 1e19, 2), FixedNumberText(RangeOf(e).High * 1e19, 2));
+        break;
+    }
+    case Outcome::Ambiguous: {
+        std::vector<double> values;
+        for (const TChargeCandidate& c : estimate.Candidates)
+            values.push_back(c.ElementaryCharge);
+        std::sort(values.begin(), values.end());
+        QStringList shown;
+        for (double v : values)
+            shown << FixedNumberText(v * 1e19, 2);
+        // Other charges help only where the charges share a factor; otherwise more readings tell them apart.
+        text = Texts::tr("Die Messungen passen zu %1 · 10⁻¹⁹ C – %2")
+                   .arg(shown.join(QStringLiteral(" / ")),
+                        estimate.CommonFactor > 1 ? Texts::tr("miss Tröpfchen mit anderen Ladungen")
+                                                  : Texts::tr("weitere oder genauere Messungen unterscheiden sie"));
+        break;
+    }
+    }
+    return text + notCounted + QStringLiteral(".");
+}
