@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/measurement_log.h"
+#include "model/row_cells.h"
 
 #include "model/droplet_dynamics.h"
 #include "model/simulated_clock.h"
@@ -243,34 +244,41 @@ std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, boo
     std::string csv = CsvLine(header, separator);
     std::vector<std::size_t> repeats;
     const std::vector<TLeftOut> reasons = WhyLeftOut(measurements, &repeats);
+    const auto shown = [&](const std::optional<TShownNumber>& n) { return n ? number(n->Value, n->Decimals) : std::string(); };
     for (std::size_t row = 0; row < measurements.size(); ++row) {
-        const TMeasurement& m = measurements[row];
-        const TLeftOut leftOut = reasons[row];
-        std::vector<std::string> cells{std::to_string(m.Number), number(m.Voltage, voltageDecimals),
-                                       number(m.Radius * 1e6, 2)};
+        const TRowCells r = RowCells(measurements, row, reasons[row], repeats[row], voltageDecimals, withCharges);
+        std::vector<std::string> cells{std::to_string(r.Number), shown(r.Voltage), shown(r.Radius)};
         if (withCharges) {
-            const auto q = ChargeOf(m.Voltage, m.Radius);
-            cells.push_back(q ? number(*q * 1e19, 3) : std::string());
-            cells.push_back(q ? number(*q / static_cast<double>(kElementaryCharge), 2) : std::string());
+            cells.push_back(shown(r.Charge));
+            cells.push_back(shown(r.Multiple));
         }
-        cells.push_back(HasDrift(m) ? number(m.Drift * 1e6, 2) : std::string());
-        if (IsMoving(m))
-            cells.push_back(m.IncludeAnyway ? texts.MovingCounted : texts.Moving);
-        else if (withCharges && leftOut == TLeftOut::Implausible)
-            cells.push_back(texts.LeftOut);
-        else if (leftOut == TLeftOut::Repeated)
-            cells.push_back(texts.Repeated + ' ' + std::to_string(measurements[repeats[row]].Number));
-        else
+        cells.push_back(shown(r.Drift));
+        switch (r.Note) {
+        case TRowNote::None:
             cells.emplace_back();
-        cells.push_back(m.RadiusFromFall ? texts.Fall : texts.Click);
-        cells.push_back(m.RadiusFromFall ? number(m.FallSeconds, 2) : std::string());
-        cells.push_back(m.RadiusFromFall ? std::to_string(m.FallGaps) : std::string());
+            break;
+        case TRowNote::Moving:
+            cells.push_back(texts.Moving);
+            break;
+        case TRowNote::MovingCounted:
+            cells.push_back(texts.MovingCounted);
+            break;
+        case TRowNote::NotInEstimate:
+            cells.push_back(texts.LeftOut);
+            break;
+        case TRowNote::CountsOnce:
+            cells.push_back(texts.Repeated + ' ' + std::to_string(r.CountsOnceWith));
+            break;
+        }
+        cells.push_back(r.FromFall ? texts.Fall : texts.Click);
+        cells.push_back(r.FromFall ? shown(r.FallSeconds) : std::string());
+        cells.push_back(r.FromFall ? std::to_string(r.FallGaps) : std::string());
         if (withCharges)
-            cells.push_back(leftOut == TLeftOut::None ? texts.Yes : texts.No);
+            cells.push_back(r.InEstimate ? texts.Yes : texts.No);
         std::string pairingText;
         if (const auto pairing = PairingOf(measurements, row)) {
             pairingText = texts.RowNumber + ' ' + std::to_string(pairing->EarlierNumber) + ": U1/U2 = " +
-                number(pairing->VoltageRatio, 2);
+                shown(ShownRatio(*pairing));
             if (withCharges)
                 pairingText += ", n2/n1 = " + std::to_string(pairing->Multiple) + '/' + std::to_string(pairing->EarlierMultiple);
         }

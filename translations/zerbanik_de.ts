@@ -473,10 +473,6 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mehr als %1 oder weniger als 0,4 Elementarladungen: So lädt sich kein Tröpfchen dieses Versuchs auf. Die Messung bleibt aus der Schätzung.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bei Brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick durch das Zittern.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -887,6 +883,10 @@ klickt wird.</source>
     </message>
     <message>
         <source> (%1 nicht in der Schätzung: über %2 e oder unter %3 e)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mehr als %1 oder weniger als %2 Elementarladungen: So lädt sich kein Tröpfchen dieses Versuchs auf. Die Messung bleibt aus der Schätzung.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

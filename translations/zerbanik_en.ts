@@ -443,10 +443,6 @@ Qt options such as -display, -platform or -style work as in any Qt program.
         <translation>Ticked: count it in the histogram and the estimate all the same.</translation>
     </message>
     <message>
-        <source>Mehr als %1 oder weniger als 0,4 Elementarladungen: So lädt sich kein Tröpfchen dieses Versuchs auf. Die Messung bleibt aus der Schätzung.</source>
-        <translation>More than %1 or fewer than 0.4 elementary charges: no droplet of this experiment carries such a charge. The reading stays out of the estimate.</translation>
-    </message>
-    <message>
         <source>Bei Brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick durch das Zittern.</source>
         <translation>No drift under Brownian motion: only a look through the jitter shows whether the droplet floated.</translation>
     </message>
@@ -901,6 +897,10 @@ droplet.</translation>
     <message>
         <source> (%1 nicht in der Schätzung: über %2 e oder unter %3 e)</source>
         <translation> (%1 not in the estimate: above %2 e or below %3 e)</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 oder weniger als %2 Elementarladungen: So lädt sich kein Tröpfchen dieses Versuchs auf. Die Messung bleibt aus der Schätzung.</source>
+        <translation>More than %1 or fewer than %2 elementary charges: no droplet of this experiment carries such a charge. The reading stays out of the estimate.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/measurement_table_model.h"
+
+#include "model/row_cells.h"
 #include "ui/texts.h"
 
 #include "ui/shown_numbers.h"
@@ -43,45 +45,53 @@ QString TMeasurementTableModel::PairingText(int row) const
         return {};
     QString text = Texts::tr("Nr. %1: U₁/U₂ = %2 = q₂/q₁")
                        .arg(pairing->EarlierNumber)
-                       .arg(FixedNumberText(pairing->VoltageRatio, 2));
+                       .arg(FixedNumberText(ShownRatio(*pairing).Value, ShownRatio(*pairing).Decimals));
     if (!m_chargesHidden)
         text += QStringLiteral(", n₂/n₁ = %1/%2").arg(pairing->Multiple).arg(pairing->EarlierMultiple);
     return text;
 }
 
-QString TMeasurementTableModel::CellText(const TMeasurement& m, int row, int column) const
+QString TMeasurementTableModel::CellText(int row, int column) const
 {
-    const auto q = ChargeOf(m.Voltage, m.Radius);
+    std::size_t repeats = 0;
+    const TLeftOut reason = ReasonOf(row, &repeats);
+    const TRowCells r = RowCells(m_log.Rows(), static_cast<std::size_t>(row), reason, repeats, m_voltageDecimals,
+                                 !m_chargesHidden);
+    const auto shown = [](const TShownNumber& n) { return FixedNumberText(n.Value, n.Decimals); };
     switch (column) {
     case NumberColumn:
-        return QString::number(m.Number);
+        return QString::number(r.Number);
     case VoltageColumn:
-        return FixedNumberText(m.Voltage, m_voltageDecimals);
+        return shown(r.Voltage);
     case RadiusColumn:
-        return FixedNumberText(m.Radius * 1e6, 2);
+        return shown(r.Radius);
     case ChargeColumn:
-        return q ? FixedNumberText(*q * 1e19, 3) : Texts::tr("nicht bestimmbar");
+        return r.Charge ? shown(*r.Charge) : Texts::tr("nicht bestimmbar");
     case MultipleColumn:
-        return q ? FixedNumberText(*q / static_cast<double>(kElementaryCharge), 2) : QStringLiteral("–");
+        return r.Multiple ? shown(*r.Multiple) : QStringLiteral("–");
     case DriftColumn:
-        return HasDrift(m) ? FixedNumberText(m.Drift * 1e6, 2) : QStringLiteral("–");
-    case FlagColumn: {
-        if (IsMoving(m))
+        return r.Drift ? shown(*r.Drift) : QStringLiteral("–");
+    case FlagColumn:
+        switch (r.Note) {
+        case TRowNote::Moving:
+        case TRowNote::MovingCounted: // the tick beside it says whether it counts
             return Texts::tr("bewegt sich");
-        std::size_t repeats = 0;
-        const TLeftOut why = ReasonOf(row, &repeats);
-        if (why == TLeftOut::Repeated)
+        case TRowNote::CountsOnce:
             //: A fall row beside the click reading of the same droplet at the same voltage.
-            return Texts::tr("zählt einmal, wie Nr. %1").arg(m_log.Rows()[repeats].Number);
-        return why == TLeftOut::Implausible && !m_chargesHidden ? Texts::tr("nicht in der Schätzung") : QString();
-    }
+            return Texts::tr("zählt einmal, wie Nr. %1").arg(r.CountsOnceWith);
+        case TRowNote::NotInEstimate:
+            return Texts::tr("nicht in der Schätzung");
+        case TRowNote::None:
+            return {};
+        }
+        return {};
     case MethodColumn:
-        if (!m.RadiusFromFall)
+        if (!r.FromFall)
             //: Where the radius came from: read on a click on the droplet.
             return Texts::tr("Klick");
         //: A fall row: the time as the stopwatch showed it, and the line gaps ("Abst.": Abstände) fallen.
-        return m.FallSeconds > 0 ? Texts::tr("Fall: %1 s, %2 Abst.").arg(FixedNumberText(m.FallSeconds, 2)).arg(m.FallGaps)
-                                 : Texts::tr("Fallzeit");
+        return r.FallSeconds.Value > 0 ? Texts::tr("Fall: %1 s, %2 Abst.").arg(shown(r.FallSeconds)).arg(r.FallGaps)
+                                       : Texts::tr("Fallzeit");
     case SameDropletColumn:
         return PairingText(row);
     default:
@@ -96,7 +106,7 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
     const TMeasurement& m = m_log.Rows()[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-        return CellText(m, index.row(), index.column());
+        return CellText(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return index.column() == FlagColumn || index.column() == SameDropletColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                             : QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -111,9 +121,10 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
             return Texts::tr("Dasselbe Tröpfchen bei derselben Spannung wie eine frühere Zeile: Seine Ladung zählt in "
                              "Histogramm und Schätzung nur einmal, mit der früheren Zeile.");
         if (index.column() == FlagColumn && ReasonOf(index.row()) == TLeftOut::Implausible)
-            return Texts::tr("Mehr als %1 oder weniger als 0,4 Elementarladungen: So lädt sich kein Tröpfchen "
-                                  "dieses Versuchs auf. Die Messung bleibt aus der Schätzung.")
-                .arg(kMostElementaryCharges);
+            return Texts::tr("Mehr als %1 oder weniger als %2 Elementarladungen: So lädt sich kein Tröpfchen "
+                             "dieses Versuchs auf. Die Messung bleibt aus der Schätzung.")
+                .arg(kMostElementaryCharges)
+                .arg(FixedNumberText(kFewestElementaryCharges, 1));
         if (index.column() == DriftColumn && !HasDrift(m))
             return Texts::tr("Bei Brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick "
                                   "durch das Zittern.");

@@ -47,7 +47,7 @@ private:
     void AfterReset() override;
     void PairingsChanged() override;
     void LogChanged() override;
-    QString CellText(const TMeasurement& m, int row, int column) const;
+    QString CellText(int row, int column) const;
 
     TMeasurementLog& m_log;
     bool m_chargesHidden = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement log's arithmetic: charges, the estimate of e, the histogram and the CSV text.
 #include "model/measurement_log.h"
+#include "model/row_cells.h"
 #include "model/number_text.h"
 
 #include <QtTest>
@@ -32,6 +33,8 @@ private slots:
     void widenedErrorAndThePrecisionBound_data();
     void widenedErrorAndThePrecisionBound();
     void histogramShowsTheRowsThatCount();
+    void rowCells_data();
+    void rowCells();
     void histogramBins();
     void numbersInAnyLocale_data();
     void numbersInAnyLocale();
@@ -327,6 +330,67 @@ void TestMeasurementLog::histogramShowsTheRowsThatCount()
     QVERIFY(std::abs(charges[0] / kE - 1) < 1e-3);
     QVERIFY(std::abs(charges[1] / kE - 2) < 1e-3);
     QVERIFY(charges[2] / kE > kMostElementaryCharges);
+}
+
+// What a row shows, decided once for the table and the CSV file: its note (a moving reading before
+// anything else; the charge's note only while charges are shown), its numbers with their decimals.
+void TestMeasurementLog::rowCells_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("chargesShown");
+    QTest::addColumn<int>("note");
+    QTest::addColumn<int>("countsOnceWith");
+    QTest::addColumn<bool>("charge");
+    QTest::addColumn<bool>("inEstimate");
+    using N = TRowNote;
+    QTest::newRow("floating") << 0 << true << int(N::None) << 0 << true << true;
+    QTest::newRow("moving") << 1 << true << int(N::Moving) << 0 << true << false;
+    QTest::newRow("moving, counted") << 2 << true << int(N::MovingCounted) << 0 << true << true;
+    QTest::newRow("too large") << 3 << true << int(N::NotInEstimate) << 0 << true << false;
+    QTest::newRow("too large, charges hidden: no note") << 3 << false << int(N::None) << 0 << true << false;
+    QTest::newRow("fall row of row 1") << 4 << true << int(N::CountsOnce) << 1 << true << false;
+    QTest::newRow("fall row, charges hidden: still once") << 4 << false << int(N::CountsOnce) << 1 << true << false;
+    QTest::newRow("0 V: no charge") << 5 << true << int(N::None) << 0 << false << false;
+}
+
+void TestMeasurementLog::rowCells()
+{
+    QFETCH(int, row);
+    QFETCH(bool, chargesShown);
+    QFETCH(int, note);
+    QFETCH(int, countsOnceWith);
+    QFETCH(bool, charge);
+    QFETCH(bool, inEstimate);
+    const auto reading = [](int number, double voltage, double radius, double drift, std::uint64_t droplet) {
+        TMeasurement m{number, voltage, radius, drift, droplet, false};
+        return m;
+    };
+    std::vector<TMeasurement> rows{reading(1, 168.37, 0.5e-6, 0, 1), reading(2, 100, 0.5e-6, 3e-6, 2),
+                                   reading(3, 100.5, 0.5e-6, -3e-6, 3), reading(4, 0.5, 1.5e-6, 0, 4),
+                                   reading(5, 168.37, 0.5e-6, 0, 1), reading(6, 0, 0.5e-6, 0, 6)};
+    rows[2].IncludeAnyway = true;
+    rows[4].RadiusFromFall = true;
+    rows[4].FallSeconds = 0.75;
+    rows[4].FallGaps = 2;
+    std::vector<std::size_t> repeats;
+    const std::vector<TLeftOut> reasons = WhyLeftOut(rows, &repeats);
+    const int decimals = VoltageDecimals(rows);
+    const TRowCells cells = RowCells(rows, static_cast<std::size_t>(row), reasons[static_cast<std::size_t>(row)],
+                                     repeats[static_cast<std::size_t>(row)], decimals, chargesShown);
+    QCOMPARE(int(cells.Note), note);
+    QCOMPARE(cells.CountsOnceWith, countsOnceWith);
+    QCOMPARE(cells.Charge.has_value(), charge);
+    QCOMPARE(cells.Multiple.has_value(), charge);
+    QCOMPARE(cells.InEstimate, inEstimate);
+    QCOMPARE(cells.Number, row + 1);
+    QCOMPARE(cells.Voltage.Decimals, 1); // 100,5 V has tenths: the whole column shows them
+    QCOMPARE(cells.Radius.Decimals, 2);
+    QCOMPARE(cells.Radius.Value, rows[static_cast<std::size_t>(row)].Radius * 1e6);
+    if (charge)
+        QCOMPARE(cells.Charge->Decimals, 3);
+    QCOMPARE(cells.FromFall, row == 4);
+    if (row == 4)
+        QCOMPARE(cells.FallSeconds.Value, 0.75);
 }
 
 void TestMeasurementLog::histogramBins()

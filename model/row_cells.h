@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/measurement_log.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+// One number as a row shows it: the value in its column's unit and the decimals it is shown with.
+struct TShownNumber {
+    double Value = 0;
+    int Decimals = 0;
+};
+
+// The note in a row's flag column.
+enum class TRowNote {
+    None,
+    Moving,        // drifts: not counted
+    MovingCounted, // drifts, counted all the same by the pupil
+    NotInEstimate, // a charge no droplet of this apparatus carries
+    CountsOnce     // the same droplet at the same voltage as an earlier row: counted with that one
+};
+
+// What one row of the log shows, column by column, before it is worded: the numbers in the columns'
+// units (V, µm, 10⁻¹⁹ C, multiples of e, µm/s, s) with their decimals, and the note. The table and
+// the CSV file each word it in their own way; what they show is decided here once. (The pairing
+// with an earlier row is PairingOf's, asked only where it is shown.)
+struct TRowCells {
+    int Number = 0;
+    TShownNumber Voltage;
+    TShownNumber Radius;
+    std::optional<TShownNumber> Charge;   // none at 0 V
+    std::optional<TShownNumber> Multiple; // q/e
+    std::optional<TShownNumber> Drift;    // none under Brownian motion
+    TRowNote Note = TRowNote::None;
+    int CountsOnceWith = 0;               // CountsOnce: the number of the row that counts
+    bool FromFall = false;
+    TShownNumber FallSeconds;             // fall rows
+    int FallGaps = 0;
+    bool InEstimate = false;
+};
+
+// A pairing's ratio of voltages as shown.
+inline TShownNumber ShownRatio(const TPairing& pairing)
+{
+    return {pairing.VoltageRatio, 2};
+}
+
+// The row at `row`, with its reason (and the place of the row it repeats) as WhyLeftOut gives them,
+// and the voltage column's decimals. Without the charges shown, a reading left out for its charge
+// carries no note: the note would give the charge away.
+TRowCells RowCells(const std::vector<TMeasurement>& rows, std::size_t row, TLeftOut reason, std::size_t repeats,
+                   int voltageDecimals, bool chargesShown);
