@@ -8,6 +8,12 @@
 // experiment takes k seconds on the screen). 0 is the pace of the original loop: as fast as the
 // machine runs, dt = SpeedFactor · 1e-8 s · (n + 1) per pass.
 inline constexpr int kSlowMotionChoices[] = {1, 2, 5, 10, 20, 50};
+// The pace for a class: a droplet 1 V off balance is seen to drift within seconds, and one that
+// floats stays in the lens long enough to be clicked and timed.
+inline constexpr int kSlowMotionForAClass = 5;
+// Slower than this many seconds on the screen per second of the experiment, the original pace is
+// too slow for a lesson (a droplet 1 V off takes minutes to show it): the window says so.
+inline constexpr double kSlowestUsefulPace = 30;
 
 // The exact solution of m·dv/dt = F − 6πηr·v over dt with the force F of the plate voltage u and
 // the weight held for the step: v relaxes to F/(6πηr) with τ = m/(6πηr), and the height follows

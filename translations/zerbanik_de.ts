@@ -541,10 +541,6 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zeitlupe: 1&#xa0;s im Versuch = %1&#xa0;s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tempo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -887,6 +883,26 @@ klickt wird.</source>
     </message>
     <message>
         <source>Mehr als %1 oder weniger als %2 Elementarladungen: So lädt sich kein Tröpfchen dieses Versuchs auf. Die Messung bleibt aus der Schätzung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echtzeit (1&#xa0;s = 1&#xa0;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-mal langsamer (für die Klasse)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-mal langsamer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jetzt auf diesem Rechner: 1 s im Versuch ≈ %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> – zu langsam: Wähle „%1-mal langsamer“.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

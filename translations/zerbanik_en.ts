@@ -511,10 +511,6 @@ Qt options such as -display, -platform or -style work as in any Qt program.
         <translation>as fast as the computer can</translation>
     </message>
     <message>
-        <source>Zeitlupe: 1&#xa0;s im Versuch = %1&#xa0;s</source>
-        <translation>Slow motion: 1&#xa0;s takes %1&#xa0;s</translation>
-    </message>
-    <message>
         <source>Tempo</source>
         <translation>Pace</translation>
     </message>
@@ -901,6 +897,26 @@ droplet.</translation>
     <message>
         <source>Mehr als %1 oder weniger als %2 Elementarladungen: So lädt sich kein Tröpfchen dieses Versuchs auf. Die Messung bleibt aus der Schätzung.</source>
         <translation>More than %1 or fewer than %2 elementary charges: no droplet of this experiment carries such a charge. The reading stays out of the estimate.</translation>
+    </message>
+    <message>
+        <source>Echtzeit (1&#xa0;s = 1&#xa0;s)</source>
+        <translation>Real time (1&#xa0;s = 1&#xa0;s)</translation>
+    </message>
+    <message>
+        <source>%1-mal langsamer (für die Klasse)</source>
+        <translation>%1 times slower (for a class)</translation>
+    </message>
+    <message>
+        <source>%1-mal langsamer</source>
+        <translation>%1 times slower</translation>
+    </message>
+    <message>
+        <source>Jetzt auf diesem Rechner: 1 s im Versuch ≈ %1 s</source>
+        <translation>Now on this computer: 1 s of the experiment ≈ %1 s</translation>
+    </message>
+    <message>
+        <source> – zu langsam: Wähle „%1-mal langsamer“.</source>
+        <translation> – too slow: choose “%1 times slower”.</translation>
     </message>
 </context>
 </TS>

@@ -94,10 +94,17 @@ QGroupBox* TToolsWindow::CreateStopwatchPart()
     clockTop->addWidget(StopwatchDisplay);
     clockTop->addWidget(PaceLabel, 1);
     // The pace: as fast as the machine runs (the original), or a steady slow motion.
+    // Named by what they do, fastest first; the original pace last: on most machines it is the slowest.
     PaceBox = new QComboBox(clockBox);
+    for (int k : kSlowMotionChoices) {
+        if (k == 1)
+            PaceBox->addItem(Texts::tr("Echtzeit (1 s = 1 s)"), k);
+        else if (k == kSlowMotionForAClass)
+            PaceBox->addItem(Texts::tr("%1-mal langsamer (für die Klasse)").arg(k), k);
+        else
+            PaceBox->addItem(Texts::tr("%1-mal langsamer").arg(k), k);
+    }
     PaceBox->addItem(Texts::tr("so schnell der Rechner kann"), 0);
-    for (int k : kSlowMotionChoices)
-        PaceBox->addItem(Texts::tr("Zeitlupe: 1 s im Versuch = %1 s").arg(k), k);
     PaceBox->setAccessibleName(Texts::tr("Tempo"));
     PaceBox->setFocusPolicy(Qt::TabFocus); // a choice with the mouse leaves the arrow keys with the voltage
     PaceBox->setToolTip(Texts::tr("Eine gleichmäßige Zeitlupe läuft auf jedem Rechner gleich schnell und lässt den "
@@ -302,8 +309,17 @@ QString TToolsWindow::PaceText()
     if (simulated <= 0)
         return Texts::tr("Die Zeit im Versuch steht still.");
     const long double ratio = wallMs / 1000.0L / simulated; // screen seconds per simulated second
-    if (ratio >= 1)
-        return Texts::tr("Zeitlupe: 1 s im Versuch ≈ %1 s").arg(FixedNumberText(ratio, ratio < 10 ? 1 : 0));
+    if (m_lab.SlowMotion() == 0 && ratio >= 1) { // how slow the original pace runs here, now, in its item's tip
+        const QString now = Texts::tr("Jetzt auf diesem Rechner: 1 s im Versuch ≈ %1 s").arg(FixedNumberText(ratio, 0));
+        if (const int original = PaceBox->findData(0); PaceBox->itemData(original, Qt::ToolTipRole).toString() != now)
+            PaceBox->setItemData(original, now, Qt::ToolTipRole);
+    }
+    if (ratio >= 1) {
+        QString text = Texts::tr("Zeitlupe: 1 s im Versuch ≈ %1 s").arg(FixedNumberText(ratio, ratio < 10 ? 1 : 0));
+        if (m_lab.SlowMotion() == 0 && ratio > kSlowestUsefulPace)
+            text += Texts::tr(" – zu langsam: Wähle „%1-mal langsamer“.").arg(kSlowMotionForAClass);
+        return text;
+    }
     return Texts::tr("Zeitraffer: 1 s im Versuch ≈ %1 s").arg(FixedNumberText(ratio, 2));
 }
 

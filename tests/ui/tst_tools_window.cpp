@@ -58,6 +58,7 @@ private slots:
     void opensOnceBesideTheLens();
     void stopwatchRunsWithTheDroplets();
     void keysInBothWindows();
+    void pacesNamedByWhatTheyDo();
     void radiusSwitchOff();
     void markFollowsItsDropletOnTheScreenOnly();
     void pauseAndResume();
@@ -125,6 +126,44 @@ void TestToolsWindow::stopwatchRunsWithTheDroplets()
     QVERIFY(SimulatedSeconds() > clockAtStop);
     QTRY_COMPARE(tools().StopwatchDisplay->text(), TToolsWindow::TimeText(clockAtStop - clockAtStart));
     QVERIFY(tools().PaceLabel->text().contains(QStringLiteral("Versuch")));
+}
+
+// The paces say what they do, fastest first, the one for a class marked, the original last; run at
+// the original pace slower than a lesson allows (the speed slider at its lowest), its item's tip says
+// how slow it is here and the pace line says what to choose instead.
+void TestToolsWindow::pacesNamedByWhatTheyDo()
+{
+    openTools();
+    QComboBox& pace = *tools().PaceBox;
+    QStringList names;
+    QList<int> paces;
+    for (int i = 0; i < pace.count(); ++i) {
+        names << pace.itemText(i);
+        paces << pace.itemData(i).toInt();
+    }
+    QCOMPARE(paces, (QList<int>{1, 2, 5, 10, 20, 50, 0}));
+    QCOMPARE(names.first(), QStringLiteral("Echtzeit (1\u00a0s = 1\u00a0s)"));
+    QCOMPARE(names[2], QStringLiteral("5-mal langsamer (für die Klasse)"));
+    QCOMPARE(names.last(), QStringLiteral("so schnell der Rechner kann"));
+    QCOMPARE(pace.currentData().toInt(), 0); // the described loop stays the default
+
+    form().TrackBar2->setValue(1); // 0,1-fach: thousands of times slower than real time
+    const SafetyStop safety(120000);
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        if (tools().PaceLabel->text().contains(QStringLiteral("zu langsam")) &&
+            !pace.itemData(pace.count() - 1, Qt::ToolTipRole).toString().isEmpty()) {
+            StopRequested = true;
+            DropletCount = 0;
+        }
+    });
+    poll.start(100);
+    QTest::mouseClick(form().Button2, Qt::LeftButton);
+    poll.stop();
+    QVERIFY2(!safety.fired, qPrintable(tools().PaceLabel->text()));
+    QVERIFY(pace.itemData(pace.count() - 1, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Jetzt auf diesem Rechner")));
+    QCOMPARE(pace.itemText(pace.count() - 1), QStringLiteral("so schnell der Rechner kann")); // fits its box
+    QVERIFY(tools().PaceLabel->text().contains(QStringLiteral("„5-mal langsamer“")));
 }
 
 void TestToolsWindow::keysInBothWindows()
