@@ -7,11 +7,11 @@
 #include <functional>
 #include <vector>
 
-// What the pupil and the teacher have set in the lab beyond the described controls: the plate
-// voltage with its tenths and polarity, the pace of the steady slow motion, the X-ray source,
-// Brownian motion and a short exposure. One object for the whole run; windows change it only
-// through these functions, the motion loop reads it, and whoever shows a part of it listens.
-// Untouched, it is the described program: the slider's volts, the original pace, no extra physics.
+// What the pupil and the teacher have set in the lab: the plate voltage with its tenths and
+// polarity, the pace of the steady slow motion, the X-ray source, Brownian motion and a short
+// exposure. One object for the whole run; windows change it only through these functions, the
+// motion loop reads it, and whoever shows a part of it listens.
+// Untouched, it is the original program: the slider's volts, the original pace, no extra physics.
 class TLab {
 public:
     const TPlateVoltage& PlateVoltage() const { return m_voltage; }

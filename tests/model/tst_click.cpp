@@ -78,7 +78,7 @@ void TestClick::snapshot_data()
     QTest::addColumn<double>("step");
     QTest::addColumn<double>("radius");
     QTest::addColumn<bool>("drift");
-    QTest::newRow("as described") << "" << true << 124.0 << 1.0 << 0.7e-6 << true;
+    QTest::newRow("whole volts") << "" << true << 124.0 << 1.0 << 0.7e-6 << true;
     QTest::newRow("after a fine step: its tenths and 0,1 V") << "fine" << true << 124.3 << 0.1 << 0.7e-6 << true;
     QTest::newRow("reversed: negative") << "reversed" << true << -124.0 << 1.0 << 0.7e-6 << true;
     QTest::newRow("radius hidden by the teacher") << "" << false << 124.0 << 1.0 << 0.0 << true;

@@ -145,7 +145,7 @@ void TestToolsWindow::pacesNamedByWhatTheyDo()
     QCOMPARE(names.first(), QStringLiteral("Echtzeit (1\u00a0s = 1\u00a0s)"));
     QCOMPARE(names[2], QStringLiteral("5-mal langsamer (für die Klasse)"));
     QCOMPARE(names.last(), QStringLiteral("so schnell der Rechner kann"));
-    QCOMPARE(pace.currentData().toInt(), 0); // the described loop stays the default
+    QCOMPARE(pace.currentData().toInt(), 0); // the original loop stays the default
 
     form().TrackBar2->setValue(1); // 0,1-fach: thousands of times slower than real time
     const SafetyStop safety(120000);
