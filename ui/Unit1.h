@@ -51,9 +51,6 @@ public:
     TStopwatch& Stopwatch() { return m_stopwatch; }
     // The lab's state: the plate voltage beyond the slider, the pace, the extra physics.
     TLab& Lab() { return m_lab; }
-    // The measurement log with the last click's snapshot, there from the start, whether or not its
-    // window was ever opened.
-    TMeasurementLog& Measurements() { return m_measurements; }
     ~TForm1() override;
 
     // Opens the window maximised; the restored geometry is 1066 x 780 at (66, 209).
