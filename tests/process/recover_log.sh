@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The measurement log survives the end of the program by a signal: the real program on the
-# desktop takes three readings (spray, then N and Space three times, by keyboard), is ended with
+# desktop takes three readings (spray, then N and Space, by keyboard), is ended with
 # the signal, and at the next start offers the log; the answer is checked on the files.
 # Usage: recover_log.sh PROGRAM SIGNAL ANSWER
 #   SIGNAL: TERM | INT | HUP
@@ -48,18 +48,27 @@ click 932 44   # Sprühen
 key n          # the first droplet's radius
 click 932 548  # Protokoll: the log opens with "Messung übernehmen" focused
 wait_for 60 "the log window, with the focus" active "Messprotokoll"
-key space n space n space
-# The keys are handled in their own time on a busy machine.
-three_rows() { first=$(only_copy 2>/dev/null) && grep -q '^rows 3$' "$first"; }
-wait_for 60 "a copy with three rows" three_rows
+# The keys are handled in their own time on a busy machine, and a reading can be refused (the
+# droplet picked has left the lens): the next droplet is taken until the copy holds three rows.
+rows_in_copy() { local f; f=$(only_copy 2>/dev/null) && awk '$1 == "rows" { print $2 }' "$f" || echo 0; }
+key space
+deadline=$(( $(date +%s) + 90 ))
+while (( $(rows_in_copy) < 3 )); do
+    (( $(date +%s) < deadline )) || { echo "FAIL: no copy with three rows within 90 s (rows: $(rows_in_copy))" >&2; exit 1; }
+    had=$(rows_in_copy)
+    key n space
+    one_more() { (( $(rows_in_copy) > had )); }
+    for _ in $(seq 100); do one_more && break; sleep 0.05; done
+done
 first=$(only_copy)
-grep -q '^rows 3$' "$first" || { echo "FAIL: the copy does not hold three rows:"; cat "$first"; exit 1; }
 kill "-$signal" "$pid"
 ended "SIG$signal"
 expected=$((128 + $(kill -l "$signal")))
 [[ $status -eq $expected ]] || { echo "FAIL: exit status $status after SIG$signal, expected $expected"; exit 1; }
 [[ -f "$first" ]] || { echo "FAIL: the copy went with the program"; exit 1; }
-echo "SIG$signal: ended with status $status, copy kept with 3 rows"
+taken=$(awk '$1 == "rows" { print $2 }' "$first")
+(( taken >= 3 )) || { echo "FAIL: the copy kept holds $taken rows"; exit 1; }
+echo "SIG$signal: ended with status $status, copy kept with $taken rows"
 before=$(rows_of "$first")
 
 # 2. The next start asks.
@@ -74,7 +83,7 @@ case "$answer" in
         second=$(only_copy)
         after=$(rows_of "$second")
         [[ "$after" == "$before" ]] || { echo "FAIL: rows differ after the restore:"; diff <(echo "$before") <(echo "$after"); exit 1; }
-        echo "restored: the same three rows, in this run's copy"
+        echo "restored: the same $taken rows, in this run's copy"
         ;;
     discard)
         key Tab space  # Verwerfen
@@ -97,7 +106,7 @@ if [[ "$answer" == export ]]; then
     key Return
     ended "the export"
     [[ $status -eq 0 ]] || { echo "FAIL: exit status $status after the export"; exit 1; }
-    [[ $(grep -c '' "$home/klasse.csv") -eq 4 ]] || { echo "FAIL: the export does not hold three rows"; exit 1; }
+    [[ $(grep -c '' "$home/klasse.csv") -eq $((taken + 1)) ]] || { echo "FAIL: the export does not hold the $taken rows"; exit 1; }
     [[ -z "$(ls -A "$copies" | grep zerbanik-log)" ]] || { echo "FAIL: a copy is left after a clean end: $(ls -A "$copies")"; exit 1; }
     echo "exported and ended: status 0, no copy left"
 else
