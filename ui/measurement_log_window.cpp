@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -38,11 +39,15 @@ QString Rows(std::size_t n)
     return Texts::tr("%n Zeile(n)", nullptr, static_cast<int>(n));
 }
 
-// Asks for the file to export to, with the program's own file dialog; empty: cancelled.
+// Asks for the file to export to, with the program's own file dialog; empty: cancelled. It opens
+// in the user's documents (or home), not in whatever folder the program was started from.
 QString AskForExportPath(QWidget* parent)
 {
-    QFileDialog dialog(parent, Texts::tr("Messprotokoll exportieren"), Texts::tr("Messprotokoll.csv"),
-                       Texts::tr("CSV-Dateien (*.csv)"));
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QFileDialog dialog(parent, Texts::tr("Messprotokoll exportieren"),
+                       QDir(folder).filePath(Texts::tr("Messprotokoll.csv")), Texts::tr("CSV-Dateien (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
