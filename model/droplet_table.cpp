@@ -53,7 +53,7 @@ void RemoveDroplet(int slot)
     --DropletCount;
 }
 
-void SprayDroplets()
+void SprayDroplets(bool platesReversed)
 {
     LoopHalted = false;
     for (int n = 0; n < kDropletsPerSpray; ++n) {
@@ -64,7 +64,8 @@ void SprayDroplets()
         // x: -26 .. +24 µm in 2 µm steps; y: -8.0 .. +7.8 µm in 0.2 µm steps.
         const double x = static_cast<double>((a * 0.0001L - 0.0013L) * 0.02L);
         const double y = static_cast<double>((b * 0.00001L - 0.0004L) * 0.02L);
-        const double charge = static_cast<double>((c + 1) * kElementaryCharge);
+        const double size = static_cast<double>((c + 1) * kElementaryCharge);
+        const double charge = platesReversed ? -size : size;
         const double radius = static_cast<double>(d * 1e-8L + 3e-7L);
         AddDroplet(x, y, 0, 0, charge, radius);
     }

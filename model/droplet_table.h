@@ -19,7 +19,11 @@ struct TDroplet {
     std::int32_t Row = 0;
     std::int32_t PrevCol = 0; // column where it was last drawn: equal to Col unless Brownian motion moved it
     std::int32_t PrevRow = 0; // row before the latest step
-    double Charge = 0;        // positive, unless the ionising source has made it zero or negative
+    // The size of the charge, signed by the force: positive is lifted while the upper plate is
+    // positive, so physically a surplus of electrons (the log states q with that physical sign).
+    // Sprayed positive in that polarity and negative in the reversed one; the ionising source
+    // moves it by one in either direction.
+    double Charge = 0;
     double Radius = 0;
 };
 
@@ -69,5 +73,6 @@ int SlotOfDroplet(std::uint64_t identity);
 void RemoveDroplet(int slot);
 
 // Adds five droplets at random places in the lens with random radius (0.30 .. 1.09 µm) and charge
-// (1 .. 10 elementary charges), and clears LoopHalted.
-void SprayDroplets();
+// (1 .. 10 elementary charges), and clears LoopHalted. With the plates reversed the same droplets
+// come with the opposite charge: whichever polarity is set, a spray gives droplets that can float.
+void SprayDroplets(bool platesReversed = false);

@@ -15,7 +15,7 @@ std::optional<double> ChargeOf(double voltage, double radius)
 {
     if (voltage == 0)
         return std::nullopt;
-    return static_cast<double>(kFourThirdsPi * kOilDensity * kGravity * kPlateDistance * radius * radius * radius /
+    return -static_cast<double>(kFourThirdsPi * kOilDensity * kGravity * kPlateDistance * radius * radius * radius /
                                voltage);
 }
 
@@ -144,6 +144,10 @@ std::optional<TPairing> PairingOf(const std::vector<TMeasurement>& rows, std::si
         pairing.VoltageRatio = before.Voltage / now.Voltage;
         pairing.EarlierMultiple = std::lround(*ChargeOf(before.Voltage, before.Radius) / static_cast<double>(kElementaryCharge));
         pairing.Multiple = std::lround(*ChargeOf(now.Voltage, now.Radius) / static_cast<double>(kElementaryCharge));
+        if (pairing.EarlierMultiple < 0) { // the fraction's sign in front: −1/2, not 1/−2
+            pairing.EarlierMultiple = -pairing.EarlierMultiple;
+            pairing.Multiple = -pairing.Multiple;
+        }
         return pairing;
     }
     return std::nullopt;
@@ -159,17 +163,34 @@ std::vector<double> HistogramCharges(const std::vector<TMeasurement>& rows, cons
     return charges;
 }
 
-THistogram ChargeHistogram(const std::vector<double>& charges)
+THistogram ChargeHistogram(const std::vector<double>& charges, int binsPerCharge)
 {
     THistogram histogram;
+    histogram.BinsPerCharge = binsPerCharge;
+    histogram.Bins.assign(static_cast<std::size_t>(kHistogramMultiples * binsPerCharge + 1), 0);
+    const int bins = static_cast<int>(histogram.Bins.size());
     for (double q : charges) {
-        const double bin = std::floor(q / static_cast<double>(kElementaryCharge) * 10 + 0.5);
-        if (std::isfinite(bin) && bin >= 0 && bin < kHistogramBins)
+        const double bin = std::floor(std::fabs(q) / static_cast<double>(kElementaryCharge) * binsPerCharge + 0.5);
+        if (std::isfinite(bin) && bin >= 0 && bin < bins)
             ++histogram.Bins[static_cast<std::size_t>(bin)];
         else
             ++histogram.Outside;
     }
     return histogram;
+}
+
+int THistogram::CountAt(double multiple) const
+{
+    const double bin = std::floor(multiple * BinsPerCharge + 0.5);
+    return bin >= 0 && bin < static_cast<double>(Bins.size()) ? Bins[static_cast<std::size_t>(bin)] : 0;
+}
+
+int HistogramBinsPerCharge(double pixelsPerCharge, int narrowestBar)
+{
+    for (int bins : {kFinestHistogramBins, 5, 4, 2})
+        if (pixelsPerCharge / bins >= narrowestBar + 1)
+            return bins;
+    return 1;
 }
 
 std::string FixedText(double value, int decimals, const std::string& decimalSeparator)

@@ -59,9 +59,10 @@ inline bool Counts(const TMeasurement& m)
     return !IsMoving(m) || m.IncludeAnyway;
 }
 
-// The charge of a floating droplet, q = (4/3)·π·ρ·g·d·r³/U in coulombs; none at 0 V, where no
-// voltage holds the droplet and the formula would divide by zero. With the polarity reversed U,
-// and with it q, is negative.
+// The charge of a floating droplet, q = −(4/3)·π·ρ·g·d·r³/U in coulombs; none at 0 V, where no
+// voltage holds the droplet and the formula would divide by zero. U > 0 is the upper plate
+// positive: the field points down, so a droplet it holds up is negative. With the polarity
+// reversed U is negative and q positive.
 std::optional<double> ChargeOf(double voltage, double radius);
 
 // The stopwatch's time rounded to what it shows, and the radius from a fall over `gaps` line
@@ -98,8 +99,9 @@ std::vector<TChargeReading> EstimateReadings(const std::vector<TMeasurement>& ro
 struct TPairing {
     int EarlierNumber = 0;
     double VoltageRatio = 0;  // U₁/U₂, earlier over this row; negative across a reversal of polarity
-    long EarlierMultiple = 0; // n₁: the earlier charge in whole e, signed
-    long Multiple = 0;        // n₂
+    // n₂/n₁, the charges in whole e, as a fraction with n₁ ≥ 0 (n₂ negative across a reversal)
+    long EarlierMultiple = 0;
+    long Multiple = 0;
 };
 // Only between readings that count: a moving droplet's voltage says nothing about its charge.
 std::optional<TPairing> PairingOf(const std::vector<TMeasurement>& rows, std::size_t row);
@@ -109,14 +111,21 @@ std::optional<TPairing> PairingOf(const std::vector<TMeasurement>& rows, std::si
 // or those without a charge.
 std::vector<double> HistogramCharges(const std::vector<TMeasurement>& rows, const std::vector<TLeftOut>& reasons);
 
-// Counts of q/e in bins of 0.1 e centred on 0, 0.1, … 11.0 e: bin k holds [k/10 − 0.05, k/10 + 0.05),
-// so a whole multiple lies in the middle of its bin. Charges outside that range are counted apart.
-inline constexpr int kHistogramBins = 111;
+// Counts of |q|/e from 0 to kHistogramMultiples e in bins of 1/BinsPerCharge e centred on the
+// multiples of that width: with 10, bin k holds [k/10 − 0.05, k/10 + 0.05), so a whole multiple
+// lies in the middle of its bin. Charges outside that range are counted apart.
+inline constexpr int kHistogramMultiples = 11;
+inline constexpr int kFinestHistogramBins = 10; // per e
 struct THistogram {
-    std::vector<int> Bins = std::vector<int>(kHistogramBins, 0);
+    int BinsPerCharge = kFinestHistogramBins;
+    std::vector<int> Bins = std::vector<int>(kHistogramMultiples * kFinestHistogramBins + 1, 0);
     int Outside = 0;
+    int CountAt(double multiple) const; // in the bin that holds this many e
 };
-THistogram ChargeHistogram(const std::vector<double>& charges);
+THistogram ChargeHistogram(const std::vector<double>& charges, int binsPerCharge = kFinestHistogramBins);
+// The finest bins per e (10, 5, 4, 2 or 1: each keeps whole multiples in a bin's middle) whose bars,
+// at this many pixels per e, are at least `narrowestBar` wide with a pixel between neighbours.
+int HistogramBinsPerCharge(double pixelsPerCharge, int narrowestBar);
 
 // The words of the CSV file, in German unless the window passes them in another language.
 struct TCsvTexts {

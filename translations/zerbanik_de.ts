@@ -621,10 +621,6 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vertauscht Plus und Minus der Platten: Die obere Platte wird negativ, und negativ geladene Tröpfchen lassen sich in die Schwebe bringen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Spannung aus jedem Fenster: ↑&#xa0;↓&#xa0;1&#xa0;V, Umschalt+↑&#xa0;↓&#xa0;0,1&#xa0;V, Bild&#xa0;↑&#xa0;↓&#xa0;2&#xa0;V, Pos1&#xa0;500&#xa0;V, Ende&#xa0;0&#xa0;V</source>
         <translation type="unfinished"></translation>
     </message>
@@ -903,6 +899,14 @@ klickt wird.</source>
     </message>
     <message>
         <source> – zu langsam: Wähle „%1-mal langsamer“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Ladung mit Vorzeichen: Ist die obere Platte positiv, hält sie ein negativ geladenes Tröpfchen in der Schwebe, q ist negativ; nach „Umpolen“ schweben positiv geladene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertauscht Plus und Minus der Platten: Die obere Platte wird negativ, und positiv geladene Tröpfchen schweben – die Düse sprüht dann solche.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -591,10 +591,6 @@ Qt options such as -display, -platform or -style work as in any Qt program.
         <translation>&amp;Reverse polarity</translation>
     </message>
     <message>
-        <source>Vertauscht Plus und Minus der Platten: Die obere Platte wird negativ, und negativ geladene Tröpfchen lassen sich in die Schwebe bringen.</source>
-        <translation>Swaps plus and minus of the plates: the upper plate becomes negative, and negatively charged droplets can be made to float.</translation>
-    </message>
-    <message>
         <source>Spannung aus jedem Fenster: ↑&#xa0;↓&#xa0;1&#xa0;V, Umschalt+↑&#xa0;↓&#xa0;0,1&#xa0;V, Bild&#xa0;↑&#xa0;↓&#xa0;2&#xa0;V, Pos1&#xa0;500&#xa0;V, Ende&#xa0;0&#xa0;V</source>
         <translation>Voltage from any window: ↑&#xa0;↓&#xa0;1&#xa0;V, Shift+↑&#xa0;↓&#xa0;0.1&#xa0;V, PgUp&#xa0;PgDn&#xa0;2&#xa0;V, Home&#xa0;500&#xa0;V, End&#xa0;0&#xa0;V</translation>
     </message>
@@ -917,6 +913,14 @@ droplet.</translation>
     <message>
         <source> – zu langsam: Wähle „%1-mal langsamer“.</source>
         <translation> – too slow: choose “%1 times slower”.</translation>
+    </message>
+    <message>
+        <source>Die Ladung mit Vorzeichen: Ist die obere Platte positiv, hält sie ein negativ geladenes Tröpfchen in der Schwebe, q ist negativ; nach „Umpolen“ schweben positiv geladene.</source>
+        <translation>The charge with its sign: with the upper plate positive the field holds a negatively charged droplet, so q is negative; after “Reverse polarity” positively charged ones float.</translation>
+    </message>
+    <message>
+        <source>Vertauscht Plus und Minus der Platten: Die obere Platte wird negativ, und positiv geladene Tröpfchen schweben – die Düse sprüht dann solche.</source>
+        <translation>Swaps plus and minus on the plates: the upper plate becomes negative and positively charged droplets float – the sprayer then gives such droplets.</translation>
     </message>
 </context>
 </TS>

@@ -98,7 +98,7 @@ void TForm1::Button2Click()
     if (DropletCount > 20)
         return; // a spray is allowed up to 20 droplets, so the table never exceeds 25
     const bool start = DropletCount == 0 || LoopHalted;
-    SprayDroplets();
+    SprayDroplets(m_lab.PlateVoltage().Reversed());
     if (start) {
         RunMotion(*m_motionHost); // returns when the loop ends
         HidePopupOfRemovedDroplet(); // its droplet may have left in the last pass

@@ -7,22 +7,24 @@
 
 #include <vector>
 
-// A histogram of the measured charges in units of e: bins of 0.1 e centred on 0, 0.1, … 11 e.
-// Charges that are whole multiples of e stack up in the middle of the bars at the integers.
+// A histogram of the measured charges' sizes in units of e, from 0 to 11 e: bins of 0.1 e where the
+// width allows bars a class can read, wider ones (0.2 … 1 e) where it does not; whole multiples of
+// e always lie in a bin's middle, so such charges stack up in the bars at the integers.
 class TChargeHistogram : public QWidget {
     Q_OBJECT
 public:
     explicit TChargeHistogram(QWidget* parent);
 
     void SetCharges(const std::vector<double>& charges); // coulombs
-    const std::vector<int>& Bins() const { return m_bins; }
-    int Outside() const { return m_outside; } // charges beyond the drawn range
+    THistogram Shown() const;                 // the bins at the present width
+    int Outside() const { return Shown().Outside; } // charges beyond the drawn range
     static constexpr int kNarrowestBar = 8;   // pixels
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<int> m_bins = std::vector<int>(kHistogramBins, 0);
-    int m_outside = 0;
+    int Left() const;
+    int Right() const;
+    std::vector<double> m_charges;
 };

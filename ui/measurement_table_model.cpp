@@ -174,6 +174,10 @@ QVariant TMeasurementTableModel::headerData(int section, Qt::Orientation orienta
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     if (role == Qt::ToolTipRole) {
         switch (section) {
+        case ChargeColumn:
+        case MultipleColumn:
+            return Texts::tr("Die Ladung mit Vorzeichen: Ist die obere Platte positiv, hält sie ein negativ geladenes "
+                             "Tröpfchen in der Schwebe, q ist negativ; nach „Umpolen“ schweben positiv geladene.");
         case MethodColumn:
             return Texts::tr("Woher der Radius stammt: „Klick“ – beim Anklicken abgelesen, „Fallzeit“ – mit der "
                                   "Fallmethode gemessen.");

@@ -186,7 +186,7 @@ QGroupBox* TToolsWindow::CreateVoltagePart()
     fineLabel->setBuddy(FineVoltageBox);
     ReversePolarityBox = new QCheckBox(Texts::tr("&Umpolen"), voltageBox);
     ReversePolarityBox->setToolTip(Texts::tr("Vertauscht Plus und Minus der Platten: Die obere Platte wird negativ, "
-                                                  "und negativ geladene Tröpfchen lassen sich in die Schwebe bringen."));
+                                                  "und positiv geladene Tröpfchen schweben – die Düse sprüht dann solche."));
     ReversePolarityBox->setAccessibleDescription(ReversePolarityBox->toolTip());
     auto* voltageLayout = new QHBoxLayout(voltageBox);
     voltageLayout->addWidget(fineLabel);

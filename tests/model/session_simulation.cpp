@@ -48,7 +48,8 @@ double DriftAt(double u, double charge, double radius)
 // The balance voltage rounded to the step: the setting of smallest drift, as the pupil finds it.
 double BestSetting(double charge, double radius, double step)
 {
-    const double balance = *ChargeOf(1, radius) / charge;
+    // The log's q has the physical sign, the opposite of the simulation's (lifted by U > 0).
+    const double balance = -*ChargeOf(1, radius) / charge;
     return std::round(balance / step) * step;
 }
 
@@ -162,7 +163,7 @@ int main()
                 ++moving;
                 continue;
             }
-            worst = std::fmax(worst, std::fabs(*ChargeOf(m->Voltage, m->Radius) / kE - n));
+            worst = std::fmax(worst, std::fabs(-*ChargeOf(m->Voltage, m->Radius) / kE - n));
         }
     std::printf("\nAt the best 0,1 V setting: %d droplet kinds float within %d V; flagged moving: %d; "
                 "largest error of q/e: %.3f e\n",

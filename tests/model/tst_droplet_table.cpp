@@ -86,6 +86,18 @@ void TestDropletTable::sprayMatchesTheDraws()
     QCOMPARE(Droplets[1].Radius, first.Radius);
     QCOMPARE(Droplets[1].Charge, first.Charge);
     QCOMPARE(Droplets[1].Y, first.Y);
+    const auto afterSpray = RandSeed;
+
+    // With the plates reversed: the same draws and droplets, each with the opposite charge.
+    ClearTable();
+    RandSeed = seed;
+    SprayDroplets(true);
+    QCOMPARE(RandSeed, afterSpray);
+    QCOMPARE(Droplets[1].Radius, first.Radius);
+    QCOMPARE(Droplets[1].Y, first.Y);
+    QCOMPARE(Droplets[1].Charge, -first.Charge);
+    for (int slot = 1; slot <= 5; ++slot)
+        QVERIFY(Droplets[slot].Charge < 0);
 }
 
 void TestDropletTable::sprayAppendsFive()

@@ -36,6 +36,8 @@ private slots:
     void rowCells_data();
     void rowCells();
     void histogramBins();
+    void histogramBinsFitTheWidth_data();
+    void histogramBinsFitTheWidth();
     void numbersInAnyLocale_data();
     void numbersInAnyLocale();
     void csvRoundTrip();
@@ -51,10 +53,12 @@ void TestMeasurementLog::chargeFromVoltageAndRadius_data()
     QTest::addColumn<double>("charges"); // q/e
     // Worked by hand: m g d = 875.3·(4/3)π r³·9.81·0.006; for r = 0.5 µm that is 2.6976e-17 J,
     // which at 168.37 V is one elementary charge.
-    QTest::newRow("0.50 µm at 168.37 V: 1 e") << 168.37 << 0.5e-6 << 1.0;
-    QTest::newRow("0.50 µm at 84.185 V: 2 e") << 84.185 << 0.5e-6 << 2.0;
-    QTest::newRow("1.09 µm at 436.10 V: 4 e") << 436.10 << 1.09e-6 << 4.0;
-    QTest::newRow("0.30 µm at 3.637 V: 10 e") << 3.637 << 0.3e-6 << 10.0;
+    // The upper plate positive holds a negative droplet up; reversed, a positive one.
+    QTest::newRow("0.50 µm at 168.37 V: -1 e") << 168.37 << 0.5e-6 << -1.0;
+    QTest::newRow("0.50 µm at 84.185 V: -2 e") << 84.185 << 0.5e-6 << -2.0;
+    QTest::newRow("1.09 µm at 436.10 V: -4 e") << 436.10 << 1.09e-6 << -4.0;
+    QTest::newRow("0.30 µm at 3.637 V: -10 e") << 3.637 << 0.3e-6 << -10.0;
+    QTest::newRow("reversed, 0.50 µm at -168.37 V: +1 e") << -168.37 << 0.5e-6 << 1.0;
 }
 
 void TestMeasurementLog::chargeFromVoltageAndRadius()
@@ -84,7 +88,7 @@ TMeasurement WholeVoltReading(int multiple, double targetVoltage)
     double bestRadius = 0.3e-6, bestVoltage = 0;
     for (int step = 0; step < 80; ++step) {
         const double radius = 0.3e-6 + step * 1e-8;
-        const double balance = *ChargeOf(1, radius) / (multiple * kE); // q(1 V)/q = U
+        const double balance = -*ChargeOf(1, radius) / (multiple * kE); // |q(1 V)|/|q| = U
         if (balance <= 500 && std::abs(balance - targetVoltage) < std::abs(bestVoltage - targetVoltage)) {
             bestRadius = radius;
             bestVoltage = balance;
@@ -397,13 +401,38 @@ void TestMeasurementLog::histogramBins()
 {
     // Bins are centred on the multiples: 0.96, 1.0 and 1.04 e fall into one bin.
     const THistogram h = ChargeHistogram({0.96 * kE, 1.0 * kE, 1.04 * kE, 1.06 * kE, 2.94 * kE, 11.04 * kE, 11.06 * kE, 15 * kE});
-    QCOMPARE(static_cast<int>(h.Bins.size()), kHistogramBins);
+    QCOMPARE(static_cast<int>(h.Bins.size()), 111);
     QCOMPARE(h.Bins[10], 3);  // [0.95, 1.05)
     QCOMPARE(h.Bins[11], 1);  // 1.06 e
     QCOMPARE(h.Bins[29], 1);  // 2.94 e
     QCOMPARE(h.Bins[110], 1); // 11.04 e, the last bin
     QCOMPARE(h.Outside, 2);   // 11.06 and 15 e lie beyond the chart, and are counted
     QCOMPARE(std::accumulate(h.Bins.begin(), h.Bins.end(), 0), 6);
+
+    // Wider bins stay centred on the whole multiples: 2.76 … 3.24 e are one bar of 0.5 e.
+    const THistogram wide = ChargeHistogram({2.76 * kE, 3.03 * kE, 3.07 * kE, 3.24 * kE, 3.26 * kE}, 2);
+    QCOMPARE(static_cast<int>(wide.Bins.size()), 23);
+    QCOMPARE(wide.CountAt(3), 4);
+    QCOMPARE(wide.CountAt(3.5), 1);
+    QCOMPARE(h.CountAt(1), 3);
+}
+
+// The finest bins whose bars are readable and apart: 8 px wide with a pixel between them.
+void TestMeasurementLog::histogramBinsFitTheWidth_data()
+{
+    QTest::addColumn<double>("pixelsPerCharge");
+    QTest::addColumn<int>("bins");
+    QTest::newRow("wide window") << 95.0 << 10;
+    QTest::newRow("just too narrow for tenths") << 89.9 << 5;
+    QTest::newRow("beside the experiment") << 25.8 << 2;
+    QTest::newRow("a sliver") << 5.0 << 1;
+}
+
+void TestMeasurementLog::histogramBinsFitTheWidth()
+{
+    QFETCH(double, pixelsPerCharge);
+    QFETCH(int, bins);
+    QCOMPARE(HistogramBinsPerCharge(pixelsPerCharge, 8), bins);
 }
 
 // What a row shows is the voltage its charge was computed from: once 124,3 V set by Shift+↑ and
@@ -513,7 +542,7 @@ void TestMeasurementLog::csvRoundTrip()
         for (int number : {1, 2, 3, 4, 5, 8})
             QVERIFY(!cells[number].contains('.')); // decimal commas only
     }
-    // The same droplet (7) at the other polarity: 1 e at 168 V, then −2 e at −84,2 V.
+    // The same droplet (7) at the other polarity: −1 e at 168 V, then +2 e at −84,2 V.
     QCOMPARE(lines[4].section(';', 1, 1), QStringLiteral("-84,2"));
     QCOMPARE(lines[4].section(';', 11), QStringLiteral("Nr. 1: U1/U2 = -2,00, n2/n1 = -2/1"));
     // Without the charges (for exercises) the charge columns are left out, and so are the multiples.

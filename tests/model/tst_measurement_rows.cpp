@@ -198,17 +198,18 @@ void TestMeasurementRows::pairingOfOneDroplet()
     QVERIFY(log.PairingOf(2));
 }
 
-// A droplet that went negative (X-rays) floats with the polarity reversed: its row has the
-// negative voltage and charge, and its pair with the positive reading is q₂/q₁ = U₁/U₂ = −1/2.
+// A droplet the X-rays made positive floats with the polarity reversed: its row has the negative
+// voltage and a positive charge, and its pair with the negative reading is q₂/q₁ = U₁/U₂ = −1/2.
 void TestMeasurementRows::pairingAcrossPolarity()
 {
     TMeasurementLog log;
-    log.SetSnapshot(Reading(84.19, 0.5e-6, 3)); // 2 e
+    log.SetSnapshot(Reading(84.19, 0.5e-6, 3)); // −2 e
     log.Take();
-    log.SetSnapshot(Reading(-168.37, 0.5e-6, 3)); // −1 e
+    log.SetSnapshot(Reading(-168.37, 0.5e-6, 3)); // +1 e
     QCOMPARE(log.WhyNotTaken().Kind, TRefusal::None);
     log.Take();
-    QVERIFY(*ChargeOf(log.Rows()[1].Voltage, log.Rows()[1].Radius) < 0);
+    QVERIFY(*ChargeOf(log.Rows()[0].Voltage, log.Rows()[0].Radius) < 0);
+    QVERIFY(*ChargeOf(log.Rows()[1].Voltage, log.Rows()[1].Radius) > 0);
     const auto pairing = log.PairingOf(1);
     QVERIFY(pairing);
     QCOMPARE(pairing->EarlierMultiple, 2L);

@@ -31,6 +31,11 @@ private:
     TMeasurementLogWindow& log() { return *form().MeasurementLog(); }
     void clickView(int x, int y) { QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(x, y)); }
     QString cell(int row, int column) { return log().Table->model()->index(row, column).data().toString(); }
+    int chargesInHistogram()
+    {
+        const THistogram shown = log().Histogram->Shown();
+        return std::accumulate(shown.Bins.begin(), shown.Bins.end(), 0) + shown.Outside;
+    }
     // The droplet at (200,200) read at each voltage in turn: 1, 2, 3 e for a 0.50 µm, 1 e droplet.
     void takeReadingsAt(std::initializer_list<int> voltages)
     {
@@ -157,8 +162,8 @@ void TestMeasurementLogWindow::rowsShowChargeAndMultiple()
     QCOMPARE(cell(0, 0), QStringLiteral("1"));
     QCOMPARE(cell(0, 1), QStringLiteral("168"));
     QCOMPARE(cell(0, 2), QStringLiteral("0,50"));
-    QCOMPARE(cell(0, 3), QStringLiteral("1,606")); // (4/3)π·875,3·9,81·0,006·(0,5 µm)³ / 168 V
-    QCOMPARE(cell(0, 4), QStringLiteral("1,00"));
+    QCOMPARE(cell(0, 3), QStringLiteral("-1,606")); // −(4/3)π·875,3·9,81·0,006·(0,5 µm)³ / 168 V
+    QCOMPARE(cell(0, 4), QStringLiteral("-1,00"));
     QCOMPARE(cell(0, 5), QStringLiteral("-0,12"));
 }
 
@@ -171,7 +176,7 @@ void TestMeasurementLogWindow::zeroVoltsRow()
     QCOMPARE(cell(0, 1), QStringLiteral("0"));
     QCOMPARE(cell(0, 3), QStringLiteral("nicht bestimmbar"));
     QCOMPARE(cell(0, 4), QStringLiteral("–"));
-    QCOMPARE(log().Histogram->Bins(), std::vector<int>(kHistogramBins, 0));
+    QCOMPARE(chargesInHistogram(), 0);
 }
 
 void TestMeasurementLogWindow::deleteUndoAndHideCharges()
@@ -213,37 +218,62 @@ void TestMeasurementLogWindow::estimateFromThreeRows()
             QVERIFY(log().EstimateLabel->text().contains(QStringLiteral("ab drei Messungen")));
     }
     QVERIFY2(log().EstimateLabel->text().contains(QStringLiteral("e ≈ (1,60")), qPrintable(log().EstimateLabel->text()));
-    const std::vector<int>& bins = log().Histogram->Bins();
-    QCOMPARE(bins[10] + bins[19] + bins[20] + bins[29] + bins[30], 3); // at 1, 2 and 3 e
+    const THistogram shown = log().Histogram->Shown();
+    for (int n : {1, 2, 3})
+        QCOMPARE(shown.CountAt(n), 1);
 }
 
 void TestMeasurementLogWindow::histogramBarsReadable_data()
 {
     QTest::addColumn<int>("width");
-    QTest::newRow("beside the experiment") << 330;
-    QTest::newRow("wide") << 1000;
+    QTest::addColumn<int>("barsNearThree"); // 3.00, 3.03 and 3.07 e: one bin of 0.2 e or more, two of 0.1 e
+    QTest::newRow("beside the experiment") << 330 << 1;
+    QTest::newRow("wide") << 1000 << 1;
+    QTest::newRow("wide enough for tenths") << 1200 << 2;
 }
 
-// A bar at least 8 px wide at any width, on the charge's own whole multiple.
+// Every bar at least 8 px wide, apart from its neighbours and as high as its count: readings
+// 0.04 e apart once showed as one wide bar of height 1 beside bars of height 2. A whole multiple
+// lies in the middle of its bar.
 void TestMeasurementLogWindow::histogramBarsReadable()
 {
     QFETCH(int, width);
+    QFETCH(int, barsNearThree);
+    const double e = static_cast<double>(kElementaryCharge);
     TChargeHistogram histogram(nullptr);
     histogram.resize(width, 150);
-    histogram.SetCharges({static_cast<double>(3 * kElementaryCharge)});
+    histogram.SetCharges({3 * e, 3.03 * e, 3.07 * e, 5 * e, 5 * e, -5 * e});
     const QImage picture = histogram.grab().toImage();
-    const int row = picture.height() / 2;
-    int first = -1, last = -1;
+    const QColor bar(73, 73, 254);
+    int lowest = -1; // the row just above the axis, where every bar has its colour
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) == bar)
+                lowest = y;
+    QVERIFY(lowest > 0);
+    struct TRun { int First, Last, Height; };
+    std::vector<TRun> runs;
     for (int x = 0; x < picture.width(); ++x) {
-        if (picture.pixelColor(x, row) == QColor(73, 73, 254)) {
-            first = first < 0 ? x : first;
-            last = x;
-        }
+        if (picture.pixelColor(x, lowest) != bar)
+            continue;
+        if (runs.empty() || runs.back().Last != x - 1)
+            runs.push_back({x, x, 0});
+        runs.back().Last = x;
     }
-    QVERIFY(first >= 0);
-    QVERIFY2(last - first + 1 >= TChargeHistogram::kNarrowestBar, qPrintable(QString::number(last - first + 1)));
+    for (TRun& run : runs) {
+        const int middle = (run.First + run.Last) / 2;
+        int y = lowest;
+        while (y >= 0 && picture.pixelColor(middle, y) == bar)
+            --y;
+        run.Height = lowest - y;
+        QVERIFY2(run.Last - run.First + 1 >= TChargeHistogram::kNarrowestBar, qPrintable(QString::number(run.Last - run.First + 1)));
+    }
+    QCOMPARE(static_cast<int>(runs.size()), barsNearThree + 1);
+    // 5 e twice and once with the other sign (sizes count): the highest bar, three readings.
+    const double perReading = runs.back().Height / 3.0;
+    QCOMPARE(std::lround(runs.front().Height / perReading), 3L - barsNearThree + 1); // three in one bar, or two and one
     const double threeE = 34 + 3 * (width - 12 - 34) / 11.0; // where the axis has its tick 3
-    QVERIFY(std::abs((first + last) / 2.0 - threeE) <= 1.5);
+    QVERIFY(std::abs((runs.front().First + runs.front().Last) / 2.0 - threeE) <= 1.5);
 }
 
 void TestMeasurementLogWindow::exportRoundTrip()
@@ -260,7 +290,7 @@ void TestMeasurementLogWindow::exportRoundTrip()
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QStringLiteral("Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus;Fallzeit in s;"
                                       "Linienabstände;in der Schätzung;gleiches Tröpfchen"));
-    QCOMPARE(lines[1], QStringLiteral("1;168;0,50;1,606;1,00;-0,12;;Klick;;;ja;"));
+    QCOMPARE(lines[1], QStringLiteral("1;168;0,50;-1,606;-1,00;-0,12;;Klick;;;ja;"));
     QCOMPARE(lines[2], QStringLiteral("2;0;0,73;;;-40,00;bewegt sich;Klick;;;nein;"));
     // An existing file is replaced as a whole.
     QCOMPARE(ExportMeasurementsCsv(path, {rows[0]}, false), QString());
@@ -361,7 +391,7 @@ void TestMeasurementLogWindow::movingReadingsAreFlagged()
     QCOMPARE(flag.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
     QVERIFY(flag.flags() & Qt::ItemIsUserCheckable);
     QVERIFY(!(log().Table->model()->index(2, 6).flags() & Qt::ItemIsUserCheckable)); // a floating one has no box
-    QCOMPARE(std::accumulate(log().Histogram->Bins().begin(), log().Histogram->Bins().end(), 0), 3);
+    QCOMPARE(chargesInHistogram(), 3);
     QVERIFY2(log().EstimateLabel->text().contains(QStringLiteral("1 Messung) nicht mitgezählt")) ||
                  log().EstimateLabel->text().contains(QStringLiteral("nicht mitgezählt")),
              qPrintable(log().EstimateLabel->text()));
@@ -369,7 +399,7 @@ void TestMeasurementLogWindow::movingReadingsAreFlagged()
     // The pupil counts it all the same.
     QVERIFY(log().Table->model()->setData(flag, Qt::Checked, Qt::CheckStateRole));
     QCOMPARE(flag.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
-    QCOMPARE(std::accumulate(log().Histogram->Bins().begin(), log().Histogram->Bins().end(), 0), 4);
+    QCOMPARE(chargesInHistogram(), 4);
     QVERIFY(!log().EstimateLabel->text().contains(QStringLiteral("nicht mitgezählt")));
 }
 
@@ -593,7 +623,7 @@ void TestMeasurementLogWindow::failedExportKeepsEverything()
         log().FileCalls = SystemFileCalls();
         QVERIFY(log().ExportTo(old));
         QVERIFY(!log().HasUnsavedRows());
-        QVERIFY(Contents(old).contains("1;168;0,50;1,606"));
+        QVERIFY(Contents(old).contains("1;168;0,50;-1,606"));
     }
 }
 

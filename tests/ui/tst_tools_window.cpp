@@ -71,7 +71,8 @@ private slots:
     void labSwitches();
     void sameDropletTwoCharges();
     void fineVoltageAndPolarity();
-    void negativeDropletFloatsReversed();
+    void chargeSignedAsInNature();
+    void sprayFloatsWithThePlatesReversed();
     void shortExposure();
     void fallRowRecomputedFromItsTexts();
     void noDriftUnderBrownianMotion();
@@ -481,9 +482,10 @@ void TestToolsWindow::fineVoltageAndPolarity()
     QCOMPARE(form().Image1->pixmap().toImage(), plain);
 }
 
-// A droplet the X-rays made negative floats with the plates reversed; its row has the negative
-// charge and pairs with its positive reading: q₂/q₁ = U₁/U₂ = −1/2.
-void TestToolsWindow::negativeDropletFloatsReversed()
+// The charge has its physical sign: the upper plate positive holds a negative droplet up. A droplet
+// the X-rays made positive floats with the plates reversed; its row has a positive charge and pairs
+// with its negative reading: q₂/q₁ = U₁/U₂ = −1/2.
+void TestToolsWindow::chargeSignedAsInNature()
 {
     openTools();
     QTest::mouseClick(form().Button9, Qt::LeftButton);
@@ -494,6 +496,10 @@ void TestToolsWindow::negativeDropletFloatsReversed()
     tools().FineVoltageBox->setValue(0.2);
     clickView(200, 200);
     log.AddSnapshot();
+    const QAbstractItemModel& table = *log.Table->model();
+    QCOMPARE(table.index(0, 1).data().toString(), QStringLiteral("84,2"));
+    QCOMPARE(table.index(0, 4).data().toString(), QStringLiteral("-2,00"));
+    QVERIFY(table.index(0, 3).data().toString().startsWith(QLatin1Char('-')));
     Droplets[1].Charge = static_cast<double>(-kElementaryCharge);
     form().TrackBar1->setValue(500 - 168);
     tools().FineVoltageBox->setValue(0.4); // 168,37 V
@@ -504,11 +510,32 @@ void TestToolsWindow::negativeDropletFloatsReversed()
     QVERIFY2(std::fabs(static_cast<double>(probe.AY)) < 1e-3 * 9.81, qPrintable(QString::number(double(probe.AY))));
     clickView(200, 200);
     log.AddSnapshot();
-    const QAbstractItemModel& table = *log.Table->model();
     QCOMPARE(table.index(1, 1).data().toString(), QStringLiteral("-168,4"));
-    QCOMPARE(table.index(1, 4).data().toString(), QStringLiteral("-1,00"));
+    QCOMPARE(table.index(1, 4).data().toString(), QStringLiteral("1,00"));
     QCOMPARE(table.index(1, 8).data().toString(), QStringLiteral("Nr. 1: U₁/U₂ = -0,50 = q₂/q₁, n₂/n₁ = -1/2"));
     QVERIFY(log.Measurements()[1].VoltageStep < 1);
+}
+
+// "Umpolen, sprühen, schweben lassen": with the plates reversed the spray gives droplets the
+// field lifts, so each of them can float.
+void TestToolsWindow::sprayFloatsWithThePlatesReversed()
+{
+    openTools();
+    tools().ReversePolarityBox->click();
+    form().TrackBar1->setValue(500 - 100);
+    QCOMPARE(Voltage, -100.0L);
+    const SafetyStop safety;
+    After(0, [] { StopRequested = true; }); // one pass
+    QTest::mouseClick(form().Button2, Qt::LeftButton);
+    QVERIFY(!safety.fired);
+    QCOMPARE(DropletCount, 5);
+    for (int i = 1; i <= DropletCount; ++i) {
+        TDroplet atRest = Droplets[i], held = Droplets[i];
+        atRest.VY = held.VY = 0;
+        StepDroplet(atRest, 0, 1e-3L);
+        StepDroplet(held, Voltage, 1e-3L);
+        QVERIFY2(held.AY > atRest.AY, qPrintable(QString::number(i))); // the field pulls it up
+    }
 }
 
 void TestToolsWindow::shortExposure()
@@ -523,7 +550,8 @@ void TestToolsWindow::shortExposure()
 }
 
 // A pupil recomputes the fall row from what it shows, with the constants of the help text:
-// v = n · 10 µm / t, r = √(9ηv / 2ρg), q = (4/3)·π·ρ·g·d·r³ / U gives the q shown.
+// v = n · 10 µm / t, r = √(9ηv / 2ρg), |q| = (4/3)·π·ρ·g·d·r³ / U gives the q shown, negative
+// with the upper plate positive.
 void TestToolsWindow::fallRowRecomputedFromItsTexts()
 {
     QTest::mouseClick(form().Button9, Qt::LeftButton);
@@ -547,7 +575,7 @@ void TestToolsWindow::fallRowRecomputedFromItsTexts()
     const double r = std::sqrt(9 * 1.8e-5 * v / (2 * 875.3 * 9.81));
     const double q = 4.0 / 3 * M_PI * 875.3 * 9.81 * 0.006 * r * r * r / u;
     QCOMPARE(t, 0.08);
-    QCOMPARE(table.index(0, 3).data().toString(), german.toString(q * 1e19, 'f', 3));
+    QCOMPARE(table.index(0, 3).data().toString(), german.toString(-q * 1e19, 'f', 3));
 }
 
 // Under Brownian motion the log records no drift: the noise-free one would give the balance away.
