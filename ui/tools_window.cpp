@@ -63,6 +63,7 @@ TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch, TLab& lab
     KeyHint->setAccessibleName(Texts::tr("Tasten für die Spannung"));
 
     Arrange(clockBox, fallBox, proofBox, voltageBox);
+    SetWide(false);
     ConnectControls();
     m_ticker.setInterval(kTickMs);
     connect(&m_ticker, &QTimer::timeout, this, &TToolsWindow::Refresh);
@@ -205,10 +206,11 @@ void TToolsWindow::Arrange(QGroupBox* clockBox, QGroupBox* fallBox, QGroupBox* p
     switches->addWidget(PauseButton);
 
     // The parts in two columns, one above the other in a tall window and side by side in a wide one;
-    // the help for reading last, so that a short window scrolls only the help out of view.
+    // the help for reading last, so that a short window scrolls only the help out of view. In a tall
+    // window the stopwatch stays above what scrolls, in view while the help is read.
     auto* content = new QWidget;
-    auto* first = new QVBoxLayout;
-    first->addWidget(clockBox);
+    m_clockBox = clockBox;
+    auto* first = m_firstColumn = new QVBoxLayout;
     first->addLayout(switches);
     first->addWidget(proofBox);
     first->addStretch();
@@ -226,9 +228,12 @@ void TToolsWindow::Arrange(QGroupBox* clockBox, QGroupBox* fallBox, QGroupBox* p
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(content);
     m_scroll->verticalScrollBar()->setAccessibleName(Texts::tr("Messwerkzeuge senkrecht verschieben"));
+    m_top = new QVBoxLayout;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll);
+    layout->setSpacing(0);
+    layout->addLayout(m_top);
+    layout->addWidget(m_scroll, 1);
 }
 
 void TToolsWindow::ConnectControls()
@@ -264,16 +269,29 @@ void TToolsWindow::ShowVoltage(const TPlateVoltage& voltage)
 void TToolsWindow::SetWide(bool wide)
 {
     m_columns->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_top->removeWidget(m_clockBox);
+    m_firstColumn->removeWidget(m_clockBox);
+    const QMargins margins = m_columns->contentsMargins();
+    if (wide) {
+        m_firstColumn->insertWidget(0, m_clockBox);
+        m_top->setContentsMargins(0, 0, 0, 0);
+    } else {
+        m_top->addWidget(m_clockBox);
+        m_top->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+    }
 }
 
 QSize TToolsWindow::SizeFor(bool wide, int width)
 {
     SetWide(wide);
     m_columns->activate();
-    const QSize hint = m_columns->totalSizeHint();
+    m_top->activate();
+    const QSize columns = m_columns->totalSizeHint();
+    const QSize top = m_top->totalSizeHint();
     if (wide || !m_columns->hasHeightForWidth())
-        return hint;
-    return {width, m_columns->totalHeightForWidth(width)};
+        return {std::max(columns.width(), top.width()), columns.height() + top.height()};
+    const int topHeight = m_top->hasHeightForWidth() ? m_top->totalHeightForWidth(width) : top.height();
+    return {width, m_columns->totalHeightForWidth(width) + topHeight};
 }
 
 QString TToolsWindow::TimeText(long double seconds)

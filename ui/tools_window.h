@@ -9,6 +9,7 @@
 #include <utility>
 
 class QBoxLayout;
+class QVBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -84,6 +85,9 @@ private:
     TStopwatch& m_stopwatch;
     TLab& m_lab;
     QBoxLayout* m_columns = nullptr;
+    QVBoxLayout* m_top = nullptr; // in a tall window the stopwatch, above what scrolls
+    QVBoxLayout* m_firstColumn = nullptr; // in a wide window the stopwatch at its top
+    QGroupBox* m_clockBox = nullptr;
     QScrollArea* m_scroll = nullptr;
     QTimer m_ticker;
     QElapsedTimer m_wall;

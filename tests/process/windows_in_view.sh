@@ -88,6 +88,21 @@ until check_places || (( $(date +%s) >= deadline )); do sleep 0.2; done
 echo "screen ${sw}x${sh}, scale $scale: main window $main_frame, log $log_frame, tools $tools_frame"
 for failure in "${failures[@]}"; do echo "FAIL: $failure"; failed=1; done
 
+# The log's second page, the charts, where the window is narrow enough to have pages: the window
+# keeps its place and size.
+read -r lx ly < <(xwininfo -id "$log" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+before_charts=$log_frame
+read -r tx ty < <(awk -v s="$scale" -v x="$lx" -v y="$ly" 'BEGIN { printf "%d %d\n", x + 100 * s, y + 24 * s }')
+xdotool mousemove "$tx" "$ty" click 1 # the second tab (in a wide window, the text above the table)
+charts_checked() { check_places && [[ "$(frame "$log")" == "$before_charts" ]]; }
+deadline=$(( $(date +%s) + 10 ))
+until charts_checked || (( $(date +%s) >= deadline )); do sleep 0.2; done
+if ! charts_checked; then
+    echo "FAIL: with the charts shown the log is at $(frame "$log"), was at $before_charts"
+    for failure in "${failures[@]}"; do echo "FAIL: $failure"; done
+    failed=1
+fi
+
 if [[ -n "${ZERBANIK_SCREENSHOT_DIR:-}" ]]; then
     suffix=""; [[ $# -gt 0 ]] && suffix="-$(tr -d ' -' <<<"$*")"
     import -window root "$ZERBANIK_SCREENSHOT_DIR/windows-${screen}${suffix}.png"

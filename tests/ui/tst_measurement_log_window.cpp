@@ -4,13 +4,18 @@
 #include "form_fixture.h"
 #include "ui/charge_histogram.h"
 #include "ui/csv_export.h"
+#include "ui/language.h"
 #include "ui/measurement_log_window.h"
 #include "ui/panel.h"
+#include "ui/texts.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QMessageBox>
 #include <QAbstractButton>
@@ -31,6 +36,7 @@ private:
     TMeasurementLogWindow& log() { return *form().MeasurementLog(); }
     void clickView(int x, int y) { QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(x, y)); }
     QString cell(int row, int column) { return log().Table->model()->index(row, column).data().toString(); }
+    void takeADozenReadings(); // simulated floating droplets, balanced to whole volts
     int chargesInHistogram()
     {
         const THistogram shown = log().Histogram->Shown();
@@ -80,6 +86,8 @@ private slots:
     void exportRoundTrip();
     void exportFailureIsReported();
     void screenshotWithADozenRows();
+    void fitsTheRoomBesideTheExperiment_data();
+    void fitsTheRoomBesideTheExperiment();
     void tableModelKeepsQtsRules();
     void failedExportKeepsEverything_data();
     void failedExportKeepsEverything();
@@ -484,7 +492,73 @@ void TestMeasurementLogWindow::staysBesideTheLens()
 void TestMeasurementLogWindow::screenshotWithADozenRows()
 {
     log().resize(1014, 300); // wide: the charts beside the table
+    takeADozenReadings();
+    QVERIFY(log().Table->model()->rowCount() >= 10);
+    QVERIFY(!log().EstimateLabel->text().contains(QStringLiteral("streuen")));
+    QCoreApplication::processEvents(); // the layout settles, as before the window is next painted
+    const QLabel& estimate = *log().EstimateLabel;
+    QVERIFY2(estimate.height() >= estimate.heightForWidth(estimate.width()),
+             qPrintable(QStringLiteral("the estimate needs %1 px, has %2 in a %3 px high window")
+                            .arg(estimate.heightForWidth(estimate.width())).arg(estimate.height()).arg(log().height())));
+    const QByteArray dirName = qgetenv("ZERBANIK_SCREENSHOT_DIR");
+    if (!dirName.isEmpty())
+        QVERIFY(log().grab().save(QString::fromLocal8Bit(dirName) + QStringLiteral("/measurement-log.png")));
+}
 
+// In the room beside the experiment on a 1366 × 768 screen (343 × 352 inside its frame) the log
+// fits with everything it can show at once: a dozen rows and their estimate, a reading beyond the
+// chart, a status line and the recovery copy's warning, on either page. A larger minimum once
+// pushed the window past the screen's bottom edge.
+void TestMeasurementLogWindow::fitsTheRoomBesideTheExperiment_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Deutsch") << "de";
+    QTest::newRow("English") << "en";
+}
+
+void TestMeasurementLogWindow::fitsTheRoomBesideTheExperiment()
+{
+    QFETCH(QString, language);
+    const QSize room(343, 352);
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    if (language == QLatin1String("en")) {
+        m_fixture.Close();
+        translators = InstallLanguage(language);
+        m_fixture.Open();
+        QTest::mouseClick(form().Button9, Qt::LeftButton);
+    }
+    const auto backToGerman = qScopeGuard([&] {
+        m_fixture.Close();
+        for (auto& t : translators)
+            QCoreApplication::removeTranslator(t.get());
+    });
+    log().ArrangeFor(room.width());
+    log().resize(room);
+    takeADozenReadings();
+    DropletCount = 0;
+    AddDropletAt(200, 200, 1.09e-6L, 1); // 1.09 µm with 1 e at 60 V: 36 e, beyond the chart
+    form().TrackBar1->setValue(500 - 60);
+    clickView(200, 200);
+    log().AddSnapshot();
+    log().ShowRecoveryProblem(Texts::tr("Die Sicherungskopie des Protokolls konnte nicht geschrieben werden (%1): "
+                                        "Exportiere es, bevor das Programm endet.")
+                                  .arg(QStringLiteral("No space left on device")));
+    QVERIFY(!log().HistogramNote->isHidden()); // on the charts page
+    for (int page = 0; page < 2; ++page) {
+        log().findChild<QTabWidget*>()->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        QVERIFY2(log().minimumSizeHint().height() <= room.height() && log().minimumSizeHint().width() <= room.width(),
+                 qPrintable(QStringLiteral("page %1 needs at least %2 × %3")
+                                .arg(page).arg(log().minimumSizeHint().width()).arg(log().minimumSizeHint().height())));
+        QCOMPARE(log().size(), room);
+    }
+    const QLabel& estimate = *log().EstimateLabel;
+    QVERIFY2(estimate.height() >= estimate.heightForWidth(estimate.width()),
+             qPrintable(QStringLiteral("the estimate needs %1 px, has %2").arg(estimate.heightForWidth(estimate.width())).arg(estimate.height())));
+}
+
+void TestMeasurementLogWindow::takeADozenReadings()
+{
     const int charges[] = {1, 2, 2, 3, 1, 4, 5, 3, 2, 6, 1, 4};
     const int steps[] = {20, 30, 25, 41, 12, 60, 62, 35, 22, 70, 28, 55};
     for (int i = 0; i < 12; ++i) {
@@ -501,16 +575,6 @@ void TestMeasurementLogWindow::screenshotWithADozenRows()
         clickView(200, 200);
         log().AddSnapshot();
     }
-    QVERIFY(log().Table->model()->rowCount() >= 10);
-    QVERIFY(!log().EstimateLabel->text().contains(QStringLiteral("streuen")));
-    QCoreApplication::processEvents(); // the layout settles, as before the window is next painted
-    const QLabel& estimate = *log().EstimateLabel;
-    QVERIFY2(estimate.height() >= estimate.heightForWidth(estimate.width()),
-             qPrintable(QStringLiteral("the estimate needs %1 px, has %2 in a %3 px high window")
-                            .arg(estimate.heightForWidth(estimate.width())).arg(estimate.height()).arg(log().height())));
-    const QByteArray dirName = qgetenv("ZERBANIK_SCREENSHOT_DIR");
-    if (!dirName.isEmpty())
-        QVERIFY(log().grab().save(QString::fromLocal8Bit(dirName) + QStringLiteral("/measurement-log.png")));
 }
 
 

@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,6 +57,7 @@ private:
 
 private slots:
     void opensOnceBesideTheLens();
+    void helpReadWithTheStopwatchInView();
     void stopwatchRunsWithTheDroplets();
     void keysInBothWindows();
     void pacesNamedByWhatTheyDo();
@@ -480,6 +482,27 @@ void TestToolsWindow::fineVoltageAndPolarity()
     QVERIFY(reversed.pixel(592, 290) != plain.pixel(592, 290)); // the upper terminal's plus is gone
     tools().ReversePolarityBox->click();
     QCOMPARE(form().Image1->pixmap().toImage(), plain);
+}
+
+// In the room beside the experiment on a 1366 × 768 screen the key list and the fall method's help
+// lie below the fold; scrolled to them, the stopwatch stays in view (it was scrolled away with them).
+void TestToolsWindow::helpReadWithTheStopwatchInView()
+{
+    openTools();
+    auto* scroll = tools().findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QScrollBar& bar = *scroll->verticalScrollBar();
+    const std::initializer_list<QWidget*> parts{tools().KeyHint, tools().FallMethodHelp, tools().StopwatchDisplay,
+                                                tools().StartStopButton, tools().PaceBox};
+    // Tall and short, scrolled to the end as a pupil scrolls; asked again until the window has
+    // settled (it is placed once more when the window manager has framed it).
+    const auto allInView = [&] {
+        tools().SetWide(false);
+        tools().resize(343, 358);
+        bar.setValue(bar.maximum());
+        return bar.maximum() > 0 && std::ranges::none_of(parts, [](QWidget* part) { return part->visibleRegion().isEmpty(); });
+    };
+    QTRY_VERIFY(allInView());
 }
 
 // The charge has its physical sign: the upper plate positive holds a negative droplet up. A droplet
