@@ -15,9 +15,25 @@ void TLab::ChangeVoltage(const std::function<void(TPlateVoltage&)>& change)
         listener();
 }
 
+void TLab::SetIonisingSource(bool on)
+{
+    if (on == m_ionisingSource)
+        return;
+    m_ionisingSource = on;
+    TellIrradiation();
+}
+
 void TLab::StartExposure(long double seconds)
 {
     m_exposureLeft = seconds;
+    TellIrradiation();
+}
+
+void TLab::TellIrradiation()
+{
+    const auto listeners = m_irradiationListeners;
+    for (const auto& listener : listeners)
+        listener();
 }
 
 void TLab::CountDownExposure(long double dt)

@@ -30,7 +30,7 @@ public:
     void SetSlowMotion(int slowMotion) { m_slowMotion = slowMotion; }
 
     bool IonisingSource() const { return m_ionisingSource; } // droplets gain or lose single charges
-    void SetIonisingSource(bool on) { m_ionisingSource = on; }
+    void SetIonisingSource(bool on);
     bool BrownianMotion() const { return m_brownianMotion; } // molecules jostle the droplets
     void SetBrownianMotion(bool on) { m_brownianMotion = on; }
 
@@ -39,12 +39,18 @@ public:
     long double ExposureLeft() const { return m_exposureLeft; }
     void StartExposure(long double seconds = kExposureSeconds);
     void CountDownExposure(long double dt);
+    // Told when the source is switched or an exposure starts (not as it counts down), so that
+    // whoever shows the X-rays at work can follow them until they stop.
+    void OnIrradiationChanged(std::function<void()> listener) { m_irradiationListeners.push_back(std::move(listener)); }
+    bool Irradiating() const { return m_ionisingSource || m_exposureLeft > 0; }
 
 private:
     void ChangeVoltage(const std::function<void(TPlateVoltage&)>& change);
 
     TPlateVoltage m_voltage;
     std::vector<std::function<void()>> m_voltageListeners;
+    std::vector<std::function<void()>> m_irradiationListeners;
+    void TellIrradiation();
     int m_slowMotion = 0;
     bool m_ionisingSource = false;
     bool m_brownianMotion = false;

@@ -909,5 +909,36 @@ klickt wird.</source>
         <source>Vertauscht Plus und Minus der Platten: Die obere Platte wird negativ, und positiv geladene Tröpfchen schweben – die Düse sprüht dann solche.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ergebnis der Bestrahlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestrahlung vorbei: Das angeklickte Tröpfchen hat jetzt eine andere Ladung. Stelle es neu ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestrahlung vorbei: Das angeklickte Tröpfchen hat seine Ladung behalten. Bestrahle noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Bestrahlung vorbei: %n von %1 Tröpfchen in der Lupe mit neuer Ladung.</source>
+        <translation>
+            <numerusform>Bestrahlung vorbei: %n von %1 Tröpfchen in der Lupe mit neuer Ladung.</numerusform>
+            <numerusform>Bestrahlung vorbei: %n von %1 Tröpfchen in der Lupe mit neuer Ladung.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Röntgenstrahlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>☢ Röntgenquelle an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>☢ Bestrahlung: %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -922,5 +922,36 @@ droplet.</translation>
         <source>Vertauscht Plus und Minus der Platten: Die obere Platte wird negativ, und positiv geladene Tröpfchen schweben – die Düse sprüht dann solche.</source>
         <translation>Swaps plus and minus on the plates: the upper plate becomes negative and positively charged droplets float – the sprayer then gives such droplets.</translation>
     </message>
+    <message>
+        <source>Ergebnis der Bestrahlung</source>
+        <translation>Result of the exposure</translation>
+    </message>
+    <message>
+        <source>Bestrahlung vorbei: Das angeklickte Tröpfchen hat jetzt eine andere Ladung. Stelle es neu ein.</source>
+        <translation>Exposure over: the droplet you clicked now has a different charge. Balance it again.</translation>
+    </message>
+    <message>
+        <source>Bestrahlung vorbei: Das angeklickte Tröpfchen hat seine Ladung behalten. Bestrahle noch einmal.</source>
+        <translation>Exposure over: the droplet you clicked kept its charge. Expose it once more.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bestrahlung vorbei: %n von %1 Tröpfchen in der Lupe mit neuer Ladung.</source>
+        <translation>
+            <numerusform>Exposure over: the charge changed on %n droplet of the %1 in the lens.</numerusform>
+            <numerusform>Exposure over: the charge changed on %n droplets of the %1 in the lens.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Röntgenstrahlung</source>
+        <translation>X-rays</translation>
+    </message>
+    <message>
+        <source>☢ Röntgenquelle an</source>
+        <translation>☢ X-ray source on</translation>
+    </message>
+    <message>
+        <source>☢ Bestrahlung: %1 s</source>
+        <translation>☢ Exposure: %1 s</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "ui/log_recovery.h"
 #include "ui/measurement_log_window.h"
 #include "ui/tools_window.h"
+#include "ui/xray_indicator.h"
 #include "ui/paint_box.h"
 #include "ui/up_down.h"
 #include "view/magnifier_view.h"
@@ -55,6 +56,11 @@ TForm1::TForm1(TExperiment* handedIn, std::unique_ptr<TExperiment> own)
     FormCreate();
     m_lab.SetWholeVolts(VoltsAtSliderPosition(TrackBar1->value())); // the slider's start, before anyone listens
     m_lab.OnVoltageChanged([this] { ShowPlateVoltage(); });
+    XrayIndicator->WatchedDroplet = [this] { return m_selectedDroplet; };
+    XrayIndicator->ExposureEnded = [this](const TChargeChanges& changes) {
+        if (m_tools)
+            m_tools->ShowExposureResult(changes);
+    };
     static_cast<TTrackBar*>(TrackBar1)->SetLab(&m_lab); // what a screen reader hears with the slider
     m_measurements.AddObserver(&m_recoveryKeeper);
     // The teacher's remembered choices (none: the original program).

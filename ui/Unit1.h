@@ -24,6 +24,7 @@ class QScrollArea;
 class QSlider;
 class TPaintBox;
 class TPanel;
+class TXrayIndicator;
 class TVoltageColumn;
 class TRadiusPopup;
 class TInfoPanel;
@@ -97,6 +98,7 @@ public:
     QPushButton* Button10 = nullptr; // "Werkzeuge": opens the measuring tools
     TPanel* Panel5 = nullptr;
     TPanel* Panel6 = nullptr;
+    TXrayIndicator* XrayIndicator = nullptr; // on the apparatus while X-rays reach the droplets
     TInfoPanel* Panel10 = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* Label4 = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/screen_fit.h"
 #include "ui/vcl_font.h"
 #include "ui/voltage_column.h"
+#include "ui/xray_indicator.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -118,6 +119,8 @@ void TForm1::CreateControls()
     Panel5->hide();
     Panel6 = Place(new TPanel(area, Qt::black, false), 29, 608, 484, 18);
     Panel6->hide();
+    // Between the upper plate and the lens's view, clear of both; below the info panel.
+    XrayIndicator = Place(new TXrayIndicator(m_lab, area), 366, 64, 140, 26);
 
     Panel10 = Place(new TInfoPanel(area), 8, 8, 998, 641);
     Image2 = Panel10->Image2;

@@ -166,6 +166,11 @@ QGroupBox* TToolsWindow::CreateLabPart()
     proofLayout->addWidget(IonisingSourceBox, 0, 0);
     proofLayout->addWidget(BrownianMotionBox, 0, 1);
     proofLayout->addWidget(ExposureButton, 1, 0);
+    ExposureResult = new QLabel(proofBox);
+    ExposureResult->setWordWrap(true);
+    ExposureResult->setAccessibleName(Texts::tr("Ergebnis der Bestrahlung"));
+    ExposureResult->hide();
+    proofLayout->addWidget(ExposureResult, 2, 0, 1, 3);
     proofLayout->setColumnStretch(2, 1);
     return proofBox;
 }
@@ -248,7 +253,10 @@ void TToolsWindow::ConnectControls()
     BrownianMotionBox->setChecked(m_lab.BrownianMotion());
     connect(IonisingSourceBox, &QCheckBox::toggled, this, [this](bool on) { m_lab.SetIonisingSource(on); });
     connect(BrownianMotionBox, &QCheckBox::toggled, this, [this](bool on) { m_lab.SetBrownianMotion(on); });
-    connect(ExposureButton, &QPushButton::clicked, this, [this] { m_lab.StartExposure(); });
+    connect(ExposureButton, &QPushButton::clicked, this, [this] {
+        ExposureResult->hide(); // the last exposure's result
+        m_lab.StartExposure();
+    });
     ShowVoltage(m_lab.PlateVoltage());
     connect(FineVoltageBox, &QDoubleSpinBox::valueChanged, this,
             [this](double volts) {
@@ -256,6 +264,21 @@ void TToolsWindow::ConnectControls()
                 ShowVoltage(m_lab.PlateVoltage()); // no tenths at the top, even when nothing changed
             });
     connect(ReversePolarityBox, &QCheckBox::toggled, this, [this](bool reversed) { m_lab.SetReversed(reversed); });
+}
+
+void TToolsWindow::ShowExposureResult(const TChargeChanges& changes)
+{
+    if (changes.WatchedChanged)
+        ExposureResult->setText(*changes.WatchedChanged
+                                    ? Texts::tr("Bestrahlung vorbei: Das angeklickte Tröpfchen hat jetzt eine andere "
+                                                "Ladung. Stelle es neu ein.")
+                                    : Texts::tr("Bestrahlung vorbei: Das angeklickte Tröpfchen hat seine Ladung "
+                                                "behalten. Bestrahle noch einmal."));
+    else
+        ExposureResult->setText(Texts::tr("Bestrahlung vorbei: %n von %1 Tröpfchen in der Lupe mit neuer Ladung.",
+                                          nullptr, changes.Changed)
+                                    .arg(changes.Compared));
+    ExposureResult->show();
 }
 
 void TToolsWindow::ShowVoltage(const TPlateVoltage& voltage)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/charge_record.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -51,11 +53,13 @@ public:
     QLabel* KeyHint = nullptr;
     QComboBox* PaceBox = nullptr; // the pace: 0 (as fast as the machine runs) or a slow motion k
     QPushButton* ExposureButton = nullptr; // a short exposure to the X-ray source
+    QLabel* ExposureResult = nullptr;      // whether it changed the charges, once it is over
     QDoubleSpinBox* FineVoltageBox = nullptr; // tenths of a volt added to the slider's whole volts
     QCheckBox* ReversePolarityBox = nullptr;
 
     // Shows the voltage's tenths and polarity without announcing them as the user's choice.
     void ShowVoltage(const TPlateVoltage& voltage);
+    void ShowExposureResult(const TChargeChanges& changes); // after a short exposure
 
 signals:
     void ShowRadiusChanged(bool show);

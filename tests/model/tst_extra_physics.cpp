@@ -3,6 +3,7 @@
 // from their own generator.
 #include "model/droplet_dynamics.h"
 #include "model/droplet_table.h"
+#include "model/charge_record.h"
 #include "model/extra_physics.h"
 #include "model/lab_state.h"
 #include "model/motion_loop.h"
@@ -78,6 +79,8 @@ private slots:
     void chargesStayWithinTheLimits();
     void offChangesNoCharge();
     void shortExposureEnds();
+    void chargeChangesSinceTheRecord_data();
+    void chargeChangesSinceTheRecord();
     void sprayGeneratorUntouched();
     void sidewaysMovesAreRedrawnWhereTheDropletWas();
 };
@@ -212,6 +215,45 @@ void TestExtraPhysics::shortExposureEnds()
     RunMotion(host); // the exposure is over: nothing changes
     for (const auto& [droplet, charge] : charges())
         QCOMPARE(charge, after.at(droplet));
+}
+
+// What an exposure changed, among the droplets that were in the lens before and still are.
+void TestExtraPhysics::chargeChangesSinceTheRecord_data()
+{
+    QTest::addColumn<int>("changedSlot"); // 0: none
+    QTest::addColumn<int>("removedSlot");
+    QTest::addColumn<int>("watchedSlot");
+    QTest::addColumn<int>("compared");
+    QTest::addColumn<int>("changed");
+    QTest::addColumn<int>("watchedChanged"); // -1: not known
+    QTest::newRow("nothing changed") << 0 << 0 << 2 << 3 << 0 << 0;
+    QTest::newRow("the watched droplet changed") << 2 << 0 << 2 << 3 << 1 << 1;
+    QTest::newRow("another one changed") << 1 << 0 << 2 << 3 << 1 << 0;
+    QTest::newRow("the watched droplet left") << 0 << 2 << 2 << 2 << 0 << -1;
+    QTest::newRow("none watched") << 3 << 0 << 0 << 3 << 1 << -1;
+}
+
+void TestExtraPhysics::chargeChangesSinceTheRecord()
+{
+    QFETCH(int, changedSlot);
+    QFETCH(int, removedSlot);
+    QFETCH(int, watchedSlot);
+    QFETCH(int, compared);
+    QFETCH(int, changed);
+    QFETCH(int, watchedChanged);
+    for (int i = 1; i <= 3; ++i)
+        AddDroplet(0, i * 1e-6L, 0, 0, i * kElementaryCharge, 0.5e-6L);
+    const std::uint64_t watched = watchedSlot ? Droplets.Identity(watchedSlot) : 0;
+    const TChargeRecord record = RecordCharges();
+    AddDroplet(0, 0, 0, 0, kElementaryCharge, 0.5e-6L); // sprayed later: not compared
+    if (changedSlot)
+        Droplets[changedSlot].Charge -= static_cast<double>(kElementaryCharge);
+    if (removedSlot)
+        RemoveDroplet(removedSlot);
+    const TChargeChanges changes = ChargeChangesSince(record, watched);
+    QCOMPARE(changes.Compared, compared);
+    QCOMPARE(changes.Changed, changed);
+    QCOMPARE(changes.WatchedChanged.has_value() ? int(*changes.WatchedChanged) : -1, watchedChanged);
 }
 
 void TestExtraPhysics::sprayGeneratorUntouched()

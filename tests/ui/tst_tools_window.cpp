@@ -11,6 +11,7 @@
 #include "ui/panel.h"
 #include "ui/shown_numbers.h"
 #include "ui/tools_window.h"
+#include "ui/xray_indicator.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -567,9 +568,44 @@ void TestToolsWindow::shortExposure()
     QCOMPARE(QAccessible::queryAccessibleInterface(tools().ExposureButton)->text(QAccessible::Name),
              QStringLiteral("Kurz bestrahlen"));
     QVERIFY(!form().Lab().IonisingSource());
-    tools().ExposureButton->click();
-    QCOMPARE(form().Lab().ExposureLeft(), kExposureSeconds);
-    QVERIFY(!form().Lab().IonisingSource()); // the source itself stays off
+    QVERIFY(form().XrayIndicator->isHidden()); // the apparatus as it always looked
+
+    // The source shows on the apparatus while it is on.
+    tools().IonisingSourceBox->click();
+    QVERIFY(form().XrayIndicator->isVisible());
+    QCOMPARE(form().XrayIndicator->text(), QStringLiteral("☢ Röntgenquelle an"));
+    tools().IonisingSourceBox->click();
+    QVERIFY(form().XrayIndicator->isHidden());
+
+    // A short exposure while droplets fly: shown with the time it lasts, then what it changed.
+    const SafetyStop safety(60000);
+    bool shownDuring = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (form().XrayIndicator->isHidden() && tools().ExposureResult->isVisible()) {
+            StopRequested = true;
+            DropletCount = 0;
+        }
+    });
+    After(200, [&] {
+        tools().ExposureButton->click();
+        QCOMPARE(form().Lab().ExposureLeft(), kExposureSeconds);
+        QVERIFY(!form().Lab().IonisingSource()); // the source itself stays off
+        shownDuring = form().XrayIndicator->isVisible() &&
+            form().XrayIndicator->text() == QStringLiteral("☢ Bestrahlung: 0,50 s");
+        form().Lab().StartExposure(0.001L); // a thousandth of a second of the experiment, to be quick
+        poll.start();
+    });
+    QTest::mouseClick(form().Button2, Qt::LeftButton);
+    QVERIFY(!safety.fired);
+    QVERIFY(shownDuring);
+    QVERIFY(form().XrayIndicator->isHidden());
+    // No droplet clicked: how many of the five changed (in a thousandth of a second, most likely none).
+    QVERIFY2(QRegularExpression(QStringLiteral("^Bestrahlung vorbei: [0-5] von 5 Tröpfchen in der Lupe mit neuer Ladung\\.$"))
+                 .match(tools().ExposureResult->text())
+                 .hasMatch(),
+             qPrintable(tools().ExposureResult->text()));
 }
 
 // A pupil recomputes the fall row from what it shows, with the constants of the help text:
