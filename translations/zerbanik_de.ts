@@ -597,10 +597,6 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bestrahlt die Tröpfchen einen Augenblick (%1&#xa0;s im Versuch): Manche gewinnen oder verlieren eine Elementarladung, die meisten höchstens eine. Stelle das Tröpfchen dann neu ein.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Spannung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -938,6 +934,10 @@ klickt wird.</source>
     </message>
     <message>
         <source>☢ Bestrahlung: %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestrahlt die Tröpfchen einen Augenblick (%1&#xa0;s im Versuch): Etwa die Hälfte ändert dabei ihre Ladung, meist um eine Elementarladung. Stelle das Tröpfchen dann neu ein.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

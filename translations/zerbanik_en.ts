@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US" sourcelanguage="de_DE">
+<TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
     <name>Zerbanik</name>
     <message>
@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>U in V</source>
-        <translation>U in V</translation>
+        <translation>U / V</translation>
     </message>
     <message>
         <source>r in µm</source>
-        <translation>r in µm</translation>
+        <translation>r / µm</translation>
     </message>
     <message>
         <source>q in 10^-19 C</source>
-        <translation>q in 10^-19 C</translation>
+        <translation>q / 10^-19 C</translation>
     </message>
     <message>
         <source>q/e</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Drift in µm/s</source>
-        <translation>Drift in µm/s</translation>
+        <translation>Drift / µm/s</translation>
     </message>
     <message>
         <source>Hinweis</source>
@@ -37,19 +37,19 @@
     </message>
     <message>
         <source>Fallzeit in s</source>
-        <translation>fall time in s</translation>
+        <translation>Fall time / s</translation>
     </message>
     <message>
         <source>Linienabstände</source>
-        <translation>line gaps</translation>
+        <translation>Scale divisions</translation>
     </message>
     <message>
         <source>in der Schätzung</source>
-        <translation>in the estimate</translation>
+        <translation>In the estimate</translation>
     </message>
     <message>
         <source>gleiches Tröpfchen</source>
-        <translation>same droplet</translation>
+        <translation>Same droplet</translation>
     </message>
     <message>
         <source>bewegt sich</source>
@@ -114,7 +114,7 @@ Optionen:
 </source>
         <translation>
 
-Zerbanik – the oil-drop experiment by the floating method, as a simulation for physics lessons.
+Zerbanik – the oil-drop experiment by the balancing method, as a simulation for physics lessons.
 
 Options:
 </translation>
@@ -165,7 +165,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Der Zerbanik-Versuch   -   Schwebemethode</source>
-        <translation>The Zerbanik experiment   -   floating method</translation>
+        <translation>Zerbanik – oil-drop experiment (balancing method)</translation>
     </message>
     <message>
         <source>Infobox</source>
@@ -221,7 +221,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Messung übernehmen</source>
-        <translation>Take reading</translation>
+        <translation>Record reading</translation>
     </message>
     <message>
         <source>Zeile löschen</source>
@@ -241,19 +241,19 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Fallmethode: gefallen über</source>
-        <translation>Fall method: fallen over</translation>
+        <translation>Fall method: fallen through</translation>
     </message>
     <message>
         <source>Gefallene Linienabstände</source>
-        <translation>Line gaps fallen</translation>
+        <translation>Scale divisions fallen</translation>
     </message>
     <message>
         <source>Fallzeit übernehmen</source>
-        <translation>Take fall time</translation>
+        <translation>Record fall time</translation>
     </message>
     <message>
         <source>r aus der Zeit der Stoppuhr (bei 0 V gemessen), U aus dem letzten Klick auf das schwebende Tröpfchen.</source>
-        <translation>r from the stopwatch time (measured at 0 V), U from the last click on the floating droplet.</translation>
+        <translation>r from the stopwatch time (measured at 0 V), U from the last click on the balanced droplet.</translation>
     </message>
     <message>
         <source>Histogramm von q/e</source>
@@ -278,7 +278,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     <message>
         <source>Fall: %1 s, %2 Abst.</source>
         <extracomment>A fall row: the time as the stopwatch showed it, and the line gaps (&quot;Abst.&quot;: Abstände) fallen.</extracomment>
-        <translation>fall: %1 s, gaps: %2</translation>
+        <translation>fall: %1 s, %2 div.</translation>
     </message>
     <message>
         <source>Nr. %1: U₁/U₂ = %2 = q₂/q₁</source>
@@ -286,7 +286,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Fall über </source>
-        <translation>Fall over </translation>
+        <translation>Fall through </translation>
     </message>
     <message>
         <source>Tabelle</source>
@@ -306,7 +306,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Kein Radius: Beim Anklicken wird er nicht angezeigt. Miss ihn mit der Fallmethode (Stoppuhr, dann „Fallzeit übernehmen“).</source>
-        <translation>No radius: it is not shown on a click. Measure it by the fall method (stopwatch, then &quot;Take fall time&quot;).</translation>
+        <translation>No radius: it is not shown on a click. Measure it by the fall method (stopwatch, then &quot;Record fall time&quot;).</translation>
     </message>
     <message>
         <source>Dieses Tröpfchen steht bei %1 V schon im Protokoll (Nr. %2). Miss es bei einer anderen Spannung oder wähle ein anderes.</source>
@@ -322,7 +322,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Das Tröpfchen wurde bei 0 V angeklickt: Stelle die Schwebespannung ein und klicke es dann an.</source>
-        <translation>The droplet was clicked at 0 V: set the floating voltage, then click it.</translation>
+        <translation>The droplet was clicked at 0 V: set the balancing voltage, then click it.</translation>
     </message>
     <message>
         <source>Kein Tröpfchen gewählt: Klicke das Tröpfchen an, wenn es schwebt.</source>
@@ -334,11 +334,11 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Messung Nr. %1 übernommen: r = %2 µm aus %3 in %4 s.</source>
-        <translation>Reading no. %1 taken: r = %2 µm from %3 in %4 s.</translation>
+        <translation>Reading No. %1 recorded: r = %2 µm from %3 in %4 s.</translation>
     </message>
     <message>
         <source>Messung Nr. %1 übernommen.</source>
-        <translation>Reading no. %1 taken.</translation>
+        <translation>Reading No. %1 recorded.</translation>
     </message>
     <message>
         <source>%1 gelöscht – Strg+Z holt sie zurück.</source>
@@ -376,7 +376,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Die letzte Messung als Zeile ins Protokoll übernehmen.</source>
-        <translation>Take the last reading into the log as a row.</translation>
+        <translation>Record the last reading in the log as a row.</translation>
     </message>
     <message>
         <source>Letzte Messung: U = %1 V, r = %2, %3</source>
@@ -424,7 +424,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± 2 Standardfehler) – noch zu ungenau für einen Wert: weitere Messungen, Spannung in 0,1-V-Schritten oder Fall über mehr Linienabstände</source>
-        <translation>From %1 readings e lies between %2 and %3 · 10⁻¹⁹ C (± 2 standard errors) – still too rough for one value: more readings, the voltage in 0.1 V steps or falls over more line gaps</translation>
+        <translation>From %1 readings e lies between %2 and %3 · 10⁻¹⁹ C (± 2 standard errors) – still too rough for one value: more readings, the voltage in 0.1 V steps or falls through more scale divisions</translation>
     </message>
     <message>
         <source>Die Messungen passen zu %1 · 10⁻¹⁹ C – %2</source>
@@ -448,7 +448,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Fallmethode: Fallzeit und Zahl der Linienabstände (je 10 µm), aus denen r berechnet ist.</source>
-        <translation>Fall method: the fall time and the number of line gaps (10 µm each) from which r is calculated.</translation>
+        <translation>Fall method: the fall time and the number of scale divisions (10 µm each) from which r is calculated.</translation>
     </message>
     <message>
         <source>Bei 0 V hält keine elektrische Kraft das Tröpfchen: q = … / U ist nicht bestimmt.</source>
@@ -456,7 +456,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>q in 10⁻¹⁹ C</source>
-        <translation>q in 10⁻¹⁹ C</translation>
+        <translation>q / 10⁻¹⁹ C</translation>
     </message>
     <message>
         <source>Woher der Radius stammt: „Klick“ – beim Anklicken abgelesen, „Fallzeit“ – mit der Fallmethode gemessen.</source>
@@ -472,7 +472,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>„bewegt sich“: schneller als %1 µm/s – das Tröpfchen schwebte nicht (etwa 1 V neben dem Schwebepunkt). Solche Messungen zählen nur, wenn sie angehakt sind.</source>
-        <translation>&quot;moving&quot;: faster than %1 µm/s – the droplet did not float (about 1 V off the floating point). Such readings count only when ticked.</translation>
+        <translation>&quot;moving&quot;: faster than %1 µm/s – the droplet did not float (about 1 V off the balancing voltage). Such readings count only when ticked.</translation>
     </message>
     <message>
         <source>Tröpfchenradius</source>
@@ -480,7 +480,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Bei 0 V sinkt ein Tröpfchen gleichförmig. Miss die Zeit t für n Linienabstände („mit Linien“: &lt;nobr&gt;%1 µm&lt;/nobr&gt; je Abstand): &lt;nobr&gt;v = n · %1 µm / t&lt;/nobr&gt;.&lt;br&gt;Stokes: &lt;nobr&gt;r = √(9·η·v / (2·ρ&lt;sub&gt;Öl&lt;/sub&gt;·g))&lt;/nobr&gt; mit &lt;nobr&gt;η = %2·10⁻⁵ Pa·s&lt;/nobr&gt;, &lt;nobr&gt;ρ&lt;sub&gt;Öl&lt;/sub&gt; = %3 kg/m³&lt;/nobr&gt;, &lt;nobr&gt;g = %4 m/s²&lt;/nobr&gt;.</source>
-        <translation>At 0 V a droplet sinks at a steady speed. Measure the time t for n line gaps (&quot;with lines&quot;: &lt;nobr&gt;%1 µm&lt;/nobr&gt; per gap): &lt;nobr&gt;v = n · %1 µm / t&lt;/nobr&gt;.&lt;br&gt;Stokes: &lt;nobr&gt;r = √(9·η·v / (2·ρ&lt;sub&gt;oil&lt;/sub&gt;·g))&lt;/nobr&gt; with &lt;nobr&gt;η = %2·10⁻⁵ Pa·s&lt;/nobr&gt;, &lt;nobr&gt;ρ&lt;sub&gt;oil&lt;/sub&gt; = %3 kg/m³&lt;/nobr&gt;, &lt;nobr&gt;g = %4 m/s²&lt;/nobr&gt;.</translation>
+        <translation>At 0 V a droplet sinks at a steady speed. Measure the time t for n scale divisions (&quot;with lines&quot;: &lt;nobr&gt;%1 µm&lt;/nobr&gt; per division): &lt;nobr&gt;v = n · %1 µm / t&lt;/nobr&gt;.&lt;br&gt;Stokes: &lt;nobr&gt;r = √(9·η·v / (2·ρ&lt;sub&gt;oil&lt;/sub&gt;·g))&lt;/nobr&gt; with &lt;nobr&gt;η = %2·10⁻⁵ Pa·s&lt;/nobr&gt;, &lt;nobr&gt;ρ&lt;sub&gt;oil&lt;/sub&gt; = %3 kg/m³&lt;/nobr&gt;, &lt;nobr&gt;g = %4 m/s²&lt;/nobr&gt;.</translation>
     </message>
     <message>
         <source>Messwerkzeuge</source>
@@ -512,7 +512,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Tempo</source>
-        <translation>Pace</translation>
+        <translation>Time scale</translation>
     </message>
     <message>
         <source>Eine gleichmäßige Zeitlupe läuft auf jedem Rechner gleich schnell und lässt den Prozessor ruhen; die Simulationsgeschwindigkeit gilt dann nicht.</source>
@@ -520,7 +520,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>&amp;Tempo:</source>
-        <translation>&amp;Pace:</translation>
+        <translation>&amp;Time scale:</translation>
     </message>
     <message>
         <source>Fallmethode</source>
@@ -567,8 +567,8 @@ Qt options such as -display, -platform or -style work as in any Qt program.
         <translation>&amp;Brief exposure</translation>
     </message>
     <message>
-        <source>Bestrahlt die Tröpfchen einen Augenblick (%1&#xa0;s im Versuch): Manche gewinnen oder verlieren eine Elementarladung, die meisten höchstens eine. Stelle das Tröpfchen dann neu ein.</source>
-        <translation>Irradiates the droplets for a moment (%1&#xa0;s in the experiment): some gain or lose an elementary charge, most at most one. Then set the droplet floating again.</translation>
+        <source>Bestrahlt die Tröpfchen einen Augenblick (%1&#xa0;s im Versuch): Etwa die Hälfte ändert dabei ihre Ladung, meist um eine Elementarladung. Stelle das Tröpfchen dann neu ein.</source>
+        <translation>Irradiates the droplets for a moment (%1&#xa0;s in the experiment): about half of them change their charge, mostly by one elementary charge. Then balance the droplet again.</translation>
     </message>
     <message>
         <source>Spannung</source>
@@ -588,7 +588,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>&amp;Umpolen</source>
-        <translation>&amp;Reverse polarity</translation>
+        <translation>Re&amp;verse polarity</translation>
     </message>
     <message>
         <source>Spannung aus jedem Fenster: ↑&#xa0;↓&#xa0;1&#xa0;V, Umschalt+↑&#xa0;↓&#xa0;0,1&#xa0;V, Bild&#xa0;↑&#xa0;↓&#xa0;2&#xa0;V, Pos1&#xa0;500&#xa0;V, Ende&#xa0;0&#xa0;V</source>
@@ -608,7 +608,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Die Zeit im Versuch steht still.</source>
-        <translation>Time in the experiment stands still.</translation>
+        <translation>The experiment’s clock is stopped.</translation>
     </message>
     <message>
         <source>Zeitlupe: 1&#xa0;s im Versuch ≈&#xa0;%1&#xa0;s</source>
@@ -696,7 +696,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Zerbanik-Versuch    Schwebemethode</source>
-        <translation>Zerbanik experiment    floating method</translation>
+        <translation>Zerbanik – oil-drop experiment (balancing method)</translation>
     </message>
     <message>
         <source>Fenster waagrecht verschieben</source>
@@ -884,7 +884,7 @@ droplet.</translation>
     </message>
     <message>
         <source>Gib an, über wie viele Linienabstände (%1 bis %2) das Tröpfchen gefallen ist.</source>
-        <translation>Enter over how many line gaps (%1 to %2) the droplet fell.</translation>
+        <translation>Enter through how many scale divisions (%1 to %2) the droplet fell.</translation>
     </message>
     <message>
         <source> (%1 nicht in der Schätzung: über %2 e oder unter %3 e)</source>

@@ -157,8 +157,8 @@ QGroupBox* TToolsWindow::CreateLabPart()
                        "So sieht man, warum ein Tröpfchen im echten Versuch kaum in der Schwebe zu halten ist."));
     ExposureButton = new QPushButton(Texts::tr("&Kurz bestrahlen"), proofBox);
     ExposureButton->setToolTip(
-        Texts::tr("Bestrahlt die Tröpfchen einen Augenblick (%1 s im Versuch): Manche gewinnen oder verlieren "
-                       "eine Elementarladung, die meisten höchstens eine. Stelle das Tröpfchen dann neu ein.")
+        Texts::tr("Bestrahlt die Tröpfchen einen Augenblick (%1 s im Versuch): Etwa die Hälfte ändert dabei "
+                       "ihre Ladung, meist um eine Elementarladung. Stelle das Tröpfchen dann neu ein.")
             .arg(FixedNumberText(kExposureSeconds, 1)));
     for (QWidget* control : std::initializer_list<QWidget*>{IonisingSourceBox, BrownianMotionBox, ExposureButton})
         control->setAccessibleDescription(control->toolTip());

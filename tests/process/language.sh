@@ -11,7 +11,8 @@ export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
 pid=""
 trap '[[ -n "$pid" ]] && kill -9 $pid 2>/dev/null; rm -rf "$home"' EXIT
 german="Zerbanik-Versuch    Schwebemethode"
-english="Zerbanik experiment    floating method"
+# A pattern (xdotool matches the title as a regular expression, and not the dash as it stands).
+english="Zerbanik.*oil-drop experiment .balancing method."
 
 check() { # LANG LANGUAGE EXPECTED-TITLE [OPTIONS…]
     local lang=$1 language=$2 title=$3
