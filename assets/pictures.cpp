@@ -2,6 +2,7 @@
 #include "assets/pictures.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -84,28 +85,41 @@ QIcon ProgramIcon()
 
 namespace {
 
-bool g_english = false;
+QString g_language = QStringLiteral("de");
+QStringList g_folders;
 
-// The HTML source of a page, for its picture and for its text.
+// The HTML source of a page, for its picture and for its text: the page in the chosen language from
+// a translation folder or the program's own, else the English one; German pages have no suffix.
 QString InfoPageSource(InfoPage page)
 {
-    const QString language = g_english ? QStringLiteral("_en") : QString();
+    QString name;
     switch (page) {
     case InfoPage::Informationen:
-        return QStringLiteral(":/pictures/info_informationen%1.html").arg(language);
+        name = QStringLiteral("info_informationen");
+        break;
     case InfoPage::Anleitung:
-        return QStringLiteral(":/pictures/info_anleitung%1.html").arg(language);
+        name = QStringLiteral("info_anleitung");
+        break;
     case InfoPage::Konstanten:
-        return QStringLiteral(":/pictures/info_konstanten%1.html").arg(language);
+        name = QStringLiteral("info_konstanten");
+        break;
     }
-    return {};
+    if (g_language == QLatin1String("de"))
+        return QStringLiteral(":/pictures/%1.html").arg(name);
+    for (const QString& folder : g_folders + QStringList{QStringLiteral(":/pictures")}) {
+        const QString path = QStringLiteral("%1/%2_%3.html").arg(folder, name, g_language);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return QStringLiteral(":/pictures/%1_en.html").arg(name);
 }
 
 } // namespace
 
-void SetInfoPagesEnglish(bool english)
+void SetInfoPagesLanguage(const QString& language, const QStringList& folders)
 {
-    g_english = english;
+    g_language = language;
+    g_folders = folders;
 }
 
 QImage InfoPagePicture(InfoPage page)
@@ -154,7 +168,7 @@ QString InfoPageText(InfoPage page)
         // Closing tags keep their slash: undo the replacement there.
         html.replace(QStringLiteral("<") + QString::fromUtf8(divided), QStringLiteral("</"));
     };
-    if (g_english)
+    if (g_language != QLatin1String("de")) // the symbols' English names for any other language
         replace(english, " divided by ");
     else
         replace(german, " geteilt durch ");

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QStringList>
 
 class QSvgRenderer;
 
@@ -18,8 +19,9 @@ QImage SquareImageOf(QSvgRenderer& svg, int size);
 
 enum class InfoPage { Informationen, Anleitung, Konstanten };
 
-// The language of the info pages and their spoken text: German (the default) or English.
-void SetInfoPagesEnglish(bool english);
+// The info pages in this language ("de", "en", …), looked for in these folders before the program's
+// own pages; a language without pages gets the English ones.
+void SetInfoPagesLanguage(const QString& language, const QStringList& folders = {});
 
 // One page of the info panel, black on white: 746 x 534, 746 x 253 or 746 x 187 pixels.
 QImage InfoPagePicture(InfoPage page);

@@ -9,10 +9,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language de|en] [Qt-Optionen]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zeigt diese Hilfe und endet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -26,10 +22,6 @@
     </message>
     <message>
         <source>Vergrößert das ganze Fenster um FAKTOR (1 bis 4, etwa 1.5). Ohne die Option passt sich das Fenster dem Bildschirm an und lässt Platz für Protokoll und Werkzeuge.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deutsch (de) oder Englisch (en). Ohne die Option folgt die Sprache dem Desktop: Deutsch für Deutsch und für die C-Einstellung, sonst Englisch.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -53,10 +45,6 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
     </message>
     <message>
         <source>Unerwartetes Argument „%1“: Zerbanik öffnet keine Dateien.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Sprache „%1“ gibt es nicht: de oder en.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -938,6 +926,18 @@ klickt wird.</source>
     </message>
     <message>
         <source>Bestrahlt die Tröpfchen einen Augenblick (%1&#xa0;s im Versuch): Etwa die Hälfte ändert dabei ihre Ladung, meist um eine Elementarladung. Stelle das Tröpfchen dann neu ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [Qt-Optionen]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sprache der Texte: Deutsch (de), Englisch (en) oder eine andere, deren Übersetzung vorhanden ist. Ohne die Option folgt sie dem Desktop: Deutsch für die C-Einstellung, sonst die erste Sprache des Desktops, die es gibt, sonst Englisch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -82,10 +82,6 @@
         <translation>×</translation>
     </message>
     <message>
-        <source>Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language de|en] [Qt-Optionen]</source>
-        <translation>Usage: zerbanik [-h | --help] [-v | --version] [--scale FACTOR] [--language de|en] [Qt options]</translation>
-    </message>
-    <message>
         <source>Zeigt diese Hilfe und endet.</source>
         <translation>Shows this help and exits.</translation>
     </message>
@@ -100,10 +96,6 @@
     <message>
         <source>Vergrößert das ganze Fenster um FAKTOR (1 bis 4, etwa 1.5). Ohne die Option passt sich das Fenster dem Bildschirm an und lässt Platz für Protokoll und Werkzeuge.</source>
         <translation>Enlarges the whole window by FACTOR (1 to 4, for example 1.5). Without the option the window fits itself to the screen and leaves room for the log and the tools.</translation>
-    </message>
-    <message>
-        <source>Deutsch (de) oder Englisch (en). Ohne die Option folgt die Sprache dem Desktop: Deutsch für Deutsch und für die C-Einstellung, sonst Englisch.</source>
-        <translation>German (de) or English (en). Without the option the language follows the desktop: German for German and for the C locale, English otherwise.</translation>
     </message>
     <message>
         <source>
@@ -134,10 +126,6 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     <message>
         <source>Unerwartetes Argument „%1“: Zerbanik öffnet keine Dateien.</source>
         <translation>Unexpected argument &quot;%1&quot;: Zerbanik opens no files.</translation>
-    </message>
-    <message>
-        <source>Die Sprache „%1“ gibt es nicht: de oder en.</source>
-        <translation>There is no language &quot;%1&quot;: de or en.</translation>
     </message>
     <message>
         <source>„%1“ ist eine symbolische Verknüpfung. Es wurde nichts gespeichert – wähle die Datei unter ihrem eigentlichen Pfad.</source>
@@ -952,6 +940,18 @@ droplet.</translation>
     <message>
         <source>☢ Bestrahlung: %1 s</source>
         <translation>☢ Exposure: %1 s</translation>
+    </message>
+    <message>
+        <source>Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [Qt-Optionen]</source>
+        <translation>Usage: zerbanik [-h | --help] [-v | --version] [--scale FACTOR] [--language %1] [Qt options]</translation>
+    </message>
+    <message>
+        <source>Die Sprache der Texte: Deutsch (de), Englisch (en) oder eine andere, deren Übersetzung vorhanden ist. Ohne die Option folgt sie dem Desktop: Deutsch für die C-Einstellung, sonst die erste Sprache des Desktops, die es gibt, sonst Englisch.</source>
+        <translation>The language of the texts: German (de), English (en) or another one whose translation is present. Without the option it follows the desktop: German for the C locale, else the desktop&apos;s first language the program has, else English.</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht: %2.</source>
+        <translation>There is no language &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/command_line.h"
+#include "ui/language.h"
 #include "ui/texts.h"
 
 #include "ui/screen_fit.h"
@@ -13,7 +14,8 @@ namespace {
 // A function, not a constant: the text is translated once the language is chosen.
 QString Usage()
 {
-    return Texts::tr("Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language de|en] [Qt-Optionen]");
+    return Texts::tr("Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [Qt-Optionen]")
+        .arg(AvailableLanguages().join(QLatin1Char('|')));
 }
 
 // The options QGuiApplication takes for itself (Qt's documentation of QGuiApplication and
@@ -50,9 +52,10 @@ std::vector<TOptionHelp> ProgramOptions()
         {QStringLiteral("--scale"), Texts::tr("FAKTOR"),
          Texts::tr("Vergrößert das ganze Fenster um FAKTOR (1 bis 4, etwa 1.5). Ohne die Option passt sich "
                         "das Fenster dem Bildschirm an und lässt Platz für Protokoll und Werkzeuge.")},
-        {QStringLiteral("--language"), QStringLiteral("de|en"),
-         Texts::tr("Deutsch (de) oder Englisch (en). Ohne die Option folgt die Sprache dem Desktop: Deutsch für "
-                   "Deutsch und für die C-Einstellung, sonst Englisch.")},
+        {QStringLiteral("--language"), AvailableLanguages().join(QLatin1Char('|')),
+         Texts::tr("Die Sprache der Texte: Deutsch (de), Englisch (en) oder eine andere, deren Übersetzung "
+                   "vorhanden ist. Ohne die Option folgt sie dem Desktop: Deutsch für die C-Einstellung, sonst "
+                   "die erste Sprache des Desktops, die es gibt, sonst Englisch.")},
     };
 }
 
@@ -97,7 +100,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments, const QString& versi
     const bool parsed = parser.parse(arguments);
     // The language first: even the complaint about another option is made in it.
     const QString languageValue = parser.isSet(language) ? parser.value(language) : QString();
-    if (languageValue == QLatin1String("de") || languageValue == QLatin1String("en"))
+    if (AvailableLanguages().contains(languageValue))
         result.Language = languageValue;
     if (!parsed) {
         if (!parser.unknownOptionNames().isEmpty())
@@ -117,7 +120,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments, const QString& versi
         return result;
     }
     if (parser.isSet(language) && result.Language.isEmpty())
-        return fail(Texts::tr("Die Sprache „%1“ gibt es nicht: de oder en.").arg(languageValue));
+        return fail(Texts::tr("Die Sprache „%1“ gibt es nicht: %2.")
+                        .arg(languageValue, AvailableLanguages().join(QStringLiteral(", "))));
     if (parser.isSet(scale)) {
         const QString value = parser.value(scale);
         const TScaleArgument taken = ScaleFromText(value.toStdString());

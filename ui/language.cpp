@@ -3,20 +3,62 @@
 
 #include "assets/pictures.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-QString LanguageFor(const QStringList& uiLanguages)
+namespace {
+
+const QString kBuiltIn = QStringLiteral(":/i18n");
+
+// "fr" from "fr_FR", "fr-FR" or "fr": the language without its region.
+QString LanguageCode(const QString& name)
+{
+    return name.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+}
+
+} // namespace
+
+QStringList TranslationFolders()
+{
+    QStringList folders =
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("zerbanik/translations"),
+                                  QStandardPaths::LocateDirectory);
+    folders << kBuiltIn;
+    return folders;
+}
+
+QStringList AvailableLanguages()
+{
+    QStringList found;
+    for (const QString& folder : TranslationFolders())
+        for (const QString& file : QDir(folder).entryList({QStringLiteral("zerbanik_*.qm")}, QDir::Files)) {
+            const QString code = file.mid(9, file.size() - 9 - 3); // between "zerbanik_" and ".qm"
+            if (!code.isEmpty() && code != QLatin1String("de") && !found.contains(code))
+                found << code;
+        }
+    found.sort();
+    found.prepend(QStringLiteral("de"));
+    return found;
+}
+
+QString LanguageFor(const QStringList& uiLanguages, const QStringList& available)
 {
     // QLocale::system() gives "C" as its only language for the C/POSIX locale.
-    if (uiLanguages.isEmpty())
+    if (uiLanguages.isEmpty() || uiLanguages.first() == QLatin1String("C"))
         return QStringLiteral("de");
-    const QString first = uiLanguages.first();
-    if (first == QLatin1String("C") || first.startsWith(QLatin1String("de")))
-        return QStringLiteral("de");
+    for (const QString& wanted : uiLanguages)
+        if (available.contains(LanguageCode(wanted)))
+            return LanguageCode(wanted);
     return QStringLiteral("en");
+}
+
+QString LanguageFor(const QStringList& uiLanguages)
+{
+    return LanguageFor(uiLanguages, AvailableLanguages());
 }
 
 std::vector<std::unique_ptr<QTranslator>> InstallLanguage(const QString& language)
@@ -24,12 +66,20 @@ std::vector<std::unique_ptr<QTranslator>> InstallLanguage(const QString& languag
     std::vector<std::unique_ptr<QTranslator>> installed;
     const auto install = [&installed](const QString& name, const QString& folder) {
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(name, folder) && QCoreApplication::installTranslator(translator.get()))
+        if (translator->load(name, folder) && QCoreApplication::installTranslator(translator.get())) {
             installed.push_back(std::move(translator));
+            return true;
+        }
+        return false;
     };
     // German is the source language; its file holds the singular and plural of texts with a count.
-    install(QStringLiteral("zerbanik_") + language, QStringLiteral(":/i18n"));
-    SetInfoPagesEnglish(language == QLatin1String("en"));
+    // A translation in a data folder comes before the built-in one of the same language.
+    QStringList folders = TranslationFolders();
+    for (const QString& folder : folders)
+        if (install(QStringLiteral("zerbanik_") + language, folder))
+            break;
+    folders.removeLast(); // the info pages of the built-in languages are built in too
+    SetInfoPagesLanguage(language, folders);
     install(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // The layout is drawn for left-to-right; a right-to-left desktop language must not mirror it.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);

@@ -9,11 +9,19 @@
 
 class QTranslator;
 
-// The language of the program's texts: German for a German desktop and for the C/POSIX locale
-// (the program as it always was), English for every other language. "de" or "en".
-QString LanguageFor(const QStringList& uiLanguages);
+// The languages the program has: German, its source, and one for each translation zerbanik_xx.qm
+// it finds, built in or in a folder "zerbanik/translations" under the data folders
+// ($XDG_DATA_HOME, $XDG_DATA_DIRS). Adding a language is adding such a file (and, if it has them,
+// its info pages info_*_xx.html beside it). Codes like "de", "en", "fr", German first, then sorted.
+QStringList AvailableLanguages();
+QStringList TranslationFolders(); // where translations are looked for, the built-in ones last
 
-// Installs the translations for "de" or "en": the program's own (English) and Qt's for its
+// The language of the program's texts: German for the C/POSIX locale (the program as it always
+// was), else the first of the desktop's languages the program has, else English.
+QString LanguageFor(const QStringList& uiLanguages, const QStringList& available);
+QString LanguageFor(const QStringList& uiLanguages); // among AvailableLanguages()
+
+// Installs the translations for one of the available languages: the program's own and Qt's for its
 // dialogs, and keeps the window left-to-right whatever the desktop's language. Returns the
 // translators, which must live as long as the application.
 std::vector<std::unique_ptr<QTranslator>> InstallLanguage(const QString& language);

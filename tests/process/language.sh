@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The language of the real program on the desktop: English under LANG=en_US.UTF-8 (and for any
-# language but German), German under de_DE.UTF-8 and the C locale, --language overriding the desktop.
+# language the program has no translation for), German under de_DE.UTF-8 and the C locale, --language
+# overriding the desktop; a third language added as a file is offered and used.
 # The window's title, as the window manager and a screen reader get it, tells the language.
 # Usage: language.sh PROGRAM   (on the desktop of scripts/desktop)
 set -euo pipefail
@@ -31,3 +32,27 @@ check de_DE.UTF-8 "" "$english" --language en
 check en_US.UTF-8 "" "$german" --language de
 check en_US.UTF-8 "de" "$german"
 check ar_EG.UTF-8 "" "$english"
+
+# A third language from files alone: a translation of the window's title, built here, in the user's
+# data folder. The program offers it and uses it for a French desktop and when asked for it.
+lrelease=${LRELEASE:-/usr/lib/qt6/bin/lrelease}
+french="Zerbanik essai en francais"
+mkdir -p "$home/data/zerbanik/translations"
+cat > "$home/fr.ts" <<TS
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
+<context>
+    <name>Zerbanik</name>
+    <message>
+        <source>$german</source>
+        <translation>$french</translation>
+    </message>
+</context>
+</TS>
+TS
+"$lrelease" -silent "$home/fr.ts" -qm "$home/data/zerbanik/translations/zerbanik_fr.qm"
+"$program" --help | grep -q -- "--language de|en|fr" || { echo "FAIL: --help does not offer fr"; "$program" --help; exit 1; }
+check fr_FR.UTF-8 "" "$french"
+check en_US.UTF-8 "" "$french" --language fr
+check fr_FR.UTF-8 "" "$german" --language de

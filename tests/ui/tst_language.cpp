@@ -105,22 +105,29 @@ private slots:
 void TestLanguage::languageOfTheDesktop_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QStringList>("available"); // empty: what the program has built in
     QTest::addColumn<QString>("language");
-    QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
-    QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
-    QTest::newRow("C/POSIX: the program as it was") << QStringList{"C"} << "de";
-    QTest::newRow("nothing known") << QStringList{} << "de";
-    QTest::newRow("English") << QStringList{"en-US", "en"} << "en";
-    QTest::newRow("French") << QStringList{"fr-FR"} << "en";
-    QTest::newRow("Arabic") << QStringList{"ar-EG"} << "en";
-    QTest::newRow("LANGUAGE=fr:de: the first") << QStringList{"fr", "de"} << "en";
+    const QStringList withFrench{"de", "en", "fr"};
+    QTest::newRow("German") << QStringList{"de-DE", "de"} << QStringList{} << "de";
+    QTest::newRow("Austrian German") << QStringList{"de-AT"} << QStringList{} << "de";
+    QTest::newRow("C/POSIX: the program as it was") << QStringList{"C"} << QStringList{} << "de";
+    QTest::newRow("nothing known") << QStringList{} << QStringList{} << "de";
+    QTest::newRow("English") << QStringList{"en-US", "en"} << QStringList{} << "en";
+    QTest::newRow("French, not there") << QStringList{"fr-FR"} << QStringList{} << "en";
+    QTest::newRow("Arabic") << QStringList{"ar-EG"} << QStringList{} << "en";
+    QTest::newRow("LANGUAGE=fr:de: the first the program has") << QStringList{"fr", "de"} << QStringList{} << "de";
+    QTest::newRow("French, there") << QStringList{"fr-FR", "fr"} << withFrench << "fr";
+    QTest::newRow("Canadian French, there") << QStringList{"fr_CA"} << withFrench << "fr";
+    QTest::newRow("LANGUAGE=it:fr") << QStringList{"it", "fr"} << withFrench << "fr";
 }
 
 void TestLanguage::languageOfTheDesktop()
 {
     QFETCH(QStringList, uiLanguages);
+    QFETCH(QStringList, available);
     QFETCH(QString, language);
-    QCOMPARE(LanguageFor(uiLanguages), language);
+    QCOMPARE(AvailableLanguages(), (QStringList{"de", "en"})); // built in
+    QCOMPARE(LanguageFor(uiLanguages, available.isEmpty() ? AvailableLanguages() : available), language);
 }
 
 void TestLanguage::windowsInBothLanguages_data()
