@@ -56,17 +56,24 @@ while IFS= read -r summary; do
 done < <(sed -nE 's/.*<summary[^>]*>(.*)<\/summary>.*/\1/p' "$root/usr/share/metainfo/$id.metainfo.xml")
 echo "metadata: no address, English default with German forms, summaries within 35 characters"
 
-# The manual page is found, and lists exactly the options of --help.
-page=$(MANPATH="$root/usr/share/man" man -w zerbanik) || fail "man -w zerbanik finds no page"
-echo "manual page: ${page#"$root"}"
+# The manual page is found, in English by default and in German for a German desktop, and each
+# lists exactly the options of --help in its language.
 program=$root/usr/bin/zerbanik
-help=$("$program" --help) || fail "--help did not exit with 0"
-help_options=$(grep -E '^  -' <<<"$help" | sed 's/^ *//')
-page_options=$(zcat "$page" | awk '/^\.SH OPTIONEN/ {on = 1; next} /^\.SH/ {on = 0} on && prev == ".TP" {print} {prev = $0}' |
-    sed -E 's/^\.B[RI]? //; s/\\-/-/g; s/"//g; s/ +,/,/g; s/  +/ /g; s/ $//')
-[[ "$help_options" == "$page_options" ]] ||
-    fail "the manual page's options differ from --help:"$'\n'"--help:"$'\n'"$help_options"$'\n'"manual page:"$'\n'"$page_options"
-echo "options in --help and the manual page: $(tr '\n' ';' <<<"$help_options")"
+for language in en de; do
+    locale=$([[ $language == de ]] && echo de_DE.UTF-8 || echo C.UTF-8)
+    page=$(LC_ALL=$locale LANGUAGE= MANPATH="$root/usr/share/man" man -w zerbanik) || fail "man -w zerbanik finds no page"
+    [[ "$page" == "$root/usr/share/man/$([[ $language == de ]] && echo de/)man1/zerbanik.1.gz" ]] ||
+        fail "for $language man finds ${page#"$root"}"
+    echo "manual page ($language): ${page#"$root"}"
+    heading=$([[ $language == de ]] && echo OPTIONEN || echo OPTIONS)
+    help=$("$program" --language "$language" --help) || fail "--help did not exit with 0"
+    help_options=$(grep -E '^  -' <<<"$help" | sed 's/^ *//')
+    page_options=$(zcat "$page" | awk -v h="$heading" '$0 == ".SH " h {on = 1; next} /^\.SH/ {on = 0} on && prev == ".TP" {print} {prev = $0}' |
+        sed -E 's/^\.B[RI]? //; s/\\-/-/g; s/"//g; s/ +,/,/g; s/  +/ /g; s/ $//')
+    [[ "$help_options" == "$page_options" ]] ||
+        fail "the $language manual page's options differ from --help:"$'\n'"--help:"$'\n'"$help_options"$'\n'"manual page:"$'\n'"$page_options"
+    echo "options in --help and the manual page ($language): $(tr '\n' ';' <<<"$help_options")"
+done
 
 for size in 16 24 32 48 64 128 256; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
