@@ -940,5 +940,10 @@ klickt wird.</source>
         <source>Die Sprache „%1“ gibt es nicht: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>dd.MM.yyyy, HH:mm</source>
+        <extracomment>The date and time of the copy, in the form QDateTime::toString takes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -953,5 +953,10 @@ droplet.</translation>
         <source>Die Sprache „%1“ gibt es nicht: %2.</source>
         <translation>There is no language &quot;%1&quot;: %2.</translation>
     </message>
+    <message>
+        <source>dd.MM.yyyy, HH:mm</source>
+        <extracomment>The date and time of the copy, in the form QDateTime::toString takes</extracomment>
+        <translation>yyyy-MM-dd, HH:mm</translation>
+    </message>
 </context>
 </TS>

@@ -68,11 +68,12 @@ void TForm1::OfferRecovery()
         }
         const QDateTime savedAt = QDateTime::fromSecsSinceEpoch(saved.SavedAt);
         const QString rows = Texts::tr("%n Messung(en)", nullptr, static_cast<int>(saved.Rows.size()));
+        //: The date and time of the copy, in the form QDateTime::toString takes
+        const QString when = savedAt.toString(Texts::tr("dd.MM.yyyy, HH:mm"));
         // A time no calendar can show (a copy changed by hand) is left out of the question.
         const QString question =
             savedAt.isValid()
-                ? Texts::tr("Das Protokoll vom %1 mit %2 wurde nicht gespeichert.")
-                      .arg(savedAt.toString(QStringLiteral("dd.MM.yyyy, HH:mm")), rows)
+                ? Texts::tr("Das Protokoll vom %1 mit %2 wurde nicht gespeichert.").arg(when, rows)
                 : Texts::tr("Ein Protokoll mit %1 wurde nicht gespeichert.").arg(rows);
         QMessageBox box(QMessageBox::Question, Texts::tr("Protokoll wiederherstellen"), question,
                         QMessageBox::NoButton, this);
