@@ -544,17 +544,27 @@ void TestMeasurementLogWindow::fitsTheRoomBesideTheExperiment()
                                         "Exportiere es, bevor das Programm endet.")
                                   .arg(QStringLiteral("No space left on device")));
     QVERIFY(!log().HistogramNote->isHidden()); // on the charts page
-    for (int page = 0; page < 2; ++page) {
-        log().findChild<QTabWidget*>()->setCurrentIndex(page);
-        QCoreApplication::processEvents();
-        QVERIFY2(log().minimumSizeHint().height() <= room.height() && log().minimumSizeHint().width() <= room.width(),
-                 qPrintable(QStringLiteral("page %1 needs at least %2 × %3")
-                                .arg(page).arg(log().minimumSizeHint().width()).arg(log().minimumSizeHint().height())));
-        QCOMPARE(log().size(), room);
-    }
+    // Arranged for the room and shown there, on either page; asked again until the window has settled
+    // (it is placed once more when the window manager has framed it).
     const QLabel& estimate = *log().EstimateLabel;
-    QVERIFY2(estimate.height() >= estimate.heightForWidth(estimate.width()),
-             qPrintable(QStringLiteral("the estimate needs %1 px, has %2").arg(estimate.heightForWidth(estimate.width())).arg(estimate.height())));
+    for (int page = 0; page < 2; ++page) {
+        const auto fits = [&] {
+            log().ArrangeFor(room.width());
+            log().resize(room);
+            log().findChild<QTabWidget*>()->setCurrentIndex(page);
+            const QSize least = log().minimumSizeHint();
+            return least.height() <= room.height() && least.width() <= room.width() && log().size() == room &&
+                (page == 0 || estimate.height() >= estimate.heightForWidth(estimate.width()));
+        };
+        QTRY_VERIFY2(fits(), qPrintable(QStringLiteral("page %1 needs at least %2 × %3, has %4 × %5; the estimate %6 of %7 px")
+                                            .arg(page)
+                                            .arg(log().minimumSizeHint().width())
+                                            .arg(log().minimumSizeHint().height())
+                                            .arg(log().width())
+                                            .arg(log().height())
+                                            .arg(estimate.height())
+                                            .arg(estimate.heightForWidth(estimate.width()))));
+    }
 }
 
 void TestMeasurementLogWindow::takeADozenReadings()
