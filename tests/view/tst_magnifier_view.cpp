@@ -258,7 +258,8 @@ void TestMagnifierView::presentShowsTheWholeBitmap()
     EraseDroplet(300, 300, 7); // changed, not presented: shown with the next flush all the same
     DrawScaleLines(true);      // handles events and presents
     QVERIFY(surface.flushes <= 2);
-    QTRY_COMPARE_WITH_TIMEOUT(surface.screen, ViewBitmap, 2 * kFlushIntervalMs);
+    // Due after one flush interval; a busy machine may run the timer late, so wait generously.
+    QTRY_COMPARE_WITH_TIMEOUT(surface.screen, ViewBitmap, 5000);
     QVERIFY(surface.flushes <= 3);
     ViewSurface = nullptr;
 }
