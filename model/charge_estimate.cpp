@@ -2,6 +2,7 @@
 #include "model/charge_estimate.h"
 
 #include "model/physical_constants.h"
+#include "model/student_t.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,25 @@ bool IsPlausibleCharge(double charge)
            size <= kMostElementaryCharges * static_cast<double>(kElementaryCharge);
 }
 
+bool FitsSomeMultiple(double charge, double uncertainty)
+{
+    const double size = std::fabs(charge), reach = kFittingDeviations * std::fabs(uncertainty);
+    // The multiples n with (q − reach)/n ≤ e′_high and (q + reach)/n ≥ e′_low.
+    const double fewest = std::max(1.0, std::ceil((size - reach) / kHighestElementaryCharge));
+    const double most = std::floor((size + reach) / kLowestElementaryCharge);
+    return fewest <= most;
+}
+
 namespace {
+
+// The χ² that ν degrees of freedom exceed with 5 % probability (Wilson and Hilferty's cube, within
+// 3 % of the exact value from ν = 1 on).
+double ChiSquareBound95(int degreesOfFreedom)
+{
+    const double nu = degreesOfFreedom, a = 2 / (9 * nu);
+    const double cube = 1 - a + 1.6448536269514722 * std::sqrt(a);
+    return nu * cube * cube * cube;
+}
 
 struct Used {
     double Size;   // |q|
@@ -25,6 +44,7 @@ struct Used {
 struct Stretch {
     double Charge;
     double ChiSquare;
+    double SumNN; // Σ n²·w: the mean's variance is its inverse
 };
 
 TChargeCandidate Describe(const std::vector<Used>& used, double e, double birge)
@@ -45,13 +65,35 @@ TChargeCandidate Describe(const std::vector<Used>& used, double e, double birge)
     return c;
 }
 
+// How much better the charges are explained as multiples of some e′ in the range than as charges
+// of any size: per reading, the chance of lying so close to a multiple (e′ over σ·√(2π), times
+// e^(−z²/2)) against lying anywhere within e′ of it; then e′ weighed over the range, each set of
+// multiples by the width of its fit (√(2π)·its standard error) over the range (Laplace's method).
+// `scale` widens every σ by its root where the scatter stands in for them.
+double Evidence(const std::vector<Used>& used, const std::vector<Stretch>& fits, double scale)
+{
+    constexpr double rootTwoPi = 2.5066282746310002;
+    double logSigmas = 0;
+    for (const Used& u : used)
+        logSigmas += 0.5 * std::log(scale / u.Weight);
+    double evidence = 0;
+    for (const Stretch& f : fits) {
+        const double logLikelihood = static_cast<double>(used.size()) * std::log(f.Charge / rootTwoPi) - logSigmas -
+            f.ChiSquare / (2 * scale);
+        const double width = rootTwoPi * std::sqrt(scale / f.SumNN) / (kHighestElementaryCharge - kLowestElementaryCharge);
+        evidence += std::exp(std::min(logLikelihood, 700.0)) * width;
+    }
+    return evidence;
+}
+
 } // namespace
 
 TChargeEstimate EstimateElementaryCharge(const std::vector<TChargeReading>& readings)
 {
     TChargeEstimate estimate;
     std::vector<Used> used;
-    for (const TChargeReading& r : readings) {
+    for (std::size_t place = 0; place < readings.size(); ++place) {
+        const TChargeReading& r = readings[place];
         if (!std::isfinite(r.Charge) || !std::isfinite(r.Uncertainty) || r.Charge == 0) {
             estimate.Result = TChargeEstimate::Outcome::InvalidCharge;
             return estimate;
@@ -63,6 +105,10 @@ TChargeEstimate EstimateElementaryCharge(const std::vector<TChargeReading>& read
         const double size = std::fabs(r.Charge);
         // No reading is better than a part in 10⁵: its weight stays finite.
         const double sigma = std::max(std::fabs(r.Uncertainty), 1e-5 * size);
+        if (!FitsSomeMultiple(size, sigma)) {
+            estimate.Unfitting.push_back(place);
+            continue;
+        }
         used.push_back({size, 1 / (sigma * sigma)});
     }
     estimate.Readings = static_cast<int>(used.size());
@@ -108,7 +154,7 @@ TChargeEstimate EstimateElementaryCharge(const std::vector<TChargeReading>& read
         // A set of multiples is a candidate when its best e′ lies in its own stretch.
         const double e = sumNQ / sumNN;
         if (to > from && e >= from && e <= to)
-            fits.push_back({e, std::max(0.0, sumQQ - sumNQ * e)});
+            fits.push_back({e, std::max(0.0, sumQQ - sumNQ * e), sumNN});
         if (next == crossings.size())
             break;
         from = crossings[next].At;
@@ -127,13 +173,27 @@ TChargeEstimate EstimateElementaryCharge(const std::vector<TChargeReading>& read
     }
     std::sort(fits.begin(), fits.end(), [](const Stretch& a, const Stretch& b) { return a.ChiSquare < b.ChiSquare; });
 
-    // The uncertainties may be too small for the real scatter (a droplet read while it moved, a
-    // stopwatch stopped late): then the test and the error widen by the best fit's χ² per degree
-    // of freedom, the usual scale factor.
-    const double birge = std::max(1.0, fits.front().ChiSquare / (estimate.Readings - 1));
+    // The uncertainties name what limits each reading; they are trusted unless the best fit scatters
+    // beyond them by more than chance allows (its χ² above the 95 % bound for N − 1 degrees of
+    // freedom: a droplet read while it moved, a stopwatch stopped late). Then the scatter stands in
+    // for them (the usual scale factor χ²/(N − 1)), and since a scatter of few readings is itself
+    // uncertain, the bounds become Student's t for N − 1 degrees of freedom: for 3 readings the
+    // 3σ bound for two candidates is t = 19 rather than 3, and the standard error grows by t/2 = 2.3
+    // so that ±2 of it still cover e in 95 of 100 lessons.
+    const int freedom = estimate.Readings - 1;
+    const double chiSquarePerFreedom = fits.front().ChiSquare / freedom;
+    estimate.FromScatter = fits.front().ChiSquare > ChiSquareBound95(freedom) && chiSquarePerFreedom > 1;
+    double birge = 1, distinct = kIndistinguishableChiSquare;
+    if (estimate.FromScatter) {
+        const double t3 = StudentQuantile(kIndistinguishableProbability, freedom);
+        const double t2 = StudentQuantile(0.97725, freedom) / 2; // the two-sided 95.45 % of ±2σ
+        distinct = t3 * t3;
+        birge = chiSquarePerFreedom * t2 * t2;
+        distinct *= chiSquarePerFreedom;
+    }
+    estimate.Evidence = Evidence(used, fits, estimate.FromScatter ? chiSquarePerFreedom : 1);
     for (const Stretch& f : fits) {
-        if ((f.ChiSquare - fits.front().ChiSquare) / birge >= kIndistinguishableChiSquare ||
-            estimate.Candidates.size() == kMostCandidates)
+        if (f.ChiSquare - fits.front().ChiSquare >= distinct || estimate.Candidates.size() == kMostCandidates)
             break;
         TChargeCandidate c = Describe(used, f.Charge, birge);
         // A value within the uncertainty of one listed already is the same answer.
@@ -148,6 +208,8 @@ TChargeEstimate EstimateElementaryCharge(const std::vector<TChargeReading>& read
     const TChargeCandidate& first = estimate.Candidates.front();
     if (estimate.Candidates.size() > 1)
         estimate.Result = TChargeEstimate::Outcome::Ambiguous;
+    else if (estimate.Evidence < kStrongEvidence)
+        estimate.Result = TChargeEstimate::Outcome::MaybeChance;
     else if (first.StandardError > kLargestRelativeError * first.ElementaryCharge)
         estimate.Result = TChargeEstimate::Outcome::Imprecise;
     else

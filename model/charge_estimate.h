@@ -14,9 +14,22 @@ inline constexpr int kMostElementaryCharges = 40;
 inline constexpr double kSmallestPlausibleCharge = kLowestElementaryCharge / 2; // C
 // The same bounds as multiples of e, for the texts that name them ("über 40 e oder unter 0,4 e").
 inline constexpr double kFewestElementaryCharges = kSmallestPlausibleCharge / 1.602176462e-19;
-// Two candidates whose χ² differ by less than this (after scaling by the best fit's own χ² per
-// degree of freedom where that exceeds 1) cannot be told apart by the readings: a 3σ bound.
+// Two candidates whose χ² differ by less than this cannot be told apart by the readings: a 3σ
+// bound while the readings' own uncertainties are trusted. Where the scatter is used instead (see
+// EstimateElementaryCharge), the bound is Student's t for the same probability, much wider for
+// few readings.
 inline constexpr double kIndistinguishableChiSquare = 9;
+inline constexpr double kIndistinguishableProbability = 0.99865; // one-sided, the 3σ of a normal distribution
+// A reading fits a multiple of some e′ in the search range when it lies within this many of its
+// standard deviations of one; one that fits none is left out and named.
+inline constexpr double kFittingDeviations = 3;
+// A value is given only where multiples of one e′ explain the charges at least this many times
+// better than charges of any size would fit by chance: "strong" on the usual scale of such ratios.
+// Three charges drawn at random from 1 … 10 e, each to 1 %, fit some e′ in the range as one value
+// in about one lesson in seven without it, in fewer than one in a hundred with it (the simulated
+// lessons print both); three good readings of a lesson give a value in about half the lessons,
+// five in more than nine of ten.
+inline constexpr double kStrongEvidence = 20;
 // No more candidates than a pupil can weigh are listed.
 inline constexpr std::size_t kMostCandidates = 6;
 
@@ -39,7 +52,8 @@ struct TChargeReading {
 // given; each further reading that tells them apart shortens the list.
 struct TChargeCandidate {
     double ElementaryCharge = 0; // C: the weighted mean of q/n
-    double StandardError = 0;    // C: of that mean, widened by √(χ²/(N−1)) where the scatter exceeds the uncertainties
+    double StandardError = 0;    // C: of that mean; where the scatter is used instead of the uncertainties, widened
+                                 // by √(χ²/(N−1)) and by Student's t, so that ±2 of it cover e as often as for many readings
     double ChiSquare = 0;
     double Scatter = 0;          // relative: root mean square of (q/(n·e′) − 1)
     std::vector<int> Multiples;  // n for each charge used, in the order given
@@ -47,12 +61,17 @@ struct TChargeCandidate {
 struct TChargeEstimate {
     // Imprecise: one candidate, but its standard error exceeds kLargestRelativeError (a few falls
     // timed over one line gap): the window gives its range instead of a value.
-    enum class Outcome { Unique, Imprecise, Ambiguous, TooFewReadings, InvalidCharge, NoFit };
+    // MaybeChance: one candidate, but charges of any size would fit some e′ about as well (few
+    // readings of large charges, or coarse ones): no value is given.
+    enum class Outcome { Unique, Imprecise, Ambiguous, MaybeChance, TooFewReadings, InvalidCharge, NoFit };
     Outcome Result = Outcome::TooFewReadings;
     std::vector<TChargeCandidate> Candidates; // best first; one when Unique
     int Readings = 0;                         // charges used
     int LeftOut = 0;                          // charges outside what a droplet can carry
     int CommonFactor = 1;                     // of the best candidate's multiples: > 1 when the charges share a factor
+    std::vector<std::size_t> Unfitting;       // places (in the readings given) of charges no multiple of any e′ fits
+    bool FromScatter = false;                 // the readings scatter beyond their uncertainties: the scatter was used
+    double Evidence = 0;                      // how many times better multiples of one e′ explain the charges than chance
 };
 
 // Single values q/n scattering by more than this share of e mean the charges are no clear
@@ -77,6 +96,9 @@ inline TChargeRange RangeOf(const TChargeCandidate& candidate)
 
 // Whether a charge can be used: finite, at least half the lowest e′, at most kMostElementaryCharges.
 bool IsPlausibleCharge(double charge);
+// Whether some whole multiple n·e′ (n ≥ 1, e′ in the search range) lies within kFittingDeviations
+// standard deviations of the charge's size: 0.6 e fits none, nor does 1.4 e (1.9·10⁻¹⁹ C < 1.4 e < 2 · 1.3·10⁻¹⁹ C).
+bool FitsSomeMultiple(double charge, double uncertainty);
 
 // Any number of readings and any charges: the work grows with the readings only (about 15 changes
 // of multiples per reading in the search range), never with the size of a charge.

@@ -9,10 +9,18 @@ void TLab::ChangeVoltage(const std::function<void(TPlateVoltage&)>& change)
     change(m_voltage);
     if (m_voltage == before)
         return;
+    m_driftWatch.Restart();
     // A listener may change the voltage again (a window setting its slider); each hears every change.
     const auto listeners = m_voltageListeners;
     for (const auto& listener : listeners)
         listener();
+}
+
+void TLab::SetBrownianMotion(bool on)
+{
+    if (on != m_brownianMotion)
+        m_driftWatch.Restart();
+    m_brownianMotion = on;
 }
 
 void TLab::SetIonisingSource(bool on)

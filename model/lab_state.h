@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/drift_watch.h"
 #include "model/extra_physics.h"
 #include "model/plate_voltage.h"
 
@@ -32,7 +33,11 @@ public:
     bool IonisingSource() const { return m_ionisingSource; } // droplets gain or lose single charges
     void SetIonisingSource(bool on);
     bool BrownianMotion() const { return m_brownianMotion; } // molecules jostle the droplets
-    void SetBrownianMotion(bool on) { m_brownianMotion = on; }
+    void SetBrownianMotion(bool on);
+    // How far each droplet has drifted since the voltage last changed, while Brownian motion is on:
+    // the motion loop feeds it, a click reads it.
+    TDriftWatch& DriftWatch() { return m_driftWatch; }
+    const TDriftWatch& DriftWatch() const { return m_driftWatch; }
 
     // A short exposure to the X-ray source with the source switched off: the simulated seconds it
     // still irradiates. The motion loop counts it down.
@@ -55,4 +60,5 @@ private:
     bool m_ionisingSource = false;
     bool m_brownianMotion = false;
     long double m_exposureLeft = 0;
+    TDriftWatch m_driftWatch;
 };

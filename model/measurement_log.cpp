@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/measurement_log.h"
 #include "model/row_cells.h"
+#include "model/reading_uncertainty.h"
 
 #include "model/droplet_dynamics.h"
 #include "model/simulated_clock.h"
@@ -47,19 +48,7 @@ std::optional<TChargeReading> ReadingOf(const TMeasurement& m)
     const auto q = ChargeOf(m.Voltage, m.Radius);
     if (!q)
         return std::nullopt;
-    const double sqrt12 = std::sqrt(12.0);
-    double relative = m.VoltageStep / sqrt12 / std::fabs(m.Voltage);
-    double variance = relative * relative;
-    if (m.RadiusFromFall && m.FallSeconds > 0) {
-        relative = 1.5 * kStopwatchStep / sqrt12 / m.FallSeconds;
-        variance += relative * relative;
-    }
-    if (IsMoving(m)) {
-        // A drift of v off balance is that part of the weight: v over the fall speed at 0 V.
-        relative = std::fabs(m.Drift) / static_cast<double>(FallSpeed(m.Radius));
-        variance += relative * relative;
-    }
-    return TChargeReading{*q, std::fabs(*q) * std::sqrt(variance)};
+    return TChargeReading{*q, std::fabs(*q) * UncertaintyTermsOf(m).Total()};
 }
 
 namespace {

@@ -23,6 +23,9 @@ struct TMeasurement {
     double VoltageStep = 1;      // V: the step of the latest voltage change, how closely the balance was set
     double FallSeconds = 0;      // fall rows: the stopwatch's time as shown, to kStopwatchStep
     int FallGaps = 0;            // fall rows: the line gaps fallen
+    double FallRealSeconds = 0;  // fall rows: the real seconds the stopwatch ran (0: not known), for the pace
+    bool Brownian = false;       // taken under Brownian motion
+    double DriftUncertainty = 0; // m/s: the drift's own σ where it is a mean over a while (Brownian motion)
 };
 
 // The highest number a row gets, and so the most rows a log holds: the log takes no reading beyond
@@ -38,18 +41,23 @@ inline constexpr int kMostFallGaps = 6;
 
 // A droplet counts as floating while it drifts no faster than this. 1 V off balance changes the
 // force by q·1 V/d; for a droplet of middle size (0.70 µm, 5 e, floating at about 92 V) that gives
-// a drift of its fall speed / 92, about 0.56 µm/s. Whole-volt settings stay within 0.5 V of balance.
+// a drift of its fall speed / 92, about 0.56 µm/s. A whole-volt setting is within 0.5 V of balance,
+// but small droplets floating at high voltages drift faster than this even there: tenths of a volt
+// hold every droplet the spray makes (the simulated lessons check each kind).
 inline constexpr double kFloatingDriftLimit = 0.5e-6; // m/s
 
-// Under Brownian motion no drift is recorded (NaN): the jitter hides it from the pupil too.
+// A drift of NaN: none recorded (a click under Brownian motion before the droplet was watched).
 inline bool HasDrift(const TMeasurement& m)
 {
     return !std::isnan(m.Drift);
 }
 
+// Moving: the drift is beyond the limit, by more than twice its own uncertainty where it is a mean
+// over a while (Brownian motion). Without a drift recorded, nothing says it moved.
 inline bool IsMoving(const TMeasurement& m)
 {
-    return m.Drift > kFloatingDriftLimit || m.Drift < -kFloatingDriftLimit;
+    const double allowed = kFloatingDriftLimit + 2 * m.DriftUncertainty;
+    return m.Drift > allowed || m.Drift < -allowed;
 }
 
 // Whether the reading goes into histogram and estimate: floating ones do, moving ones only when
@@ -84,9 +92,7 @@ std::vector<TLeftOut> WhyLeftOut(const std::vector<TMeasurement>& rows, std::vec
 // One row's reason in its log, and the place of the row it repeats (for a view's visible rows).
 TLeftOut WhyLeftOut(const std::vector<TMeasurement>& rows, std::size_t row, std::size_t* repeats = nullptr);
 
-// The reading's charge with its uncertainty: half the voltage step (uniform, σ = step/√12) over
-// U; for a fall row the stopwatch's display step (σ = 0.01 s/√12) over the time, three halves of
-// it in q (r ∝ √(1/t), q ∝ r³); for a moving reading counted anyway, the drift over the fall speed.
+// The reading's charge with its uncertainty: every term of UncertaintyTermsOf in quadrature.
 std::optional<TChargeReading> ReadingOf(const TMeasurement& m);
 
 // The readings that go into the estimate, in the order of the rows (with their reasons, when the

@@ -68,7 +68,8 @@ std::string SavedLogText(const TSavedLog& log)
     for (const TMeasurement& m : log.Rows) {
         text += "row " + std::to_string(m.Number) + ' ' + Hex(m.Voltage) + ' ' + Hex(m.Radius) + ' ' + Hex(m.Drift) +
             ' ' + std::to_string(m.Droplet) + ' ' + (m.IncludeAnyway ? '1' : '0') + ' ' + (m.RadiusFromFall ? '1' : '0') +
-            ' ' + Hex(m.VoltageStep) + ' ' + Hex(m.FallSeconds) + ' ' + std::to_string(m.FallGaps) + '\n';
+            ' ' + Hex(m.VoltageStep) + ' ' + Hex(m.FallSeconds) + ' ' + std::to_string(m.FallGaps) + ' ' +
+            Hex(m.FallRealSeconds) + ' ' + (m.Brownian ? '1' : '0') + ' ' + Hex(m.DriftUncertainty) + '\n';
     }
     char checksum[32];
     std::snprintf(checksum, sizeof checksum, "%016llx", static_cast<unsigned long long>(Checksum(text)));
@@ -123,10 +124,15 @@ TSavedLogReading ReadSavedLog(std::string_view text)
             if (!line.empty() && (!Parse(Word(line), m.VoltageStep) || !Parse(Word(line), m.FallSeconds) ||
                                   !Parse(Word(line), m.FallGaps)))
                 return fail("a row cannot be read");
+            // Then the fall's real time, Brownian motion and the drift's own uncertainty.
+            if (!line.empty() && (!Parse(Word(line), m.FallRealSeconds) || !ParseFlag(Word(line), m.Brownian) ||
+                                  !Parse(Word(line), m.DriftUncertainty)))
+                return fail("a row cannot be read");
             // The drift is NaN where none was recorded (under Brownian motion).
             if (m.Number < 1 || m.Number > kHighestRowNumber || !std::isfinite(m.Voltage) || !std::isfinite(m.Radius) || !(m.Radius > 0) ||
                 std::isinf(m.Drift) || !(m.VoltageStep > 0) || !(m.FallSeconds >= 0) || m.FallGaps < 0 ||
-                m.FallGaps > 6 || !numbers.insert(m.Number).second)
+                m.FallGaps > 6 || !(m.FallRealSeconds >= 0) || !(m.DriftUncertainty >= 0) ||
+                std::isinf(m.FallRealSeconds) || std::isinf(m.DriftUncertainty) || !numbers.insert(m.Number).second)
                 return fail("a row holds impossible values");
             reading.Log.Rows.push_back(m);
             if (reading.Log.Rows.size() > std::size_t{kHighestRowNumber})

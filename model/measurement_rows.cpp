@@ -71,7 +71,8 @@ const TMeasurement* TMeasurementLog::Take()
     return Append(*m_snapshot);
 }
 
-const TMeasurement* TMeasurementLog::TakeFall(int gaps, bool stopwatchRunning, long double elapsedSeconds)
+const TMeasurement* TMeasurementLog::TakeFall(int gaps, bool stopwatchRunning, long double elapsedSeconds,
+                                              double realSeconds)
 {
     if (WhyNoFallRow(gaps, stopwatchRunning, elapsedSeconds))
         return nullptr;
@@ -81,6 +82,7 @@ const TMeasurement* TMeasurementLog::TakeFall(int gaps, bool stopwatchRunning, l
     row.FallGaps = gaps;
     row.Radius = FallRowRadius(gaps, row.FallSeconds);
     row.RadiusFromFall = true;
+    row.FallRealSeconds = realSeconds > 0 && std::isfinite(realSeconds) ? realSeconds : 0;
     const TMeasurement* added = Append(row);
     m_snapshotFallTaken = true;
     return added;

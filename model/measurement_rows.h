@@ -80,8 +80,9 @@ public:
     TRefusalReason WhyNoFallRow(int gaps, bool stopwatchRunning, long double elapsedSeconds) const;
     // Adds the snapshot as a row; nothing when refused.
     const TMeasurement* Take();
-    // A row with r from the fall method: the droplet fell over `gaps` line gaps in the given time.
-    const TMeasurement* TakeFall(int gaps, bool stopwatchRunning, long double elapsedSeconds);
+    // A row with r from the fall method: the droplet fell over `gaps` line gaps in the given time,
+    // which took `realSeconds` on the screen (0: not known).
+    const TMeasurement* TakeFall(int gaps, bool stopwatchRunning, long double elapsedSeconds, double realSeconds = 0);
 
     // Deletes the rows at these places; returns how many. Undo brings the last deletion back.
     std::size_t Delete(std::vector<std::size_t> rows);

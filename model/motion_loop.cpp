@@ -108,6 +108,8 @@ void RunMotion(MotionHost& host)
         }
 
         lab.CountDownExposure(dt);
+        if (lab.BrownianMotion())
+            lab.DriftWatch().Observe(Droplets, DropletCount, SimulatedSeconds());
 
         if (removalPending) {
             removalPending = false;

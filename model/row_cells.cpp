@@ -32,6 +32,8 @@ TRowCells RowCells(const std::vector<TMeasurement>& rows, std::size_t row, TLeft
     }
     if (HasDrift(m))
         cells.Drift = TShownNumber{m.Drift * 1e6, 2};
+    if (HasDrift(m) && m.DriftUncertainty > 0)
+        cells.DriftUncertainty = TShownNumber{m.DriftUncertainty * 1e6, 2};
     cells.Note = NoteOf(m, reason, chargesShown);
     if (cells.Note == TRowNote::CountsOnce && repeats < rows.size())
         cells.CountsOnceWith = rows[repeats].Number;

@@ -32,7 +32,8 @@ struct TRowCells {
     TShownNumber Radius;
     std::optional<TShownNumber> Charge;   // none at 0 V
     std::optional<TShownNumber> Multiple; // q/e
-    std::optional<TShownNumber> Drift;    // none under Brownian motion
+    std::optional<TShownNumber> Drift;    // none when none was recorded
+    std::optional<TShownNumber> DriftUncertainty; // a mean drift under Brownian motion: its σ
     TRowNote Note = TRowNote::None;
     int CountsOnceWith = 0;               // CountsOnce: the number of the row that counts
     bool FromFall = false;

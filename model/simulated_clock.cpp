@@ -3,6 +3,7 @@
 
 #include "model/physical_constants.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -24,16 +25,28 @@ void ResetSimulatedClock()
     g_seconds = 0;
 }
 
-void TStopwatch::Start()
+namespace {
+double RealSeconds(std::optional<double> given)
 {
-    if (!m_startedAt)
+    if (given)
+        return *given;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+void TStopwatch::Start(std::optional<double> realNow)
+{
+    if (!m_startedAt) {
         m_startedAt = SimulatedSeconds();
+        m_realStartedAt = RealSeconds(realNow);
+    }
 }
 
-void TStopwatch::Stop()
+void TStopwatch::Stop(std::optional<double> realNow)
 {
     if (m_startedAt) {
         m_stoppedTotal += SimulatedSeconds() - *m_startedAt;
+        m_realStoppedTotal += RealSeconds(realNow) - m_realStartedAt;
         m_startedAt.reset();
     }
 }
@@ -42,7 +55,13 @@ void TStopwatch::Reset()
 {
     // Stopped as well: "R, then S" must start a fresh timing, not stop one that ran on from zero.
     m_stoppedTotal = 0;
+    m_realStoppedTotal = 0;
     m_startedAt.reset();
+}
+
+double TStopwatch::RealElapsed(std::optional<double> realNow) const
+{
+    return m_realStoppedTotal + (m_startedAt ? RealSeconds(realNow) - m_realStartedAt : 0);
 }
 
 long double TStopwatch::Elapsed() const

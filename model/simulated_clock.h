@@ -9,18 +9,23 @@ long double SimulatedSeconds();
 void AdvanceSimulatedClock(long double dt);
 void ResetSimulatedClock();
 
-// A stopwatch of simulated time, as a pupil uses one to time a falling droplet.
+// A stopwatch of simulated time, as a pupil uses one to time a falling droplet. It keeps the real
+// time it ran beside it: a pupil's reaction time is real time, and the pace turns it into simulated.
 class TStopwatch {
 public:
-    void Start();
-    void Stop();
+    // `realNow` is any steady clock's reading in seconds; without one, the machine's steady clock.
+    void Start(std::optional<double> realNow = std::nullopt);
+    void Stop(std::optional<double> realNow = std::nullopt);
     void Reset(); // to zero, and stopped
     bool Running() const { return m_startedAt.has_value(); }
     long double Elapsed() const; // simulated seconds
+    double RealElapsed(std::optional<double> realNow = std::nullopt) const; // real seconds
 
 private:
     std::optional<long double> m_startedAt;
     long double m_stoppedTotal = 0;
+    double m_realStartedAt = 0;
+    double m_realStoppedTotal = 0;
 };
 
 // The fall method: a droplet sinking at 0 V reaches its terminal speed v = s/t at once (in about

@@ -159,8 +159,9 @@ void TestMeasurementLog::estimate()
         const TChargeCandidate& e = estimate.Candidates.front();
         QVERIFY2(std::abs(e.ElementaryCharge / kE - 1) < 0.01, qPrintable(candidates));
         QCOMPARE(e.Multiples, std::vector<int>(multiples.begin(), multiples.end()));
-        // The standard error of the weighted mean: whole volts at 120 V and more leave about 0.1 %.
-        QVERIFY2(e.StandardError > 0 && e.StandardError < 0.003 * kE, qPrintable(QString::number(e.StandardError / kE)));
+        // The standard error of the weighted mean: whole volts at 120 V and more, and the floating
+        // window, leave a few tenths of a per cent.
+        QVERIFY2(e.StandardError > 0 && e.StandardError < 0.005 * kE, qPrintable(QString::number(e.StandardError / kE)));
         QVERIFY2(std::abs(e.ElementaryCharge - kE) <= 3 * e.StandardError, qPrintable(candidates));
     }
 }
@@ -176,7 +177,8 @@ void TestMeasurementLog::noEstimateFromNonsense_data()
     QTest::newRow("a zero charge") << QList<double>{1, 0, 2} << int(O::InvalidCharge);
     QTest::newRow("two of three charges too large: left out") << QList<double>{3, 41, 1e6} << int(O::TooFewReadings);
     QTest::newRow("a third of e: left out") << QList<double>{0.3, 2, 3} << int(O::TooFewReadings);
-    QTest::newRow("0.6 e: no e′ in range") << QList<double>{0.6, 0.6, 0.6} << int(O::NoFit);
+    // 0.6 e fits no multiple of any e′ in range: each is left out, and three are too few.
+    QTest::newRow("0.6 e: no e′ in range") << QList<double>{0.6, 0.6, 0.6} << int(O::TooFewReadings);
 }
 
 void TestMeasurementLog::noEstimateFromNonsense()
@@ -266,9 +268,10 @@ void TestMeasurementLog::estimateFromNonMultiplesIsNotConfident()
 }
 
 // Four readings of 1 e, alternately (1 ± δ)·e, each with σ = s·e: the weighted mean is e, its
-// standard error s·e/2, widened by √(χ²/(N−1)) once the scatter exceeds the uncertainties
-// (χ²/(N−1) = 4δ²/(3s²) = r, chosen just either side of 1), and a single value is stated only up
-// to a relative standard error of 0,8 %.
+// standard error s·e/2. The uncertainties are trusted while χ² = 4δ²/s² = 3r stays within its 95 %
+// bound for 3 degrees of freedom (7.8); beyond it the scatter stands in for them: the error widens
+// by √r and by Student's t for 3 degrees of freedom over 2 (3.3068/2, from a table of t). A single
+// value is stated only up to a relative standard error of 0,8 %.
 void TestMeasurementLog::widenedErrorAndThePrecisionBound_data()
 {
     QTest::addColumn<double>("s");
@@ -277,15 +280,17 @@ void TestMeasurementLog::widenedErrorAndThePrecisionBound_data()
     QTest::addColumn<int>("outcome");
     QTest::addColumn<bool>("widely");
     using O = TChargeEstimate::Outcome;
+    const double t = 3.3068 / 2;
     QTest::newRow("scatter within the σ: not widened") << 0.004 << 0.9 << 0.002 << int(O::Unique) << false;
-    QTest::newRow("scatter beyond the σ: widened") << 0.004 << 1.1 << 0.002 * std::sqrt(1.1) << int(O::Unique) << false;
+    QTest::newRow("χ² 3,3: by chance, not widened") << 0.004 << 1.1 << 0.002 << int(O::Unique) << false;
+    QTest::newRow("χ² 8,1: beyond chance, widened") << 0.002 << 2.7 << 0.001 * std::sqrt(2.7) * t << int(O::Unique) << false;
     QTest::newRow("0,79 %: a value") << 0.0158 << 0.5 << 0.0079 << int(O::Unique) << false;
     QTest::newRow("0,81 %: a range") << 0.0162 << 0.5 << 0.0081 << int(O::Imprecise) << false;
-    QTest::newRow("0,79 % widened past 0,8 %: a range") << 0.0158 << 1.1 << 0.0079 * std::sqrt(1.1) << int(O::Imprecise)
-                                                         << false;
+    QTest::newRow("0,4 % widened past 0,8 %: a range") << 0.008 << 2.7 << 0.004 * std::sqrt(2.7) * t << int(O::Imprecise)
+                                                        << false;
     // δ = s·√(3r/4): 2,9 % and 3,06 % around e, either side of the wide scatter.
-    QTest::newRow("2,9 % scatter") << 0.005 << 44.85 << 0.0025 * std::sqrt(44.85) << int(O::Imprecise) << false;
-    QTest::newRow("3,06 % scatter: wide") << 0.005 << 50.0 << 0.0025 * std::sqrt(50.0) << int(O::Imprecise) << true;
+    QTest::newRow("2,9 % scatter") << 0.005 << 44.85 << 0.0025 * std::sqrt(44.85) * t << int(O::Imprecise) << false;
+    QTest::newRow("3,06 % scatter: wide") << 0.005 << 50.0 << 0.0025 * std::sqrt(50.0) * t << int(O::Imprecise) << true;
 }
 
 void TestMeasurementLog::widenedErrorAndThePrecisionBound()
@@ -304,7 +309,7 @@ void TestMeasurementLog::widenedErrorAndThePrecisionBound()
     QCOMPARE(int(estimate.Result), outcome);
     QCOMPARE(estimate.Candidates.size(), std::size_t{1});
     const TChargeCandidate& c = estimate.Candidates.front();
-    QVERIFY2(std::abs(c.StandardError / e / relativeError - 1) < 1e-6,
+    QVERIFY2(std::abs(c.StandardError / e / relativeError - 1) < 1e-4,
              qPrintable(QString::number(c.StandardError / e, 'g', 8)));
     QCOMPARE(ScattersWidely(c), widely);
     const TChargeRange range = RangeOf(c);

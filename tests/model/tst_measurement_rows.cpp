@@ -249,6 +249,9 @@ void TestMeasurementRows::savedLogRoundTripIsExact()
         m.FallSeconds = m.RadiusFromFall ? 0.01 * k : 0;
         m.FallGaps = m.RadiusFromFall ? k % 6 + 1 : 0;
         m.VoltageStep = k % 2 ? 0.1 : 1;
+        m.FallRealSeconds = m.RadiusFromFall ? 0.37 * k : 0;
+        m.Brownian = k % 5 == 0;
+        m.DriftUncertainty = m.Brownian ? 1e-6 * (1 + any(random)) : 0;
         saved.Rows.push_back(m);
     }
     saved.Rows[0].Drift = -0.0;
@@ -271,6 +274,9 @@ void TestMeasurementRows::savedLogRoundTripIsExact()
         QCOMPARE(b.Droplet, a.Droplet);
         QCOMPARE(b.IncludeAnyway, a.IncludeAnyway);
         QCOMPARE(b.RadiusFromFall, a.RadiusFromFall);
+        QCOMPARE(b.FallRealSeconds, a.FallRealSeconds);
+        QCOMPARE(b.Brownian, a.Brownian);
+        QCOMPARE(b.DriftUncertainty, a.DriftUncertainty);
     }
     // A copy written by the earlier version, rows without voltage step and fall: read with the defaults.
     const TSavedLogReading old = ReadSavedLog(
@@ -387,7 +393,9 @@ void TestMeasurementRows::longestRowFitsTheFileLimit()
     m.VoltageStep = std::numeric_limits<double>::min() * 1.7654321234567;
     m.FallSeconds = std::numeric_limits<double>::max();
     m.FallGaps = 6;
-    m.IncludeAnyway = m.RadiusFromFall = true;
+    m.FallRealSeconds = -std::numeric_limits<double>::min() * 1.2345678901234567;
+    m.DriftUncertainty = -std::numeric_limits<double>::min() * 1.7654321234567;
+    m.IncludeAnyway = m.RadiusFromFall = m.Brownian = true;
     saved.Rows = {m};
     saved.NextNumber = kHighestRowNumber + 1;
     saved.SavedAt = std::numeric_limits<std::int64_t>::min();

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/reading_uncertainty.h"
+
+#include "model/droplet_dynamics.h"
+#include "model/extra_physics.h"
+#include "model/simulated_clock.h"
+
+#include <array>
+#include <cmath>
+
+double TUncertaintyTerms::Total() const
+{
+    return std::sqrt(VoltageStep * VoltageStep + FloatingWindow * FloatingWindow + MeasuredDrift * MeasuredDrift +
+                     Moving * Moving + DisplayStep * DisplayStep + Reaction * Reaction + BrownianFall * BrownianFall);
+}
+
+TUncertaintyTerms UncertaintyTermsOf(const TMeasurement& m)
+{
+    TUncertaintyTerms terms;
+    if (m.Voltage == 0 || !(m.Radius > 0))
+        return terms;
+    const double sqrt3 = std::sqrt(3.0), sqrt12 = std::sqrt(12.0);
+    const double fallSpeed = static_cast<double>(FallSpeed(m.Radius));
+    terms.VoltageStep = m.VoltageStep / sqrt12 / std::fabs(m.Voltage);
+    terms.FloatingWindow = kFloatingDriftLimit / (sqrt3 * fallSpeed);
+    if (HasDrift(m) && m.DriftUncertainty > 0) {
+        // A mean drift counts as floating up to the limit plus twice its own σ: the window widens
+        // to that, and this term is what the widening adds (in quadrature the two give the whole).
+        const double window = kFloatingDriftLimit + 2 * m.DriftUncertainty;
+        terms.MeasuredDrift = std::sqrt(window * window - kFloatingDriftLimit * kFloatingDriftLimit) / (sqrt3 * fallSpeed);
+    }
+    if (IsMoving(m)) {
+        // A drift of v off balance is that part of the weight: v over the fall speed at 0 V.
+        terms.Moving = std::fabs(m.Drift) / fallSpeed;
+    }
+    if (m.RadiusFromFall && m.FallSeconds > 0) {
+        const double t = m.FallSeconds;
+        terms.DisplayStep = 1.5 * kStopwatchStep / sqrt12 / t;
+        // Simulated seconds per real second while the fall was timed; unknown, the fastest pace,
+        // where a simulated second takes a real one.
+        const double pace = m.FallRealSeconds > 0 ? t / m.FallRealSeconds : 1.0;
+        terms.Reaction = 1.5 * std::sqrt(2.0) * kReactionSeconds * pace / t;
+        if (m.Brownian) {
+            // After t the droplet is √(2Dt) above or below where its fall alone would take it.
+            const double spread = std::sqrt(2 * static_cast<double>(DiffusionConstant(m.Radius)) * t);
+            terms.BrownianFall = 1.5 * spread / (m.FallGaps * static_cast<double>(kScaleLineGap));
+        }
+    }
+    return terms;
+}
+
+double TermOf(const TUncertaintyTerms& terms, TLimit which)
+{
+    switch (which) {
+    case TLimit::VoltageStep: return terms.VoltageStep;
+    case TLimit::FloatingWindow: return terms.FloatingWindow;
+    case TLimit::MeasuredDrift: return terms.MeasuredDrift;
+    case TLimit::Moving: return terms.Moving;
+    case TLimit::DisplayStep: return terms.DisplayStep;
+    case TLimit::Reaction: return terms.Reaction;
+    case TLimit::BrownianFall: return terms.BrownianFall;
+    }
+    return 0;
+}
+
+TLimit LargestTerm(const TUncertaintyTerms& terms)
+{
+    constexpr std::array all{TLimit::VoltageStep, TLimit::FloatingWindow, TLimit::MeasuredDrift, TLimit::Moving,
+                             TLimit::DisplayStep, TLimit::Reaction, TLimit::BrownianFall};
+    TLimit largest = all.front();
+    for (TLimit t : all)
+        if (TermOf(terms, t) > TermOf(terms, largest))
+            largest = t;
+    return largest;
+}
+
+TLimit MainLimit(const std::vector<TMeasurement>& rows, const std::vector<TLeftOut>& reasons)
+{
+    TUncertaintyTerms sum;
+    for (std::size_t i = 0; i < rows.size() && i < reasons.size(); ++i) {
+        if (reasons[i] != TLeftOut::None)
+            continue;
+        const TUncertaintyTerms t = UncertaintyTermsOf(rows[i]);
+        sum.VoltageStep += t.VoltageStep * t.VoltageStep;
+        sum.FloatingWindow += t.FloatingWindow * t.FloatingWindow;
+        sum.MeasuredDrift += t.MeasuredDrift * t.MeasuredDrift;
+        sum.Moving += t.Moving * t.Moving;
+        sum.DisplayStep += t.DisplayStep * t.DisplayStep;
+        sum.Reaction += t.Reaction * t.Reaction;
+        sum.BrownianFall += t.BrownianFall * t.BrownianFall;
+    }
+    return LargestTerm(sum);
+}

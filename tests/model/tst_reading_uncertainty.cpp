@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What limits a reading: each term of its uncertainty from the formula with the apparatus's
+// numbers, the estimate leaving out a charge no multiple fits, the drift under Brownian motion as
+// a pupil would judge it, the stopwatch's real time and the t distribution the estimate uses.
+#include "model/charge_estimate.h"
+#include "model/droplet_dynamics.h"
+#include "model/droplet_table.h"
+#include "model/extra_physics.h"
+#include "model/lab_state.h"
+#include "model/reading_snapshot.h"
+#include "model/reading_uncertainty.h"
+#include "model/simulated_clock.h"
+#include "model/steady_pace.h"
+#include "model/student_t.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+const double kE = static_cast<double>(kElementaryCharge);
+
+// The apparatus's numbers written out: ρ = 875.3 kg/m³, g = 9.81 m/s², η = 1.8·10⁻⁵ Pa·s, T = 293 K.
+double FallSpeedOf(double radius)
+{
+    return 2 * 875.3 * 9.81 * radius * radius / (9 * 1.8e-5);
+}
+double DiffusionOf(double radius)
+{
+    return 1.380649e-23 * 293 / (6 * 3.141592653589793 * 1.8e-5 * radius);
+}
+
+} // namespace
+
+class TestReadingUncertainty : public QObject {
+    Q_OBJECT
+private slots:
+    void terms_data();
+    void terms();
+    void unfittingChargeLeftOut_data();
+    void unfittingChargeLeftOut();
+    void driftUnderBrownianMotion();
+    void stopwatchKeepsRealTime();
+    void studentQuantiles_data();
+    void studentQuantiles();
+};
+
+void TestReadingUncertainty::terms_data()
+{
+    QTest::addColumn<double>("voltage");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("fallSeconds"); // 0: a click
+    QTest::addColumn<int>("gaps");
+    QTest::addColumn<double>("realSeconds");
+    QTest::addColumn<bool>("brownian");
+    QTest::addColumn<double>("driftSigma");
+    QTest::addColumn<int>("term");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<bool>("largest");
+    const double r = 0.5e-6, v = FallSpeedOf(r), root3 = std::sqrt(3.0), root12 = std::sqrt(12.0);
+    QTest::newRow("voltage step: 1 V at 100 V") << 100.0 << 1.0 << 1e-6 << 0.0 << 0 << 0.0 << false << 0.0
+                                                << int(TLimit::VoltageStep) << 1 / root12 / 100 << true;
+    QTest::newRow("floating window: 0,5 µm droplet") << 200.0 << 0.1 << r << 0.0 << 0 << 0.0 << false << 0.0
+                                                     << int(TLimit::FloatingWindow) << 0.5e-6 / (root3 * v) << true;
+    QTest::newRow("display step: fall of 2 s") << 200.0 << 0.1 << r << 2.0 << 2 << 50.0 << false << 0.0
+                                               << int(TLimit::DisplayStep) << 1.5 * 0.01 / root12 / 2 << false;
+    QTest::newRow("reaction at 1:1, fall of 2 s") << 200.0 << 0.1 << r << 2.0 << 2 << 2.0 << false << 0.0
+                                                  << int(TLimit::Reaction) << 1.5 * std::sqrt(2.0) * 0.15 / 2 << true;
+    QTest::newRow("reaction at 1:25, fall of 2 s") << 200.0 << 0.1 << r << 2.0 << 2 << 50.0 << false << 0.0
+                                                   << int(TLimit::Reaction) << 1.5 * std::sqrt(2.0) * 0.15 / 25 / 2
+                                                   << false;
+    QTest::newRow("reaction, real time unknown: as 1:1") << 200.0 << 0.1 << r << 2.0 << 2 << 0.0 << false << 0.0
+                                                         << int(TLimit::Reaction) << 1.5 * std::sqrt(2.0) * 0.15 / 2
+                                                         << true;
+    QTest::newRow("Brownian motion: fall of 1 s over 2 gaps") << 200.0 << 0.1 << r << 1.0 << 2 << 25.0 << true << 0.0
+                                                              << int(TLimit::BrownianFall)
+                                                              << 1.5 * std::sqrt(2 * DiffusionOf(r) * 1) / 20e-6 << true;
+    QTest::newRow("Brownian motion: drift measured to 1 µm/s") << 200.0 << 0.1 << r << 0.0 << 0 << 0.0 << true << 1e-6
+                                                               << int(TLimit::MeasuredDrift)
+                                                               << std::sqrt(2.5 * 2.5 - 0.5 * 0.5) * 1e-6 / (root3 * v)
+                                                               << true;
+}
+
+void TestReadingUncertainty::terms()
+{
+    QFETCH(double, voltage);
+    QFETCH(double, step);
+    QFETCH(double, radius);
+    QFETCH(double, fallSeconds);
+    QFETCH(int, gaps);
+    QFETCH(double, realSeconds);
+    QFETCH(bool, brownian);
+    QFETCH(double, driftSigma);
+    QFETCH(int, term);
+    QFETCH(double, expected);
+    QFETCH(bool, largest);
+    TMeasurement m;
+    m.Voltage = voltage;
+    m.VoltageStep = step;
+    m.Radius = radius;
+    m.Drift = 0;
+    m.RadiusFromFall = fallSeconds > 0;
+    m.FallSeconds = fallSeconds;
+    m.FallGaps = gaps;
+    m.FallRealSeconds = realSeconds;
+    m.Brownian = brownian;
+    m.DriftUncertainty = driftSigma;
+    const TUncertaintyTerms terms = UncertaintyTermsOf(m);
+    const double value = TermOf(terms, TLimit(term));
+    QVERIFY2(std::fabs(value / expected - 1) < 1e-4, qPrintable(QString::number(value, 'g', 8)));
+    QCOMPARE(LargestTerm(terms) == TLimit(term), largest);
+    // The reading's σ is every term in quadrature.
+    const auto reading = ReadingOf(m);
+    QVERIFY(reading);
+    QVERIFY(std::fabs(reading->Uncertainty / std::fabs(reading->Charge) / terms.Total() - 1) < 1e-12);
+    QVERIFY(terms.Total() >= value);
+}
+
+void TestReadingUncertainty::unfittingChargeLeftOut_data()
+{
+    QTest::addColumn<QList<double>>("multiples"); // of e, each to 0,3 %
+    QTest::addColumn<QList<int>>("unfitting");
+    QTest::addColumn<int>("outcome");
+    using O = TChargeEstimate::Outcome;
+    QTest::newRow("0,6 e beside 3, 5, 7 e") << QList<double>{0.6, 3, 5, 7} << QList<int>{0} << int(O::Unique);
+    QTest::newRow("1,4 e beside them") << QList<double>{3, 1.4, 5, 7} << QList<int>{1} << int(O::Unique);
+    // 2,35 e fits 2 · 1,88·10⁻¹⁹ C: it stays in, and no single value fits all four.
+    QTest::newRow("2,35 e fits 2 · 1,88 e′") << QList<double>{3, 5, 2.35, 7} << QList<int>{} << int(O::Ambiguous);
+    QTest::newRow("two of three unfitting: too few") << QList<double>{0.6, 3, 1.4} << QList<int>{0, 2}
+                                                     << int(O::TooFewReadings);
+}
+
+void TestReadingUncertainty::unfittingChargeLeftOut()
+{
+    QFETCH(QList<double>, multiples);
+    QFETCH(QList<int>, unfitting);
+    QFETCH(int, outcome);
+    std::vector<TChargeReading> readings;
+    for (double n : multiples)
+        readings.push_back({-n * kE, 0.003 * n * kE});
+    const TChargeEstimate estimate = EstimateElementaryCharge(readings);
+    QCOMPARE(int(estimate.Result), outcome);
+    QCOMPARE(estimate.Unfitting, std::vector<std::size_t>(unfitting.begin(), unfitting.end()));
+    QCOMPARE(estimate.Readings, multiples.size() - unfitting.size());
+    if (outcome == int(TChargeEstimate::Outcome::Unique) && unfitting.size() == 1)
+        QVERIFY(std::fabs(estimate.Candidates.front().ElementaryCharge / kE - 1) < 0.003);
+}
+
+// A droplet of 1 µm with 5 e watched for 8 s under Brownian motion, at its balance and 10 % above
+// it (a drift of about 10 µm/s against the jitter's 1,7 µm/s): over 20 seeds the one at balance is
+// hardly ever flagged, the other always.
+void TestReadingUncertainty::driftUnderBrownianMotion()
+{
+    const double radius = 1e-6, charge = 5 * kE;
+    const double balance = static_cast<double>(DropletMass(radius) * kGravity * kPlateDistance) / charge;
+    int flaggedAtBalance = 0, flaggedOff = 0;
+    for (int seed = 1; seed <= 20; ++seed)
+        for (const double u : {balance, 1.1 * balance}) {
+            ExtraRandom.seed(static_cast<std::uint64_t>(seed));
+            ResetSimulatedClock();
+            DropletCount = 0;
+            AddDroplet(0, 0, 0, 0, charge, radius);
+            TLab lab;
+            lab.SetBrownianMotion(true);
+            const long double dt = 1e-3L;
+            for (int i = 0; i < 8000; ++i) {
+                ExactStep(Droplets[1], u, dt); // as the steady slow motion steps
+                BrownianStep(Droplets[1], dt);
+                AdvanceSimulatedClock(dt);
+                lab.DriftWatch().Observe(Droplets, DropletCount, SimulatedSeconds());
+            }
+            const TMeasurement m = SnapshotOf(Droplets[1], Droplets.Identity(1), lab, true);
+            QVERIFY(m.Brownian && HasDrift(m));
+            // Watched from the first pass: just under 8 s.
+            QVERIFY(std::fabs(m.DriftUncertainty / std::sqrt(2 * DiffusionOf(radius) / 8) - 1) < 1e-3);
+            (u == balance ? flaggedAtBalance : flaggedOff) += IsMoving(m);
+        }
+    QVERIFY2(flaggedAtBalance <= 2, qPrintable(QString::number(flaggedAtBalance)));
+    QCOMPARE(flaggedOff, 20);
+    // A change of the voltage starts the watch anew: nothing to tell before the next pass.
+    TLab lab;
+    lab.SetBrownianMotion(true);
+    lab.DriftWatch().Observe(Droplets, DropletCount, SimulatedSeconds());
+    lab.SetWholeVolts(300);
+    QVERIFY(!HasDrift(SnapshotOf(Droplets[1], Droplets.Identity(1), lab, true)));
+    DropletCount = 0;
+}
+
+void TestReadingUncertainty::stopwatchKeepsRealTime()
+{
+    ResetSimulatedClock();
+    TStopwatch watch;
+    watch.Start(10.0);
+    AdvanceSimulatedClock(0.1L);
+    watch.Stop(12.5);
+    QCOMPARE(watch.RealElapsed(), 2.5);
+    watch.Start(20.0); // a second run adds to the first
+    QCOMPARE(watch.RealElapsed(21.0), 3.5);
+    QCOMPARE(static_cast<double>(watch.Elapsed()), 0.1);
+    watch.Reset();
+    QCOMPARE(watch.RealElapsed(), 0.0);
+    QCOMPARE(watch.Running(), false);
+}
+
+void TestReadingUncertainty::studentQuantiles_data()
+{
+    QTest::addColumn<double>("p");
+    QTest::addColumn<int>("freedom");
+    QTest::addColumn<double>("t"); // from a printed table
+    QTest::newRow("97,5 %, 1") << 0.975 << 1 << 12.706;
+    QTest::newRow("97,5 %, 2") << 0.975 << 2 << 4.303;
+    QTest::newRow("97,5 %, 3") << 0.975 << 3 << 3.182;
+    QTest::newRow("97,5 %, 10") << 0.975 << 10 << 2.228;
+    QTest::newRow("97,5 %, 30") << 0.975 << 30 << 2.042;
+    QTest::newRow("99,5 %, 1") << 0.995 << 1 << 63.657;
+    QTest::newRow("99,5 %, 5") << 0.995 << 5 << 4.032;
+}
+
+void TestReadingUncertainty::studentQuantiles()
+{
+    QFETCH(double, p);
+    QFETCH(int, freedom);
+    QFETCH(double, t);
+    QVERIFY2(std::fabs(StudentQuantile(p, freedom) - t) < 0.0006, qPrintable(QString::number(StudentQuantile(p, freedom), 'f', 5)));
+}
+
+QTEST_APPLESS_MAIN(TestReadingUncertainty)
+#include "tst_reading_uncertainty.moc"
