@@ -945,5 +945,81 @@ klickt wird.</source>
         <extracomment>The date and time of the copy, in the form QDateTime::toString takes</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Spannung ist zu grob eingestellt – stelle sie in 0,1-V-Schritten ein (Umschalt + Pfeiltaste)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schweben ist nur auf %1 µm/s genau zu sehen – miss größere oder mehr Tröpfchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Brownsche Bewegung verdeckt die Drift – beobachte ein Tröpfchen länger, bevor du es anklickst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitgezählte Messungen bewegten sich – stelle die Spannung nach und miss neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Fallzeiten sind kurz gegen die Hundertstel der Stoppuhr – miss über mehr Linienabstände</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Fallzeiten sind kurz gegen die Reaktionszeit – miss über mehr Linienabstände oder in Zeitlupe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Brownsche Bewegung streut die Fallzeiten – miss über mehr Linienabstände</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spannung nur auf %1 V genau eingestellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schweben nur auf %1 µm/s genau zu sehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drift bei Brownscher Bewegung nur auf ± %1 µm/s bestimmt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das Tröpfchen bewegte sich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Stoppuhr zeigt nur Hundertstel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reaktionszeit beim Starten und Stoppen der Uhr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Brownsche Bewegung streut die Fallzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>q auf ± %1 % genau; am meisten begrenzt: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> (Nr. %1 passt zu keinem Vielfachen)</source>
+        <extracomment>Rows whose charge is no whole multiple of any e′ from 1,3 to 1,9 · 10⁻¹⁹ C: left out of the estimate.</extracomment>
+        <translation>
+            <numerusform> (Nr. %1 passt zu keinem Vielfachen)</numerusform>
+            <numerusform> (Nr. %1 passen zu keinem Vielfachen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Die Messungen passen zu e ≈ %1 · 10⁻¹⁹ C, aber so gut passen auch zufällige Ladungen – miss weitere Tröpfchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei Brownscher Bewegung die mittlere Drift, seit die Spannung zuletzt geändert wurde, mit ihrer Unsicherheit: Je länger du beobachtest, desto genauer.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -958,5 +958,81 @@ droplet.</translation>
         <extracomment>The date and time of the copy, in the form QDateTime::toString takes</extracomment>
         <translation>yyyy-MM-dd, HH:mm</translation>
     </message>
+    <message>
+        <source>Die Spannung ist zu grob eingestellt – stelle sie in 0,1-V-Schritten ein (Umschalt + Pfeiltaste)</source>
+        <translation>The voltage is set too coarsely – set it in steps of 0.1 V (Shift + arrow key)</translation>
+    </message>
+    <message>
+        <source>Schweben ist nur auf %1 µm/s genau zu sehen – miss größere oder mehr Tröpfchen</source>
+        <translation>Balance can be seen only to within %1 µm/s – measure larger droplets or more of them</translation>
+    </message>
+    <message>
+        <source>Die Brownsche Bewegung verdeckt die Drift – beobachte ein Tröpfchen länger, bevor du es anklickst</source>
+        <translation>Brownian motion hides the drift – watch a droplet for longer before you click it</translation>
+    </message>
+    <message>
+        <source>Mitgezählte Messungen bewegten sich – stelle die Spannung nach und miss neu</source>
+        <translation>Readings counted although moving – adjust the voltage and measure again</translation>
+    </message>
+    <message>
+        <source>Die Fallzeiten sind kurz gegen die Hundertstel der Stoppuhr – miss über mehr Linienabstände</source>
+        <translation>The fall times are short against the stopwatch’s hundredths – time falls through more scale divisions</translation>
+    </message>
+    <message>
+        <source>Die Fallzeiten sind kurz gegen die Reaktionszeit – miss über mehr Linienabstände oder in Zeitlupe</source>
+        <translation>The fall times are short against your reaction time – time falls through more scale divisions or in slow motion</translation>
+    </message>
+    <message>
+        <source>Die Brownsche Bewegung streut die Fallzeiten – miss über mehr Linienabstände</source>
+        <translation>Brownian motion scatters the fall times – time falls through more scale divisions</translation>
+    </message>
+    <message>
+        <source>Spannung nur auf %1 V genau eingestellt</source>
+        <translation>voltage set only to within %1 V</translation>
+    </message>
+    <message>
+        <source>Schweben nur auf %1 µm/s genau zu sehen</source>
+        <translation>balance visible only to within %1 µm/s</translation>
+    </message>
+    <message>
+        <source>Drift bei Brownscher Bewegung nur auf ± %1 µm/s bestimmt</source>
+        <translation>drift under Brownian motion known only to ± %1 µm/s</translation>
+    </message>
+    <message>
+        <source>das Tröpfchen bewegte sich</source>
+        <translation>the droplet was moving</translation>
+    </message>
+    <message>
+        <source>die Stoppuhr zeigt nur Hundertstel</source>
+        <translation>the stopwatch shows only hundredths</translation>
+    </message>
+    <message>
+        <source>Reaktionszeit beim Starten und Stoppen der Uhr</source>
+        <translation>reaction time in starting and stopping the watch</translation>
+    </message>
+    <message>
+        <source>die Brownsche Bewegung streut die Fallzeit</source>
+        <translation>Brownian motion scatters the fall time</translation>
+    </message>
+    <message>
+        <source>q auf ± %1 % genau; am meisten begrenzt: %2</source>
+        <translation>q to within ± %1 %; limited most by: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source> (Nr. %1 passt zu keinem Vielfachen)</source>
+        <extracomment>Rows whose charge is no whole multiple of any e′ from 1,3 to 1,9 · 10⁻¹⁹ C: left out of the estimate.</extracomment>
+        <translation>
+            <numerusform> (No. %1 fits no multiple)</numerusform>
+            <numerusform> (Nos. %1 fit no multiple)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Die Messungen passen zu e ≈ %1 · 10⁻¹⁹ C, aber so gut passen auch zufällige Ladungen – miss weitere Tröpfchen</source>
+        <translation>The readings fit e ≈ %1 · 10⁻¹⁹ C, but random charges would fit as well – measure more droplets</translation>
+    </message>
+    <message>
+        <source>Bei Brownscher Bewegung die mittlere Drift, seit die Spannung zuletzt geändert wurde, mit ihrer Unsicherheit: Je länger du beobachtest, desto genauer.</source>
+        <translation>Under Brownian motion, the mean drift since the voltage was last changed, with its uncertainty: the longer you watch, the more precise it is.</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,52 @@ QString Readings(int count)
     return Texts::tr("%n Messung(en)", nullptr, count);
 }
 
+// What a pupil can do about what limits the readings most.
+QString LimitAdvice(TLimit limit)
+{
+    switch (limit) {
+    case TLimit::VoltageStep:
+        return Texts::tr("Die Spannung ist zu grob eingestellt – stelle sie in 0,1-V-Schritten ein (Umschalt + Pfeiltaste)");
+    case TLimit::FloatingWindow:
+        return Texts::tr("Schweben ist nur auf %1 µm/s genau zu sehen – miss größere oder mehr Tröpfchen")
+            .arg(FixedNumberText(kFloatingDriftLimit * 1e6, 1));
+    case TLimit::MeasuredDrift:
+        return Texts::tr("Die Brownsche Bewegung verdeckt die Drift – beobachte ein Tröpfchen länger, bevor du es anklickst");
+    case TLimit::Moving:
+        return Texts::tr("Mitgezählte Messungen bewegten sich – stelle die Spannung nach und miss neu");
+    case TLimit::DisplayStep:
+        return Texts::tr("Die Fallzeiten sind kurz gegen die Hundertstel der Stoppuhr – miss über mehr Linienabstände");
+    case TLimit::Reaction:
+        return Texts::tr("Die Fallzeiten sind kurz gegen die Reaktionszeit – miss über mehr Linienabstände oder in Zeitlupe");
+    case TLimit::BrownianFall:
+        return Texts::tr("Die Brownsche Bewegung streut die Fallzeiten – miss über mehr Linienabstände");
+    }
+    return {};
+}
+
+// One reading's main limit, as a short phrase.
+QString LimitName(TLimit limit, const TMeasurement& m)
+{
+    switch (limit) {
+    case TLimit::VoltageStep:
+        return Texts::tr("Spannung nur auf %1 V genau eingestellt").arg(FixedNumberText(m.VoltageStep, m.VoltageStep < 1 ? 1 : 0));
+    case TLimit::FloatingWindow:
+        return Texts::tr("Schweben nur auf %1 µm/s genau zu sehen").arg(FixedNumberText(kFloatingDriftLimit * 1e6, 1));
+    case TLimit::MeasuredDrift:
+        return Texts::tr("Drift bei Brownscher Bewegung nur auf ± %1 µm/s bestimmt")
+            .arg(FixedNumberText(m.DriftUncertainty * 1e6, 2));
+    case TLimit::Moving:
+        return Texts::tr("das Tröpfchen bewegte sich");
+    case TLimit::DisplayStep:
+        return Texts::tr("die Stoppuhr zeigt nur Hundertstel");
+    case TLimit::Reaction:
+        return Texts::tr("Reaktionszeit beim Starten und Stoppen der Uhr");
+    case TLimit::BrownianFall:
+        return Texts::tr("die Brownsche Bewegung streut die Fallzeit");
+    }
+    return {};
+}
+
 } // namespace
 
 QString RefusalText(const TRefusalReason& reason)
@@ -53,7 +99,17 @@ QString RefusalText(const TRefusalReason& reason)
     return {};
 }
 
-QString EstimateText(const TChargeEstimate& estimate, int moving, int implausible)
+QString ReadingUncertaintyText(const TMeasurement& m)
+{
+    const TUncertaintyTerms terms = UncertaintyTermsOf(m);
+    if (!(terms.Total() > 0))
+        return {};
+    return Texts::tr("q auf ± %1 % genau; am meisten begrenzt: %2")
+        .arg(FixedNumberText(100 * terms.Total(), 100 * terms.Total() < 10 ? 1 : 0), LimitName(LargestTerm(terms), m));
+}
+
+QString EstimateText(const TChargeEstimate& estimate, int moving, int implausible, const QList<int>& unfitting,
+                     TLimit limit)
 {
     QString notCounted;
     if (moving > 0)
@@ -63,6 +119,14 @@ QString EstimateText(const TChargeEstimate& estimate, int moving, int implausibl
                           .arg(Readings(implausible))
                           .arg(kMostElementaryCharges)
                           .arg(FixedNumberText(kFewestElementaryCharges, 1));
+    if (!unfitting.isEmpty()) {
+        QStringList numbers;
+        for (int n : unfitting)
+            numbers << QString::number(n);
+        //: Rows whose charge is no whole multiple of any e′ from 1,3 to 1,9 · 10⁻¹⁹ C: left out of the estimate.
+        notCounted += Texts::tr(" (Nr. %1 passt zu keinem Vielfachen)", nullptr, static_cast<int>(unfitting.size()))
+                          .arg(numbers.join(QStringLiteral(", ")));
+    }
     using Outcome = TChargeEstimate::Outcome;
     QString text;
     switch (estimate.Result) {
@@ -93,6 +157,15 @@ QString EstimateText(const TChargeEstimate& estimate, int moving, int implausibl
                               "mehr Linienabstände")
                    .arg(estimate.Readings)
                    .arg(FixedNumberText(RangeOf(e).Low * 1e19, 2), FixedNumberText(RangeOf(e).High * 1e19, 2));
+        text += QStringLiteral(". ") + LimitAdvice(limit);
+        break;
+    }
+    case Outcome::MaybeChance: {
+        const TChargeCandidate& e = estimate.Candidates.front();
+        text = Texts::tr("Die Messungen passen zu e ≈ %1 · 10⁻¹⁹ C, aber so gut passen auch zufällige Ladungen – "
+                         "miss weitere Tröpfchen")
+                   .arg(FixedNumberText(e.ElementaryCharge * 1e19, 2));
+        text += QStringLiteral(". ") + LimitAdvice(limit);
         break;
     }
     case Outcome::Ambiguous: {
@@ -108,6 +181,8 @@ QString EstimateText(const TChargeEstimate& estimate, int moving, int implausibl
                    .arg(shown.join(QStringLiteral(" / ")),
                         estimate.CommonFactor > 1 ? Texts::tr("miss Tröpfchen mit anderen Ladungen")
                                                   : Texts::tr("weitere oder genauere Messungen unterscheiden sie"));
+        if (estimate.CommonFactor == 1)
+            text += QStringLiteral(". ") + LimitAdvice(limit);
         break;
     }
     }

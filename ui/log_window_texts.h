@@ -3,10 +3,18 @@
 
 #include "model/charge_estimate.h"
 #include "model/measurement_rows.h"
+#include "model/reading_uncertainty.h"
+
+#include <QList>
 
 #include <QString>
 
 // The measurement log's sentences: why a reading cannot become a row, and what the charges say
 // about the elementary charge, with the readings left out.
 QString RefusalText(const TRefusalReason& reason);
-QString EstimateText(const TChargeEstimate& estimate, int moving, int implausible);
+// `unfitting`: the numbers of the rows whose charge fits no multiple; `limit`: what limits the
+// readings most, named where the estimate gives no single value.
+QString EstimateText(const TChargeEstimate& estimate, int moving, int implausible, const QList<int>& unfitting = {},
+                     TLimit limit = TLimit::VoltageStep);
+// What limits one reading, for its tooltip: "q auf ±1,8 % genau; am meisten begrenzt: …".
+QString ReadingUncertaintyText(const TMeasurement& m);

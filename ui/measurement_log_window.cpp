@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/measurement_log_window.h"
+#include "model/reading_uncertainty.h"
 #include "ui/texts.h"
 
 #include "model/simulated_clock.h"
@@ -185,7 +186,7 @@ bool TMeasurementLogWindow::TakeFallMeasurement(int gaps)
         StatusLabel->setText(Texts::tr("Keine Zeile: %1").arg(text));
         return false;
     }
-    const TMeasurement* row = m_log.TakeFall(gaps, running, elapsed);
+    const TMeasurement* row = m_log.TakeFall(gaps, running, elapsed, m_stopwatch ? m_stopwatch->RealElapsed() : 0);
     StatusLabel->setText(Texts::tr("Messung Nr. %1 übernommen: r = %2 µm aus %3 in %4 s.")
                              .arg(row->Number)
                              .arg(FixedNumberText(row->Radius * 1e6, 2),
@@ -322,6 +323,14 @@ void TMeasurementLogWindow::UpdateCharts()
 
 void TMeasurementLogWindow::UpdateEstimate(const std::vector<TLeftOut>& reasons, int moving, int implausible)
 {
-    EstimateLabel->setText(
-        EstimateText(EstimateElementaryCharge(EstimateReadings(m_log.Rows(), reasons)), moving, implausible));
+    const TChargeEstimate estimate = EstimateElementaryCharge(EstimateReadings(m_log.Rows(), reasons));
+    // The estimate names readings by their place among those it was given: the rows that count, in order.
+    std::vector<int> counted;
+    for (std::size_t i = 0; i < reasons.size(); ++i)
+        if (reasons[i] == TLeftOut::None)
+            counted.push_back(m_log.Rows()[i].Number);
+    QList<int> unfitting;
+    for (std::size_t place : estimate.Unfitting)
+        unfitting << counted.at(place);
+    EstimateLabel->setText(EstimateText(estimate, moving, implausible, unfitting, MainLimit(m_log.Rows(), reasons)));
 }

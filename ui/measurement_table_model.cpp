@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/measurement_table_model.h"
+#include "ui/log_window_texts.h"
 
 #include "model/row_cells.h"
 #include "ui/texts.h"
@@ -70,6 +71,8 @@ QString TMeasurementTableModel::CellText(int row, int column) const
     case MultipleColumn:
         return r.Multiple ? shown(*r.Multiple) : QStringLiteral("–");
     case DriftColumn:
+        if (r.Drift && r.DriftUncertainty)
+            return QStringLiteral("%1 ± %2").arg(shown(*r.Drift), shown(*r.DriftUncertainty));
         return r.Drift ? shown(*r.Drift) : QStringLiteral("–");
     case FlagColumn:
         switch (r.Note) {
@@ -128,6 +131,12 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
         if (index.column() == DriftColumn && !HasDrift(m))
             return Texts::tr("Bei Brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick "
                                   "durch das Zittern.");
+        if (index.column() == DriftColumn && m.DriftUncertainty > 0)
+            return Texts::tr("Bei Brownscher Bewegung die mittlere Drift, seit die Spannung zuletzt geändert wurde, mit "
+                             "ihrer Unsicherheit: Je länger du beobachtest, desto genauer.");
+        if ((index.column() == ChargeColumn || index.column() == MultipleColumn) && !m_chargesHidden &&
+            ChargeOf(m.Voltage, m.Radius))
+            return ReadingUncertaintyText(m);
         if (index.column() == MethodColumn && m.RadiusFromFall)
             return Texts::tr("Fallmethode: Fallzeit und Zahl der Linienabstände (je 10 µm), aus denen r berechnet ist.");
         if (index.column() == ChargeColumn && !ChargeOf(m.Voltage, m.Radius))
