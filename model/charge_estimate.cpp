@@ -86,18 +86,14 @@ double Evidence(const std::vector<Used>& used, const std::vector<Stretch>& fits,
     return evidence;
 }
 
-} // namespace
-
-TChargeEstimate EstimateElementaryCharge(const std::vector<TChargeReading>& readings)
+// The readings the estimate can use, as sizes and weights; what it cannot use is counted or named
+// in the estimate. False when a reading is no charge at all (the estimate is InvalidCharge).
+bool CollectReadings(const std::vector<TChargeReading>& readings, std::vector<Used>& used, TChargeEstimate& estimate)
 {
-    TChargeEstimate estimate;
-    std::vector<Used> used;
     for (std::size_t place = 0; place < readings.size(); ++place) {
         const TChargeReading& r = readings[place];
-        if (!std::isfinite(r.Charge) || !std::isfinite(r.Uncertainty) || r.Charge == 0) {
-            estimate.Result = TChargeEstimate::Outcome::InvalidCharge;
-            return estimate;
-        }
+        if (!std::isfinite(r.Charge) || !std::isfinite(r.Uncertainty) || r.Charge == 0)
+            return false;
         if (!IsPlausibleCharge(r.Charge)) {
             ++estimate.LeftOut;
             continue;
@@ -111,16 +107,16 @@ TChargeEstimate EstimateElementaryCharge(const std::vector<TChargeReading>& read
         }
         used.push_back({size, 1 / (sigma * sigma)});
     }
-    estimate.Readings = static_cast<int>(used.size());
-    if (estimate.Readings < kReadingsForEstimate) {
-        estimate.Result = TChargeEstimate::Outcome::TooFewReadings;
-        return estimate;
-    }
+    return true;
+}
 
-    // The multiples change only where some q/e′ crosses a half: between two such points every e′
-    // gives the same multiples. As e′ grows each multiple falls by one at each crossing, so walking
-    // the crossings in order visits every set of multiples there is, each once, and the sums
-    // follow each change at constant cost.
+// Every set of multiples whose best e′ lies in the search range, best fit first.
+// The multiples change only where some q/e′ crosses a half: between two such points every e′
+// gives the same multiples. As e′ grows each multiple falls by one at each crossing, so walking
+// the crossings in order visits every set of multiples there is, each once, and the sums
+// follow each change at constant cost.
+std::vector<Stretch> FitsInRange(const std::vector<Used>& used)
+{
     struct Crossing {
         double At;          // e′ where q/e′ = n + ½
         std::size_t Charge; // which charge
@@ -167,52 +163,92 @@ TChargeEstimate EstimateElementaryCharge(const std::vector<TChargeReading>& read
             sumNN += (double(x.Above) * x.Above - double(before) * before) * u.Weight;
         }
     }
-    if (fits.empty()) {
-        estimate.Result = TChargeEstimate::Outcome::NoFit;
-        return estimate;
-    }
     std::sort(fits.begin(), fits.end(), [](const Stretch& a, const Stretch& b) { return a.ChiSquare < b.ChiSquare; });
+    return fits;
+}
 
-    // The uncertainties name what limits each reading; they are trusted unless the best fit scatters
-    // beyond them by more than chance allows (its χ² above the 95 % bound for N − 1 degrees of
-    // freedom: a droplet read while it moved, a stopwatch stopped late). Then the scatter stands in
-    // for them (the usual scale factor χ²/(N − 1)), and since a scatter of few readings is itself
-    // uncertain, the bounds become Student's t for N − 1 degrees of freedom: for 3 readings the
-    // 3σ bound for two candidates is t = 19 rather than 3, and the standard error grows by t/2 = 2.3
-    // so that ±2 of it still cover e in 95 of 100 lessons.
-    const int freedom = estimate.Readings - 1;
-    const double chiSquarePerFreedom = fits.front().ChiSquare / freedom;
-    estimate.FromScatter = fits.front().ChiSquare > ChiSquareBound95(freedom) && chiSquarePerFreedom > 1;
-    double birge = 1, distinct = kIndistinguishableChiSquare;
-    if (estimate.FromScatter) {
+// How far apart two candidates' χ² must lie to be told apart, and by what the standard error is
+// scaled. The uncertainties name what limits each reading; they are trusted unless the best fit
+// scatters beyond them by more than chance allows (its χ² above the 95 % bound for N − 1 degrees of
+// freedom: a droplet read while it moved, a stopwatch stopped late). Then the scatter stands in
+// for them (the usual scale factor χ²/(N − 1)), and since a scatter of few readings is itself
+// uncertain, the bounds become Student's t for N − 1 degrees of freedom: for 3 readings the
+// 3σ bound for two candidates is t = 19 rather than 3, and the standard error grows by t/2 = 2.3
+// so that ±2 of it still cover e in 95 of 100 lessons.
+struct Bounds {
+    bool FromScatter = false;
+    double ChiSquarePerFreedom = 1;
+    double Distinct = kIndistinguishableChiSquare; // χ² difference
+    double ErrorScale = 1;                         // of the variance
+};
+Bounds BoundsFor(double bestChiSquare, int readings)
+{
+    Bounds b;
+    const int freedom = readings - 1;
+    b.ChiSquarePerFreedom = bestChiSquare / freedom;
+    b.FromScatter = bestChiSquare > ChiSquareBound95(freedom) && b.ChiSquarePerFreedom > 1;
+    if (b.FromScatter) {
         const double t3 = StudentQuantile(kIndistinguishableProbability, freedom);
         const double t2 = StudentQuantile(0.97725, freedom) / 2; // the two-sided 95.45 % of ±2σ
-        distinct = t3 * t3;
-        birge = chiSquarePerFreedom * t2 * t2;
-        distinct *= chiSquarePerFreedom;
+        b.Distinct = t3 * t3 * b.ChiSquarePerFreedom;
+        b.ErrorScale = b.ChiSquarePerFreedom * t2 * t2;
     }
-    estimate.Evidence = Evidence(used, fits, estimate.FromScatter ? chiSquarePerFreedom : 1);
+    return b;
+}
+
+// The candidates the readings cannot tell apart from the best, best first; values within one
+// another's uncertainty count once.
+std::vector<TChargeCandidate> Candidates(const std::vector<Used>& used, const std::vector<Stretch>& fits, const Bounds& bounds)
+{
+    std::vector<TChargeCandidate> candidates;
     for (const Stretch& f : fits) {
-        if (f.ChiSquare - fits.front().ChiSquare >= distinct || estimate.Candidates.size() == kMostCandidates)
+        if (f.ChiSquare - fits.front().ChiSquare >= bounds.Distinct || candidates.size() == kMostCandidates)
             break;
-        TChargeCandidate c = Describe(used, f.Charge, birge);
-        // A value within the uncertainty of one listed already is the same answer.
-        const bool known = std::any_of(estimate.Candidates.begin(), estimate.Candidates.end(), [&](const TChargeCandidate& k) {
+        TChargeCandidate c = Describe(used, f.Charge, bounds.ErrorScale);
+        const bool known = std::any_of(candidates.begin(), candidates.end(), [&](const TChargeCandidate& k) {
             return std::fabs(k.ElementaryCharge - c.ElementaryCharge) <= std::max(k.StandardError, c.StandardError);
         });
         if (!known)
-            estimate.Candidates.push_back(std::move(c));
+            candidates.push_back(std::move(c));
     }
+    return candidates;
+}
+
+} // namespace
+
+TChargeEstimate EstimateElementaryCharge(const std::vector<TChargeReading>& readings)
+{
+    using Outcome = TChargeEstimate::Outcome;
+    TChargeEstimate estimate;
+    std::vector<Used> used;
+    if (!CollectReadings(readings, used, estimate)) {
+        estimate.Result = Outcome::InvalidCharge;
+        return estimate;
+    }
+    estimate.Readings = static_cast<int>(used.size());
+    if (estimate.Readings < kReadingsForEstimate) {
+        estimate.Result = Outcome::TooFewReadings;
+        return estimate;
+    }
+    const std::vector<Stretch> fits = FitsInRange(used);
+    if (fits.empty()) {
+        estimate.Result = Outcome::NoFit;
+        return estimate;
+    }
+    const Bounds bounds = BoundsFor(fits.front().ChiSquare, estimate.Readings);
+    estimate.FromScatter = bounds.FromScatter;
+    estimate.Evidence = Evidence(used, fits, bounds.FromScatter ? bounds.ChiSquarePerFreedom : 1);
+    estimate.Candidates = Candidates(used, fits, bounds);
     const std::vector<int>& best = estimate.Candidates.front().Multiples;
     estimate.CommonFactor = std::accumulate(best.begin(), best.end(), 0, [](int a, int b) { return std::gcd(a, b); });
     const TChargeCandidate& first = estimate.Candidates.front();
     if (estimate.Candidates.size() > 1)
-        estimate.Result = TChargeEstimate::Outcome::Ambiguous;
+        estimate.Result = Outcome::Ambiguous;
     else if (estimate.Evidence < kStrongEvidence)
-        estimate.Result = TChargeEstimate::Outcome::MaybeChance;
+        estimate.Result = Outcome::MaybeChance;
     else if (first.StandardError > kLargestRelativeError * first.ElementaryCharge)
-        estimate.Result = TChargeEstimate::Outcome::Imprecise;
+        estimate.Result = Outcome::Imprecise;
     else
-        estimate.Result = TChargeEstimate::Outcome::Unique;
+        estimate.Result = Outcome::Unique;
     return estimate;
 }

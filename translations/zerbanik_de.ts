@@ -441,10 +441,6 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± 2 Standardfehler) – noch zu ungenau für einen Wert: weitere Messungen, Spannung in 0,1-V-Schritten oder Fall über mehr Linienabstände</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Die Messungen passen zu %1 · 10⁻¹⁹ C – %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1019,6 +1015,10 @@ klickt wird.</source>
     </message>
     <message>
         <source>Bei Brownscher Bewegung die mittlere Drift, seit die Spannung zuletzt geändert wurde, mit ihrer Unsicherheit: Je länger du beobachtest, desto genauer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± %4 Standardfehler) – noch zu ungenau für einen Wert</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

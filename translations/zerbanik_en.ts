@@ -411,10 +411,6 @@ Qt options such as -display, -platform or -style work as in any Qt program.
         <translation> – the charges scatter widely and fit multiples of one charge poorly</translation>
     </message>
     <message>
-        <source>Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± 2 Standardfehler) – noch zu ungenau für einen Wert: weitere Messungen, Spannung in 0,1-V-Schritten oder Fall über mehr Linienabstände</source>
-        <translation>From %1 readings e lies between %2 and %3 · 10⁻¹⁹ C (± 2 standard errors) – still too rough for one value: more readings, the voltage in 0.1 V steps or falls through more scale divisions</translation>
-    </message>
-    <message>
         <source>Die Messungen passen zu %1 · 10⁻¹⁹ C – %2</source>
         <translation>The readings fit %1 · 10⁻¹⁹ C – %2</translation>
     </message>
@@ -1033,6 +1029,10 @@ droplet.</translation>
     <message>
         <source>Bei Brownscher Bewegung die mittlere Drift, seit die Spannung zuletzt geändert wurde, mit ihrer Unsicherheit: Je länger du beobachtest, desto genauer.</source>
         <translation>Under Brownian motion, the mean drift since the voltage was last changed, with its uncertainty: the longer you watch, the more precise it is.</translation>
+    </message>
+    <message>
+        <source>Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± %4 Standardfehler) – noch zu ungenau für einen Wert</source>
+        <translation>From %1 readings e lies between %2 and %3 · 10⁻¹⁹ C (± %4 standard errors) – still too imprecise for one value</translation>
     </message>
 </context>
 </TS>

@@ -152,11 +152,11 @@ QString EstimateText(const TChargeEstimate& estimate, int moving, int implausibl
     }
     case Outcome::Imprecise: {
         const TChargeCandidate& e = estimate.Candidates.front();
-        text = Texts::tr("Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± 2 Standardfehler) – noch zu "
-                              "ungenau für einen Wert: weitere Messungen, Spannung in 0,1-V-Schritten oder Fall über "
-                              "mehr Linienabstände")
+        text = Texts::tr("Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± %4 Standardfehler) – noch zu "
+                         "ungenau für einen Wert")
                    .arg(estimate.Readings)
-                   .arg(FixedNumberText(RangeOf(e).Low * 1e19, 2), FixedNumberText(RangeOf(e).High * 1e19, 2));
+                   .arg(FixedNumberText(RangeOf(e).Low * 1e19, 2), FixedNumberText(RangeOf(e).High * 1e19, 2))
+                   .arg(kRangeStandardErrors);
         text += QStringLiteral(". ") + LimitAdvice(limit);
         break;
     }
