@@ -1021,5 +1021,9 @@ klickt wird.</source>
         <source>Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± %4 Standardfehler) – noch zu ungenau für einen Wert</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Drift = %1 ± %2 µm/s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1034,5 +1034,9 @@ droplet.</translation>
         <source>Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± %4 Standardfehler) – noch zu ungenau für einen Wert</source>
         <translation>From %1 readings e lies between %2 and %3 · 10⁻¹⁹ C (± %4 standard errors) – still too imprecise for one value</translation>
     </message>
+    <message>
+        <source>Drift = %1 ± %2 µm/s</source>
+        <translation>drift = %1 ± %2 µm/s</translation>
+    </message>
 </context>
 </TS>

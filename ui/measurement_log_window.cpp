@@ -273,6 +273,21 @@ void TMeasurementLogWindow::RowsWereChanged()
     UpdateCharts();
 }
 
+namespace {
+
+// The drift of the last click: a mean under Brownian motion comes with its uncertainty.
+QString DriftText(const TMeasurement& snapshot)
+{
+    if (!HasDrift(snapshot))
+        return Texts::tr("Drift unbekannt (Brownsche Bewegung)");
+    if (snapshot.DriftUncertainty > 0)
+        return Texts::tr("Drift = %1 ± %2 µm/s")
+            .arg(FixedNumberText(snapshot.Drift * 1e6, 2), FixedNumberText(snapshot.DriftUncertainty * 1e6, 2));
+    return Texts::tr("Drift = %1 µm/s").arg(FixedNumberText(snapshot.Drift * 1e6, 2));
+}
+
+} // namespace
+
 void TMeasurementLogWindow::UpdateSnapshot()
 {
     const TRefusalReason why = m_log.WhyNotTaken();
@@ -294,8 +309,7 @@ void TMeasurementLogWindow::UpdateSnapshot()
             snapshot->Radius > 0 ? FixedNumberText(snapshot->Radius * 1e6, 2) + QStringLiteral(" µm") : QStringLiteral("?");
         QString text = Texts::tr("Letzte Messung: U = %1 V, r = %2, %3")
                            .arg(FixedNumberText(snapshot->Voltage, VoltageDecimals(*snapshot)), radius,
-                                HasDrift(*snapshot) ? Texts::tr("Drift = %1 µm/s").arg(FixedNumberText(snapshot->Drift * 1e6, 2))
-                                                    : Texts::tr("Drift unbekannt (Brownsche Bewegung)"));
+                                DriftText(*snapshot));
         if (IsMoving(*snapshot))
             text += Texts::tr(" – bewegt sich, schwebt nicht");
         SnapshotLabel->setText(text);

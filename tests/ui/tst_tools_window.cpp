@@ -637,7 +637,8 @@ void TestToolsWindow::fallRowRecomputedFromItsTexts()
     QCOMPARE(table.index(0, 3).data().toString(), german.toString(-q * 1e19, 'f', 3));
 }
 
-// Under Brownian motion the log records no drift: the noise-free one would give the balance away.
+// Under Brownian motion the log never records the noise-free drift (it would give the balance away):
+// the mean since the voltage changed, and none for a droplet clicked before it was watched at all.
 void TestToolsWindow::noDriftUnderBrownianMotion()
 {
     QTest::mouseClick(form().Button9, Qt::LeftButton);
