@@ -119,6 +119,20 @@ std::vector<TChargeReading> EstimateReadings(const std::vector<TMeasurement>& ro
     return readings;
 }
 
+std::vector<int> RowNumbersOf(const std::vector<TMeasurement>& rows, const std::vector<TLeftOut>& reasons,
+                              const std::vector<std::size_t>& places)
+{
+    std::vector<int> counted;
+    for (std::size_t i = 0; i < rows.size() && i < reasons.size(); ++i)
+        if (reasons[i] == TLeftOut::None)
+            counted.push_back(rows[i].Number);
+    std::vector<int> numbers;
+    for (std::size_t place : places)
+        if (place < counted.size())
+            numbers.push_back(counted[place]);
+    return numbers;
+}
+
 std::optional<TPairing> PairingOf(const std::vector<TMeasurement>& rows, std::size_t row)
 {
     const TMeasurement& now = rows.at(row);

@@ -100,6 +100,11 @@ std::optional<TChargeReading> ReadingOf(const TMeasurement& m);
 std::vector<TChargeReading> EstimateReadings(const std::vector<TMeasurement>& rows);
 std::vector<TChargeReading> EstimateReadings(const std::vector<TMeasurement>& rows, const std::vector<TLeftOut>& reasons);
 
+// The row numbers of places among the readings EstimateReadings gives (the rows that count, in order),
+// such as the estimate's unfitting charges.
+std::vector<int> RowNumbersOf(const std::vector<TMeasurement>& rows, const std::vector<TLeftOut>& reasons,
+                              const std::vector<std::size_t>& places);
+
 // An earlier row of the same droplet at another voltage: after a change of its charge the ratio
 // of the voltages equals the inverse ratio of the charges, q₂/q₁ = U₁/U₂, whatever the radius.
 struct TPairing {

@@ -5,8 +5,14 @@
 #include "model/extra_physics.h"
 #include "model/simulated_clock.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+
+namespace {
+constexpr std::array kEveryLimit{TLimit::VoltageStep, TLimit::FloatingWindow, TLimit::MeasuredDrift, TLimit::Moving,
+                                 TLimit::DisplayStep, TLimit::Reaction, TLimit::BrownianFall};
+} // namespace
 
 double TUncertaintyTerms::Total() const
 {
@@ -65,10 +71,8 @@ double TermOf(const TUncertaintyTerms& terms, TLimit which)
 
 TLimit LargestTerm(const TUncertaintyTerms& terms)
 {
-    constexpr std::array all{TLimit::VoltageStep, TLimit::FloatingWindow, TLimit::MeasuredDrift, TLimit::Moving,
-                             TLimit::DisplayStep, TLimit::Reaction, TLimit::BrownianFall};
-    TLimit largest = all.front();
-    for (TLimit t : all)
+    TLimit largest = kEveryLimit.front();
+    for (TLimit t : kEveryLimit)
         if (TermOf(terms, t) > TermOf(terms, largest))
             largest = t;
     return largest;
@@ -76,18 +80,14 @@ TLimit LargestTerm(const TUncertaintyTerms& terms)
 
 TLimit MainLimit(const std::vector<TMeasurement>& rows, const std::vector<TLeftOut>& reasons)
 {
-    TUncertaintyTerms sum;
+    std::array<double, kEveryLimit.size()> squares{};
     for (std::size_t i = 0; i < rows.size() && i < reasons.size(); ++i) {
         if (reasons[i] != TLeftOut::None)
             continue;
-        const TUncertaintyTerms t = UncertaintyTermsOf(rows[i]);
-        sum.VoltageStep += t.VoltageStep * t.VoltageStep;
-        sum.FloatingWindow += t.FloatingWindow * t.FloatingWindow;
-        sum.MeasuredDrift += t.MeasuredDrift * t.MeasuredDrift;
-        sum.Moving += t.Moving * t.Moving;
-        sum.DisplayStep += t.DisplayStep * t.DisplayStep;
-        sum.Reaction += t.Reaction * t.Reaction;
-        sum.BrownianFall += t.BrownianFall * t.BrownianFall;
+        const TUncertaintyTerms terms = UncertaintyTermsOf(rows[i]);
+        for (std::size_t k = 0; k < kEveryLimit.size(); ++k)
+            squares[k] += TermOf(terms, kEveryLimit[k]) * TermOf(terms, kEveryLimit[k]);
     }
-    return LargestTerm(sum);
+    const auto largest = std::max_element(squares.begin(), squares.end());
+    return kEveryLimit[static_cast<std::size_t>(largest - squares.begin())];
 }

@@ -338,13 +338,7 @@ void TMeasurementLogWindow::UpdateCharts()
 void TMeasurementLogWindow::UpdateEstimate(const std::vector<TLeftOut>& reasons, int moving, int implausible)
 {
     const TChargeEstimate estimate = EstimateElementaryCharge(EstimateReadings(m_log.Rows(), reasons));
-    // The estimate names readings by their place among those it was given: the rows that count, in order.
-    std::vector<int> counted;
-    for (std::size_t i = 0; i < reasons.size(); ++i)
-        if (reasons[i] == TLeftOut::None)
-            counted.push_back(m_log.Rows()[i].Number);
-    QList<int> unfitting;
-    for (std::size_t place : estimate.Unfitting)
-        unfitting << counted.at(place);
+    const std::vector<int> numbers = RowNumbersOf(m_log.Rows(), reasons, estimate.Unfitting);
+    const QList<int> unfitting(numbers.begin(), numbers.end());
     EstimateLabel->setText(EstimateText(estimate, moving, implausible, unfitting, MainLimit(m_log.Rows(), reasons)));
 }

@@ -38,6 +38,7 @@ class TestReadingUncertainty : public QObject {
 private slots:
     void terms_data();
     void terms();
+    void mainLimitOfALog();
     void unfittingChargeLeftOut_data();
     void unfittingChargeLeftOut();
     void driftUnderBrownianMotion();
@@ -116,6 +117,31 @@ void TestReadingUncertainty::terms()
     QVERIFY(reading);
     QVERIFY(std::fabs(reading->Uncertainty / std::fabs(reading->Charge) / terms.Total() - 1) < 1e-12);
     QVERIFY(terms.Total() >= value);
+}
+
+// What limits a log most: falls timed at 1:1 outweigh clicks set to whole volts; a row left out
+// (here a moving one) is not asked. The estimate's places name the rows that count.
+void TestReadingUncertainty::mainLimitOfALog()
+{
+    std::vector<TMeasurement> rows(4);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].Number = static_cast<int>(i) + 1;
+        rows[i].Voltage = 150;
+        rows[i].Radius = 0.8e-6;
+    }
+    rows[1].RadiusFromFall = true;
+    rows[1].FallSeconds = 0.4;
+    rows[1].FallGaps = 2;
+    rows[1].FallRealSeconds = 0.4;
+    rows[2].Drift = 80e-6; // moving, not counted: its term (118 %) would outweigh the reaction time (80 %)
+    const std::vector<TLeftOut> reasons = WhyLeftOut(rows);
+    QCOMPARE(reasons[2], TLeftOut::Moving);
+    QCOMPARE(MainLimit(rows, reasons), TLimit::Reaction);
+    rows[1].RadiusFromFall = false;
+    for (TMeasurement& m : rows)
+        m.Voltage = 20; // 1 V over 20 V: 1,4 %, more than the floating window's 0,4 %
+    QCOMPARE(MainLimit(rows, WhyLeftOut(rows)), TLimit::VoltageStep);
+    QCOMPARE(RowNumbersOf(rows, WhyLeftOut(rows), {0, 2}), (std::vector<int>{1, 4}));
 }
 
 void TestReadingUncertainty::unfittingChargeLeftOut_data()

@@ -202,6 +202,10 @@ void TestMeasurementLogWindow::deleteUndoAndHideCharges()
     QCOMPARE(cell(1, 0), QStringLiteral("3")); // numbers stay as taken
     QVERIFY(!log().DeleteButton->isEnabled()); // a second click deletes nothing more
     QVERIFY(log().StatusLabel->text().contains(QStringLiteral("Strg+Z")));
+    // Ctrl+Z is the log window's shortcut: it acts while that window is active, which a busy
+    // machine's window manager may take a while to make it.
+    log().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&log(), 30000));
     QTest::keyClick(&log(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(log().Table->model()->rowCount(), 3);
     QCOMPARE(cell(1, 0), QStringLiteral("2")); // back in its place
