@@ -2,7 +2,7 @@
 // Zerbanik: the oil-drop experiment by the floating method, as a teaching simulation.
 #include "assets/pictures.h"
 #include "ui/Unit1.h"
-#include "ui/log_recovery.h"
+#include "storage/log_recovery.h"
 #include "ui/command_line.h"
 #include "ui/desktop_session.h"
 #include "ui/language.h"

@@ -6,7 +6,8 @@
 // Run it on an X server (Xvfb) or with QT_QPA_PLATFORM=offscreen; see bench/README.md.
 // Usage: log_bench [SIZES...]   (default 10 100 1000)
 #include "model/physical_constants.h"
-#include "ui/log_recovery.h"
+#include "storage/log_recovery.h"
+#include "ui/file_problem_texts.h"
 #include "ui/measurement_log_window.h"
 #include "ui/vcl_font.h"
 
@@ -82,7 +83,7 @@ int main(int argc, char* argv[])
         QTemporaryDir folder;
         TLogRecovery recovery(folder.path());
         TMeasurementLogWindow log(rows);
-        TLogChangeListener keeper([&] { log.ShowRecoveryProblem(recovery.Save(rows)); });
+        TLogChangeListener keeper([&] { log.ShowRecoveryProblem(RecoveryProblemText(recovery.Save(rows), recovery.Folder())); });
         rows.AddObserver(&keeper);
         log.resize(TMeasurementLogWindow::kOpeningSize);
         log.show();

@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
         std::fputs("pace_bench: the window did not appear\n", stderr);
         return 1;
     }
-    form.SetSlowMotion(k);
+    form.Lab().SetSlowMotion(k);
 
     QElapsedTimer wall;
     long double simulatedAtStart = 0, lastSimulated = 0;

@@ -6,7 +6,8 @@
 // Run it on an X server (Xvfb) or with QT_QPA_PLATFORM=offscreen; see bench/README.md.
 // Usage: restore_bench [ROWS...]   (default 150000 500000 1000000)
 #include "model/measurement_log_file.h"
-#include "ui/log_recovery.h"
+#include "storage/log_recovery.h"
+#include "ui/file_problem_texts.h"
 #include "ui/measurement_log_window.h"
 #include "ui/vcl_font.h"
 
@@ -50,7 +51,7 @@ int main(int argc, char* argv[])
                 m.VoltageStep = 0.1;
             }
             log.Restore(std::move(rows), size + 1);
-            if (const QString problem = killed->Save(log); !problem.isEmpty()) {
+            if (const QString problem = RecoveryProblemText(killed->Save(log), folder.path()); !problem.isEmpty()) {
                 std::printf("the copy could not be written: %s\n", qPrintable(problem));
                 return 1;
             }

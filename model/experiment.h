@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/lab_state.h"
-#include "model/measurement_rows.h"
+#include "model/measurement_log.h"
 
 // The experiment's state for the whole run, owned by the program rather than by a window: the
 // lab's settings and the measurement log with the last click's snapshot. The log exists from the

@@ -23,6 +23,15 @@ void TLab::SetBrownianMotion(bool on)
     m_brownianMotion = on;
 }
 
+void TLab::SetSlowMotion(int slowMotion)
+{
+    if (slowMotion == m_slowMotion)
+        return;
+    m_slowMotion = slowMotion;
+    for (const auto& listener : m_paceListeners)
+        listener();
+}
+
 void TLab::SetIonisingSource(bool on)
 {
     if (on == m_ionisingSource)

@@ -28,7 +28,9 @@ public:
     // The steady slow motion: 1 s in the experiment takes SlowMotion() s on the screen; 0 is the
     // original pace, as fast as the machine runs.
     int SlowMotion() const { return m_slowMotion; }
-    void SetSlowMotion(int slowMotion) { m_slowMotion = slowMotion; }
+    void SetSlowMotion(int slowMotion);
+    // Told after the pace changed.
+    void OnPaceChanged(std::function<void()> listener) { m_paceListeners.push_back(std::move(listener)); }
 
     bool IonisingSource() const { return m_ionisingSource; } // droplets gain or lose single charges
     void SetIonisingSource(bool on);
@@ -55,6 +57,7 @@ private:
     TPlateVoltage m_voltage;
     std::vector<std::function<void()>> m_voltageListeners;
     std::vector<std::function<void()>> m_irradiationListeners;
+    std::vector<std::function<void()>> m_paceListeners;
     void TellIrradiation();
     int m_slowMotion = 0;
     bool m_ionisingSource = false;

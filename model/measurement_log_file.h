@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/measurement_log.h"
+#include "model/measurement.h"
 
 #include <cstddef>
 #include <cstdint>

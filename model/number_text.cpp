@@ -58,3 +58,18 @@ std::string FloatToText(long double value, const std::string& decimalSeparator)
     }
     return text;
 }
+
+std::string FixedText(double value, int decimals, const std::string& decimalSeparator)
+{
+    // A value that shows as zero is zero: no "-0,00" for a tiny negative drift.
+    if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
+        value = 0;
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return "?";
+    std::string text(buffer, end);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, decimalSeparator);
+    return text;
+}

@@ -8,3 +8,7 @@
 // ("1,5E20", "1E-5") outside. The caller passes the locale's decimal separator, in UTF-8 and of
 // any length (one byte for "," and ".", two for the Arabic "٫").
 std::string FloatToText(long double value, const std::string& decimalSeparator);
+
+// A fixed-point number with the given decimals, independent of the C library's locale; never
+// "-0" for a value that rounds to zero.
+std::string FixedText(double value, int decimals, const std::string& decimalSeparator);

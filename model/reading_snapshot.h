@@ -3,7 +3,7 @@
 
 #include "model/droplet_table.h"
 #include "model/lab_state.h"
-#include "model/measurement_log.h"
+#include "model/measurement.h"
 
 #include <cstdint>
 

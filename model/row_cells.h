@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/measurement_log.h"
+#include "model/measurement.h"
+#include "model/row_pairing.h"
+#include "model/rows_in_estimate.h"
 
 #include <cstddef>
 #include <optional>

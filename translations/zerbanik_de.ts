@@ -391,7 +391,7 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drift unbekannt (Brownsche Bewegung)</source>
+        <source>Drift unbekannt (brownsche Bewegung)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -457,7 +457,7 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bei Brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick durch das Zittern.</source>
+        <source>Bei brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick durch das Zittern.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -569,7 +569,7 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Brownsche Bewegung</source>
+        <source>brownsche Bewegung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -589,7 +589,7 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zehntelvolt zur Spannung des Schiebers (auch Umschalt+↑/↓ aus jedem Fenster): So schwebt auch ein Tröpfchen, das bei wenigen Volt schwebt, genau.</source>
+        <source>Zehntelvolt zur Spannung des Schiebereglers (auch Umschalt+↑/↓ aus jedem Fenster): So lässt sich auch ein Tröpfchen genau einstellen, das schon bei wenigen Volt schwebt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -950,7 +950,7 @@ klickt wird.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Brownsche Bewegung verdeckt die Drift – beobachte ein Tröpfchen länger, bevor du es anklickst</source>
+        <source>Die brownsche Bewegung verdeckt die Drift – beobachte ein Tröpfchen länger, bevor du es anklickst</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -966,7 +966,7 @@ klickt wird.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Brownsche Bewegung streut die Fallzeiten – miss über mehr Linienabstände</source>
+        <source>Die brownsche Bewegung streut die Fallzeiten – miss über mehr Linienabstände</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -978,7 +978,7 @@ klickt wird.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drift bei Brownscher Bewegung nur auf ± %1 µm/s bestimmt</source>
+        <source>Drift bei brownscher Bewegung nur auf ± %1 µm/s bestimmt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -994,7 +994,7 @@ klickt wird.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>die Brownsche Bewegung streut die Fallzeit</source>
+        <source>die brownsche Bewegung streut die Fallzeit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1014,7 +1014,7 @@ klickt wird.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bei Brownscher Bewegung die mittlere Drift, seit die Spannung zuletzt geändert wurde, mit ihrer Unsicherheit: Je länger du beobachtest, desto genauer.</source>
+        <source>Bei brownscher Bewegung die mittlere Drift, seit die Spannung zuletzt geändert wurde, mit ihrer Unsicherheit: Je länger du beobachtest, desto genauer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

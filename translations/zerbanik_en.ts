@@ -286,7 +286,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Noch keine Messung: Klicke zuerst ein Tröpfchen in der Lupe an.</source>
-        <translation>No reading yet: first click a droplet in the lens.</translation>
+        <translation>No reading yet: first click a droplet in the microscope view.</translation>
     </message>
     <message>
         <source>Diese Messung steht schon im Protokoll. Klicke ein Tröpfchen erneut an.</source>
@@ -375,7 +375,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
         <translation>drift = %1 µm/s</translation>
     </message>
     <message>
-        <source>Drift unbekannt (Brownsche Bewegung)</source>
+        <source>Drift unbekannt (brownsche Bewegung)</source>
         <translation>drift unknown (Brownian motion)</translation>
     </message>
     <message>
@@ -384,7 +384,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Noch keine Messung: Klicke ein schwebendes Tröpfchen in der Lupe an.</source>
-        <translation>No reading yet: click a floating droplet in the lens.</translation>
+        <translation>No reading yet: click a floating droplet in the microscope view.</translation>
     </message>
     <message>
         <source> (%1 nicht mitgezählt: bewegt sich)</source>
@@ -427,7 +427,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
         <translation>Ticked: count it in the histogram and the estimate all the same.</translation>
     </message>
     <message>
-        <source>Bei Brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick durch das Zittern.</source>
+        <source>Bei brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick durch das Zittern.</source>
         <translation>No drift under Brownian motion: only a look through the jitter shows whether the droplet floated.</translation>
     </message>
     <message>
@@ -539,7 +539,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
         <translation>X-rays now and then change the droplets’ charge by exactly one elementary charge. A floating droplet suddenly starts to rise or sink. Set it floating again and compare: U₁/U₂ = n₂/n₁ – the same droplet, two whole-number charges.</translation>
     </message>
     <message>
-        <source>Brownsche Bewegung</source>
+        <source>brownsche Bewegung</source>
         <translation>Brownian motion</translation>
     </message>
     <message>
@@ -563,8 +563,8 @@ Qt options such as -display, -platform or -style work as in any Qt program.
         <translation>Fine setting in tenths of a volt</translation>
     </message>
     <message>
-        <source>Zehntelvolt zur Spannung des Schiebers (auch Umschalt+↑/↓ aus jedem Fenster): So schwebt auch ein Tröpfchen, das bei wenigen Volt schwebt, genau.</source>
-        <translation>Tenths of a volt added to the slider’s voltage (also Shift+↑/↓ from any window): so that a droplet floating at a few volts floats exactly too.</translation>
+        <source>Zehntelvolt zur Spannung des Schiebereglers (auch Umschalt+↑/↓ aus jedem Fenster): So lässt sich auch ein Tröpfchen genau einstellen, das schon bei wenigen Volt schwebt.</source>
+        <translation>Tenths of a volt added to the slider’s voltage (also Shift+↑/↓ from any window): so that a droplet balanced by only a few volts can be set exactly too.</translation>
     </message>
     <message>
         <source>&amp;Fein:</source>
@@ -656,11 +656,11 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Lupe</source>
-        <translation>Lens</translation>
+        <translation>Microscope view</translation>
     </message>
     <message>
         <source>Blick durch die Lupe in den Kondensator: die Öltröpfchen als dunkle Scheibchen. Taste N wählt das nächste Tröpfchen und zeigt seinen Radius.</source>
-        <translation>View through the lens into the capacitor: the oil droplets as small dark discs. Key N chooses the next droplet and shows its radius.</translation>
+        <translation>View through the microscope into the capacitor: the oil droplets as small dark discs. Key N chooses the next droplet and shows its radius.</translation>
     </message>
     <message>
         <source>Klicke ein Tröpfchen an, um seinen Radius zu sehen – oder wähle mit der Taste N das nächste.</source>
@@ -672,7 +672,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Ein Plattenkondensator mit roter Platte oben und blauer Platte unten, beide mit einer Spannungsquelle verbunden, deren Anzeige die Spannung in Volt zeigt. Davor eine Lupe, durch die man die Öltröpfchen zwischen den Platten sieht.</source>
-        <translation>A parallel-plate capacitor with a red plate at the top and a blue plate at the bottom, both connected to a voltage source whose display shows the voltage in volts. In front of it a lens through which the oil droplets between the plates are seen.</translation>
+        <translation>A parallel-plate capacitor with a red plate at the top and a blue plate at the bottom, both connected to a voltage source whose display shows the voltage in volts. In front of it a microscope through which the oil droplets between the plates are seen.</translation>
     </message>
     <message>
         <source>Simulationsgeschwindigkeit: %1</source>
@@ -785,16 +785,16 @@ droplet.</translation>
         <comment>suffix</comment>
         <extracomment>The spin box&apos;s suffix after the number of line gaps (1 to 6).</extracomment>
         <translation>
-            <numerusform> line gap</numerusform>
-            <numerusform> line gaps</numerusform>
+            <numerusform> division</numerusform>
+            <numerusform> divisions</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Linienabständen</source>
         <comment>fallen over</comment>
         <translation>
-            <numerusform>%n line gap</numerusform>
-            <numerusform>%n line gaps</numerusform>
+            <numerusform>%n division</numerusform>
+            <numerusform>%n divisions</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -921,8 +921,8 @@ droplet.</translation>
     <message numerus="yes">
         <source>Bestrahlung vorbei: %n von %1 Tröpfchen in der Lupe mit neuer Ladung.</source>
         <translation>
-            <numerusform>Exposure over: the charge changed on %n droplet of the %1 in the lens.</numerusform>
-            <numerusform>Exposure over: the charge changed on %n droplets of the %1 in the lens.</numerusform>
+            <numerusform>Exposure over: the charge changed on %n droplet of the %1 in view.</numerusform>
+            <numerusform>Exposure over: the charge changed on %n droplets of the %1 in view.</numerusform>
         </translation>
     </message>
     <message>
@@ -963,7 +963,7 @@ droplet.</translation>
         <translation>Balance can be seen only to within %1 µm/s – measure larger droplets or more of them</translation>
     </message>
     <message>
-        <source>Die Brownsche Bewegung verdeckt die Drift – beobachte ein Tröpfchen länger, bevor du es anklickst</source>
+        <source>Die brownsche Bewegung verdeckt die Drift – beobachte ein Tröpfchen länger, bevor du es anklickst</source>
         <translation>Brownian motion hides the drift – watch a droplet for longer before you click it</translation>
     </message>
     <message>
@@ -979,7 +979,7 @@ droplet.</translation>
         <translation>The fall times are short against your reaction time – time falls through more scale divisions or in slow motion</translation>
     </message>
     <message>
-        <source>Die Brownsche Bewegung streut die Fallzeiten – miss über mehr Linienabstände</source>
+        <source>Die brownsche Bewegung streut die Fallzeiten – miss über mehr Linienabstände</source>
         <translation>Brownian motion scatters the fall times – time falls through more scale divisions</translation>
     </message>
     <message>
@@ -991,7 +991,7 @@ droplet.</translation>
         <translation>balance visible only to within %1 µm/s</translation>
     </message>
     <message>
-        <source>Drift bei Brownscher Bewegung nur auf ± %1 µm/s bestimmt</source>
+        <source>Drift bei brownscher Bewegung nur auf ± %1 µm/s bestimmt</source>
         <translation>drift under Brownian motion known only to ± %1 µm/s</translation>
     </message>
     <message>
@@ -1007,7 +1007,7 @@ droplet.</translation>
         <translation>reaction time in starting and stopping the watch</translation>
     </message>
     <message>
-        <source>die Brownsche Bewegung streut die Fallzeit</source>
+        <source>die brownsche Bewegung streut die Fallzeit</source>
         <translation>Brownian motion scatters the fall time</translation>
     </message>
     <message>
@@ -1027,7 +1027,7 @@ droplet.</translation>
         <translation>The readings fit e ≈ %1 · 10⁻¹⁹ C, but random charges would fit as well – measure more droplets</translation>
     </message>
     <message>
-        <source>Bei Brownscher Bewegung die mittlere Drift, seit die Spannung zuletzt geändert wurde, mit ihrer Unsicherheit: Je länger du beobachtest, desto genauer.</source>
+        <source>Bei brownscher Bewegung die mittlere Drift, seit die Spannung zuletzt geändert wurde, mit ihrer Unsicherheit: Je länger du beobachtest, desto genauer.</source>
         <translation>Under Brownian motion, the mean drift since the voltage was last changed, with its uncertainty: the longer you watch, the more precise it is.</translation>
     </message>
     <message>

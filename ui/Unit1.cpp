@@ -12,7 +12,7 @@
 #include "ui/track_bar.h"
 #include "ui/teacher_choices.h"
 #include "ui/form_motion_host.h"
-#include "ui/log_recovery.h"
+#include "storage/log_recovery.h"
 #include "ui/measurement_log_window.h"
 #include "ui/tools_window.h"
 #include "ui/xray_indicator.h"
@@ -66,14 +66,11 @@ TForm1::TForm1(TExperiment* handedIn, std::unique_ptr<TExperiment> own)
     // The teacher's remembered choices (none: the original program).
     const TTeacherChoices choices = LoadTeacherChoices();
     m_showRadius = choices.ShowRadius;
-    SetSlowMotion(choices.SlowMotion);
-}
-
-void TForm1::SetSlowMotion(int slowMotion)
-{
-    m_lab.SetSlowMotion(slowMotion);
     // The speed slider sets the pace only of the original loop.
-    TrackBar2->setEnabled(slowMotion == 0);
+    const auto showPace = [this] { TrackBar2->setEnabled(m_lab.SlowMotion() == 0); };
+    m_lab.OnPaceChanged(showPace);
+    m_lab.SetSlowMotion(choices.SlowMotion);
+    showPace();
 }
 
 TForm1::~TForm1()

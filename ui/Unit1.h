@@ -146,7 +146,6 @@ public slots:
     void PauseOrResume();
 
     // The steady slow motion (0: the original pace), as chosen in the tools window.
-    void SetSlowMotion(int slowMotion);
 
     // Keyboard: picks the next droplet in slot order and shows its popup, as a click on it would.
     void PickNextDroplet();

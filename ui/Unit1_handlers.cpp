@@ -248,7 +248,6 @@ void TForm1::CreateTools()
             TellChoiceNotKept();
     });
     connect(m_tools.get(), &TToolsWindow::PaceChosen, this, [this](int slowMotion) {
-        SetSlowMotion(slowMotion);
         if (!RememberSlowMotion(slowMotion))
             TellChoiceNotKept();
     });

@@ -5,7 +5,8 @@
 #include "ui/texts.h"
 
 #include "model/droplet_table.h"
-#include "ui/log_recovery.h"
+#include "storage/log_recovery.h"
+#include "ui/file_problem_texts.h"
 #include "ui/measurement_log_window.h"
 
 #include <QDateTime>
@@ -28,7 +29,7 @@ void TForm1::KeepRecoveryCopy()
 {
     if (!m_recovery)
         return;
-    m_recoveryProblem = m_recovery->Save(m_measurements);
+    m_recoveryProblem = RecoveryProblemText(m_recovery->Save(m_measurements), m_recovery->Folder());
     if (m_log)
         m_log->ShowRecoveryProblem(m_recoveryProblem);
 }

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/csv_export.h"
+#include "ui/file_problem_texts.h"
 #include "ui/texts.h"
 
 #include "model/charge_estimate.h"
 #include "ui/shown_numbers.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 
 namespace {
 
-// The CSV file's words in the program's language: the German source texts are the model's own.
+// The CSV file's words in the program's language.
 TCsvTexts CsvTexts()
 {
     const auto text = [](const char* source) { return Texts::tr(source).toStdString(); };
@@ -43,29 +43,7 @@ TCsvTexts CsvTexts()
 QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasurement>& measurements, bool withCharges,
                               const QString& decimalSeparator, const TFileCalls& calls)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    const QByteArray text = QByteArray("\xEF\xBB\xBF") +
-        QByteArray::fromStdString(MeasurementsToCsv(measurements, withCharges, decimalSeparator.toStdString(), CsvTexts()));
-    const TWriteResult result =
-        WriteFileDurably(QFile::encodeName(path).toStdString(), std::string_view(text.constData(), text.size()), calls);
-    switch (result.Result) {
-    case TWriteResult::Outcome::Written:
-        return {};
-    case TWriteResult::Outcome::SymbolicLink:
-        return Texts::tr("„%1“ ist eine symbolische Verknüpfung. Es wurde nichts gespeichert – wähle die Datei "
-                              "unter ihrem eigentlichen Pfad.").arg(shown);
-    case TWriteResult::Outcome::NotAFile:
-        return Texts::tr("„%1“ ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe). "
-                              "Es wurde nichts gespeichert.").arg(shown);
-    case TWriteResult::Outcome::NoFolder:
-        return Texts::tr("Der Ordner „%1“ existiert nicht (%2).")
-            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), qt_error_string(result.Error));
-    case TWriteResult::Outcome::Failed:
-        break;
-    }
-    return Texts::tr("Beim Schreiben von „%1“ ging etwas schief (%2). %3")
-        .arg(shown, qt_error_string(result.Error),
-             // A failed write leaves the target as it was: whether it exists now tells whether it did.
-             QFileInfo::exists(path) ? Texts::tr("Die Datei wurde nicht verändert.")
-                                     : Texts::tr("Es wurde nichts gespeichert."));
+    const TWriteResult result = WriteCsvFile(QFile::encodeName(path).toStdString(), measurements, withCharges,
+                                             decimalSeparator.toStdString(), CsvTexts(), calls);
+    return WriteProblemText(path, result);
 }

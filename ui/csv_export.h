@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/durable_file.h"
-#include "model/measurement_log.h"
+#include "storage/csv_file.h"
 
 #include <QString>
 
 #include <vector>
 
-// Writes the log as a CSV file for spreadsheets (UTF-8 with byte order mark, the user's decimal
-// separator). Only an ordinary file is written or replaced, and only when the whole text has
-// reached the disk: a path that names a device, a pipe, a folder or a symbolic link is refused
-// and left untouched, and a failed write leaves an existing file as it was. Returns an empty
-// string on success, else what went wrong, in the program's language, naming the file and the
-// system's reason.
+// Writes the log as a CSV file in the program's language (WriteCsvFile: a path that names a device,
+// a pipe, a folder or a symbolic link is refused and left untouched, and a failed write leaves an
+// existing file as it was). Returns an empty string on success, else what went wrong, in the
+// program's language, naming the file and the system's reason.
 QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasurement>& measurements, bool withCharges,
                               const QString& decimalSeparator = QStringLiteral(","),
                               const TFileCalls& calls = SystemFileCalls());

@@ -27,7 +27,7 @@ QString LimitAdvice(TLimit limit)
         return Texts::tr("Schweben ist nur auf %1 µm/s genau zu sehen – miss größere oder mehr Tröpfchen")
             .arg(FixedNumberText(kFloatingDriftLimit * 1e6, 1));
     case TLimit::MeasuredDrift:
-        return Texts::tr("Die Brownsche Bewegung verdeckt die Drift – beobachte ein Tröpfchen länger, bevor du es anklickst");
+        return Texts::tr("Die brownsche Bewegung verdeckt die Drift – beobachte ein Tröpfchen länger, bevor du es anklickst");
     case TLimit::Moving:
         return Texts::tr("Mitgezählte Messungen bewegten sich – stelle die Spannung nach und miss neu");
     case TLimit::DisplayStep:
@@ -35,7 +35,7 @@ QString LimitAdvice(TLimit limit)
     case TLimit::Reaction:
         return Texts::tr("Die Fallzeiten sind kurz gegen die Reaktionszeit – miss über mehr Linienabstände oder in Zeitlupe");
     case TLimit::BrownianFall:
-        return Texts::tr("Die Brownsche Bewegung streut die Fallzeiten – miss über mehr Linienabstände");
+        return Texts::tr("Die brownsche Bewegung streut die Fallzeiten – miss über mehr Linienabstände");
     }
     return {};
 }
@@ -49,7 +49,7 @@ QString LimitName(TLimit limit, const TMeasurement& m)
     case TLimit::FloatingWindow:
         return Texts::tr("Schweben nur auf %1 µm/s genau zu sehen").arg(FixedNumberText(kFloatingDriftLimit * 1e6, 1));
     case TLimit::MeasuredDrift:
-        return Texts::tr("Drift bei Brownscher Bewegung nur auf ± %1 µm/s bestimmt")
+        return Texts::tr("Drift bei brownscher Bewegung nur auf ± %1 µm/s bestimmt")
             .arg(FixedNumberText(m.DriftUncertainty * 1e6, 2));
     case TLimit::Moving:
         return Texts::tr("das Tröpfchen bewegte sich");
@@ -58,7 +58,7 @@ QString LimitName(TLimit limit, const TMeasurement& m)
     case TLimit::Reaction:
         return Texts::tr("Reaktionszeit beim Starten und Stoppen der Uhr");
     case TLimit::BrownianFall:
-        return Texts::tr("die Brownsche Bewegung streut die Fallzeit");
+        return Texts::tr("die brownsche Bewegung streut die Fallzeit");
     }
     return {};
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/charge_estimate.h"
-#include "model/measurement_rows.h"
+#include "model/measurement_log.h"
 #include "model/reading_uncertainty.h"
 
 #include <QList>

@@ -279,7 +279,7 @@ namespace {
 QString DriftText(const TMeasurement& snapshot)
 {
     if (!HasDrift(snapshot))
-        return Texts::tr("Drift unbekannt (Brownsche Bewegung)");
+        return Texts::tr("Drift unbekannt (brownsche Bewegung)");
     if (snapshot.DriftUncertainty > 0)
         return Texts::tr("Drift = %1 ± %2 µm/s")
             .arg(FixedNumberText(snapshot.Drift * 1e6, 2), FixedNumberText(snapshot.DriftUncertainty * 1e6, 2));

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/durable_file.h"
+#include "storage/durable_file.h"
 #include "model/measurement_log_file.h"
-#include "model/measurement_rows.h"
+#include "model/measurement_log.h"
 
 #include <QPointer>
 #include <QSize>

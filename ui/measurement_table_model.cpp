@@ -129,10 +129,10 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
                 .arg(kMostElementaryCharges)
                 .arg(FixedNumberText(kFewestElementaryCharges, 1));
         if (index.column() == DriftColumn && !HasDrift(m))
-            return Texts::tr("Bei Brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick "
+            return Texts::tr("Bei brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick "
                                   "durch das Zittern.");
         if (index.column() == DriftColumn && m.DriftUncertainty > 0)
-            return Texts::tr("Bei Brownscher Bewegung die mittlere Drift, seit die Spannung zuletzt geändert wurde, mit "
+            return Texts::tr("Bei brownscher Bewegung die mittlere Drift, seit die Spannung zuletzt geändert wurde, mit "
                              "ihrer Unsicherheit: Je länger du beobachtest, desto genauer.");
         if ((index.column() == ChargeColumn || index.column() == MultipleColumn) && !m_chargesHidden &&
             ChargeOf(m.Voltage, m.Radius))

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shown_numbers.h"
 
-#include "model/measurement_log.h"
 #include "model/number_text.h"
 
 #include <QLocale>

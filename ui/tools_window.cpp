@@ -4,7 +4,6 @@
 
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
-#include "model/measurement_log.h"
 #include "model/motion_loop.h"
 #include "model/physical_constants.h"
 #include "model/lab_state.h"
@@ -151,7 +150,7 @@ QGroupBox* TToolsWindow::CreateLabPart()
         Texts::tr("Röntgenstrahlung ändert die Ladung der Tröpfchen ab und zu um genau eine Elementarladung. "
                        "Ein schwebendes Tröpfchen beginnt plötzlich zu steigen oder zu sinken. Stelle es neu ein "
                        "und vergleiche: U₁/U₂ = n₂/n₁ – dasselbe Tröpfchen, zwei ganzzahlige Ladungen."));
-    BrownianMotionBox = new QCheckBox(Texts::tr("Brownsche Bewegung"), proofBox);
+    BrownianMotionBox = new QCheckBox(Texts::tr("brownsche Bewegung"), proofBox);
     BrownianMotionBox->setToolTip(
         Texts::tr("Luftmoleküle stoßen die Tröpfchen zufällig an: Sie zittern, kleine am stärksten. "
                        "So sieht man, warum ein Tröpfchen im echten Versuch kaum in der Schwebe zu halten ist."));
@@ -186,8 +185,8 @@ QGroupBox* TToolsWindow::CreateVoltagePart()
     FineVoltageBox->setPrefix(QStringLiteral("+\u00a0"));
     FineVoltageBox->setSuffix(QStringLiteral("\u00a0V"));
     FineVoltageBox->setAccessibleName(Texts::tr("Feineinstellung in Zehntelvolt"));
-    FineVoltageBox->setToolTip(Texts::tr("Zehntelvolt zur Spannung des Schiebers (auch Umschalt+↑/↓ aus jedem Fenster): "
-                                              "So schwebt auch ein Tröpfchen, das bei wenigen Volt schwebt, genau."));
+    FineVoltageBox->setToolTip(Texts::tr("Zehntelvolt zur Spannung des Schiebereglers (auch Umschalt+↑/↓ aus jedem Fenster): "
+                                              "So lässt sich auch ein Tröpfchen genau einstellen, das schon bei wenigen Volt schwebt."));
     auto* fineLabel = new QLabel(Texts::tr("&Fein:"), voltageBox);
     fineLabel->setBuddy(FineVoltageBox);
     ReversePolarityBox = new QCheckBox(Texts::tr("&Umpolen"), voltageBox);
@@ -247,7 +246,10 @@ void TToolsWindow::ConnectControls()
     connect(ResetButton, &QPushButton::clicked, this, &TToolsWindow::ResetStopwatch);
     connect(ShowRadiusBox, &QCheckBox::toggled, this, &TToolsWindow::ShowRadiusChanged);
     PaceBox->setCurrentIndex(std::max(0, PaceBox->findData(m_lab.SlowMotion())));
-    connect(PaceBox, &QComboBox::activated, this, [this] { emit PaceChosen(PaceBox->currentData().toInt()); });
+    connect(PaceBox, &QComboBox::activated, this, [this] {
+        m_lab.SetSlowMotion(PaceBox->currentData().toInt());
+        emit PaceChosen(m_lab.SlowMotion());
+    });
     connect(PauseButton, &QPushButton::clicked, this, &TToolsWindow::PauseClicked);
     IonisingSourceBox->setChecked(m_lab.IonisingSource());
     BrownianMotionBox->setChecked(m_lab.BrownianMotion());

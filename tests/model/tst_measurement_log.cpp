@@ -1,589 +1,544 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The measurement log's arithmetic: charges, the estimate of e, the histogram and the CSV text.
+// The log's rows and rules without a window, and their recovery copy.
+#include "model/measurement_log_file.h"
 #include "model/measurement_log.h"
-#include "model/row_cells.h"
-#include "model/number_text.h"
+#include "csv_texts.h"
+#include "model/simulated_clock.h"
 
 #include <QtTest>
-#include <QProcess>
-#include <QTemporaryDir>
 
-#include <clocale>
-#include <numeric>
 #include <random>
 
 namespace {
-const double kE = static_cast<double>(kElementaryCharge);
+
+TMeasurement Reading(double voltage, double radius, std::uint64_t droplet, double drift = 0)
+{
+    TMeasurement m;
+    m.Voltage = voltage;
+    m.Radius = radius;
+    m.Drift = drift;
+    m.Droplet = droplet;
+    return m;
+}
+
+// The copy's checksum, FNV-1a over the text before it, as 16 hex digits: for copies of earlier versions.
+std::string FnvChecksum(std::string_view text)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return QStringLiteral("%1").arg(hash, 16, 16, QLatin1Char('0')).toStdString();
+}
+
+// Records what a view would be told, as one line per call.
+class Recorder : public TMeasurementLogObserver {
+public:
+    QStringList calls;
+    void BeforeInsert(std::size_t row) override { calls << QStringLiteral("insert %1").arg(row); }
+    void AfterInsert() override {}
+    void BeforeRemove(std::size_t row) override { calls << QStringLiteral("remove %1").arg(row); }
+    void AfterRemove() override {}
+    void RowChanged(std::size_t row) override { calls << QStringLiteral("changed %1").arg(row); }
+    void BeforeReset() override { calls << QStringLiteral("reset"); }
+    void AfterReset() override {}
+    void PairingsChanged() override { calls << QStringLiteral("pairings"); }
+    void LogChanged() override { calls << QStringLiteral("log"); }
+};
+
 } // namespace
 
 class TestMeasurementLog : public QObject {
     Q_OBJECT
 private slots:
-    void chargeFromVoltageAndRadius_data();
-    void chargeFromVoltageAndRadius();
-    void noChargeAtZeroVolts();
-    void estimate_data();
-    void estimate();
-    void noEstimateFromNonsense_data();
-    void noEstimateFromNonsense();
-    void estimateOfAnyCharges_data();
-    void estimateOfAnyCharges();
-    void moreReadingsNarrowTheList();
-    void estimateFromNonMultiplesIsNotConfident();
-    void widenedErrorAndThePrecisionBound_data();
-    void widenedErrorAndThePrecisionBound();
-    void histogramShowsTheRowsThatCount();
-    void rowCells_data();
-    void rowCells();
-    void histogramBins();
-    void histogramBinsFitTheWidth_data();
-    void histogramBinsFitTheWidth();
-    void numbersInAnyLocale_data();
-    void numbersInAnyLocale();
-    void csvRoundTrip();
-    void voltageShownAsComputed_data();
-    void voltageShownAsComputed();
-    void csvWithADecimalPointOpensAsColumns();
+    void refusals();
+    void deleteAndUndoTellTheView();
+    void everyObserverHearsEveryChange();
+    void pairingOfOneDroplet();
+    void pairingAcrossPolarity();
+    void restoredDropletsStayApartFromNewOnes();
+    void savedLogRoundTripIsExact();
+    void damagedSavedLogIsRefused_data();
+    void damagedSavedLogIsRefused();
+    void everyCutOfASavedLogIsRefused();
+    void numbersStopAtTheHighest();
+    void longestRowFitsTheFileLimit();
+    void restoreReplacesRowsInOneNotice();
+    void fallRowAfterItsClickReading();
+    void fallRowRefusals_data();
+    void fallRowRefusals();
 };
 
-void TestMeasurementLog::chargeFromVoltageAndRadius_data()
+void TestMeasurementLog::refusals()
 {
-    QTest::addColumn<double>("voltage");
-    QTest::addColumn<double>("radius");
-    QTest::addColumn<double>("charges"); // q/e
-    // Worked by hand: m g d = 875.3·(4/3)π r³·9.81·0.006; for r = 0.5 µm that is 2.6976e-17 J,
-    // which at 168.37 V is one elementary charge.
-    // The upper plate positive holds a negative droplet up; reversed, a positive one.
-    QTest::newRow("0.50 µm at 168.37 V: -1 e") << 168.37 << 0.5e-6 << -1.0;
-    QTest::newRow("0.50 µm at 84.185 V: -2 e") << 84.185 << 0.5e-6 << -2.0;
-    QTest::newRow("1.09 µm at 436.10 V: -4 e") << 436.10 << 1.09e-6 << -4.0;
-    QTest::newRow("0.30 µm at 3.637 V: -10 e") << 3.637 << 0.3e-6 << -10.0;
-    QTest::newRow("reversed, 0.50 µm at -168.37 V: +1 e") << -168.37 << 0.5e-6 << 1.0;
+    TMeasurementLog log;
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::NoSnapshot);
+    QCOMPARE(log.Take(), nullptr);
+    log.SetSnapshot(Reading(168, 0.5e-6, 7));
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::None);
+    QCOMPARE(log.Take()->Number, 1);
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::AlreadyTaken);
+    // The same droplet at the same voltage, clicked again, points at the row that stands.
+    log.SetSnapshot(Reading(168, 0.5e-6, 7));
+    const TRefusalReason same = log.WhyNotTaken();
+    QCOMPARE(same.Kind, TRefusal::SameDroplet);
+    QCOMPARE(same.Earlier->Number, 1);
+    QCOMPARE(log.WhyNoFallRow(2, false, 1.5L).Kind, TRefusal::None); // a fall may follow the click reading
+    log.SetSnapshot(Reading(168, 0, 8));
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::NoRadius);
+    log.SetSnapshot(Reading(0, 0.5e-6, 9));
+    QCOMPARE(log.WhyNoFallRow(0, false, 1.0L).Kind, TRefusal::BadGapCount);
+    QCOMPARE(log.WhyNoFallRow(7, false, 1.0L).Kind, TRefusal::BadGapCount);
+    QCOMPARE(log.WhyNoFallRow(2, true, 1.0L).Kind, TRefusal::StopwatchRunning);
+    QCOMPARE(log.WhyNoFallRow(2, false, 0.0L).Kind, TRefusal::StopwatchAtZero);
+    QCOMPARE(log.WhyNoFallRow(2, false, 1.0L).Kind, TRefusal::ClickedAtZeroVolts);
+    log.SetSnapshot(Reading(100, 0, 10));
+    QCOMPARE(log.WhyNoFallRow(2, false, 0.004L).Kind, TRefusal::StopwatchAtZero); // it shows 0,00 s
+    // The row keeps the time as the stopwatch shows it, and r follows from that time.
+    const TMeasurement* fall = log.TakeFall(2, false, 1.23456L);
+    QVERIFY(fall && fall->RadiusFromFall);
+    QCOMPARE(fall->Number, 2);
+    QCOMPARE(fall->FallSeconds, 1.23);
+    QCOMPARE(fall->FallGaps, 2);
+    QCOMPARE(fall->Radius, static_cast<double>(FallMethodRadius(2 * kScaleLineGap, 1.23L)));
+    // A tenth of a volt further is another voltage: taken, as one volt further is.
+    log.SetSnapshot(Reading(168.3, 0.5e-6, 7));
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::None);
+    QVERIFY(log.HasUnsavedRows());
+    log.MarkSaved();
+    QVERIFY(!log.HasUnsavedRows());
 }
 
-void TestMeasurementLog::chargeFromVoltageAndRadius()
+void TestMeasurementLog::deleteAndUndoTellTheView()
 {
-    QFETCH(double, voltage);
-    QFETCH(double, radius);
-    QFETCH(double, charges);
-    const auto q = ChargeOf(voltage, radius);
-    QVERIFY(q.has_value());
-    QVERIFY2(qAbs(*q / kE / charges - 1) < 1e-3, qPrintable(QString::number(*q / kE)));
-}
-
-void TestMeasurementLog::noChargeAtZeroVolts()
-{
-    QVERIFY(!ChargeOf(0, 0.5e-6).has_value());
-    const std::string csv = MeasurementsToCsv({{1, 0, 0.5e-6, -26.5e-6}});
-    QCOMPARE(QString::fromStdString(csv).split("\r\n").at(1), QStringLiteral("1;0;0,50;;;-26,50;bewegt sich;Klick;;;nein;"));
-}
-
-namespace {
-
-// A reading as a pupil takes it: a droplet of n elementary charges, its radius chosen from the
-// sprayable ones so that it floats near the target voltage, the voltage set to the nearest whole
-// volt, and the charge computed from that voltage, with the uncertainty of whole volts.
-TMeasurement WholeVoltReading(int multiple, double targetVoltage)
-{
-    double bestRadius = 0.3e-6, bestVoltage = 0;
-    for (int step = 0; step < 80; ++step) {
-        const double radius = 0.3e-6 + step * 1e-8;
-        const double balance = -*ChargeOf(1, radius) / (multiple * kE); // |q(1 V)|/|q| = U
-        if (balance <= 500 && std::abs(balance - targetVoltage) < std::abs(bestVoltage - targetVoltage)) {
-            bestRadius = radius;
-            bestVoltage = balance;
-        }
+    TMeasurementLog log;
+    Recorder view;
+    log.AddObserver(&view);
+    for (int k = 1; k <= 4; ++k) {
+        log.SetSnapshot(Reading(100 + k, 0.5e-6, static_cast<std::uint64_t>(k)));
+        log.Take();
     }
-    return TMeasurement{0, std::round(bestVoltage), bestRadius, 0};
+    QCOMPARE(view.calls.mid(0, 2), (QStringList{"insert 0", "log"}));
+    view.calls.clear();
+    QCOMPARE(log.Delete({3, 1, 1, 99}), std::size_t{2}); // twice and out of range count once / not at all
+    QCOMPARE(view.calls, (QStringList{"remove 3", "remove 1", "pairings", "log"}));
+    QCOMPARE(log.Rows().size(), std::size_t{2});
+    QCOMPARE(log.Rows()[1].Number, 3); // numbers stay as taken
+    view.calls.clear();
+    QCOMPARE(log.Undo(), std::size_t{2});
+    QCOMPARE(view.calls, (QStringList{"insert 1", "insert 3", "pairings", "log"}));
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(log.Rows()[static_cast<std::size_t>(k)].Number, k + 1);
+    QCOMPARE(log.Undo(), std::size_t{0});
+    view.calls.clear();
+    log.SetIncludeAnyway(2, true);
+    log.SetIncludeAnyway(2, true); // no change, nothing told
+    QCOMPARE(view.calls, (QStringList{"changed 2", "pairings", "log"})); // a counted row may pair now
+    QCOMPARE(log.NextNumber(), 5);
 }
 
-std::vector<TChargeReading> WholeVoltReadings(const QList<int>& multiples)
+// The table, the recovery copy and the snapshot line each listen to the log itself: all of them hear
+// a click, a take and a save (an export used to announce its change by hand), and one that went away
+// hears nothing more.
+void TestMeasurementLog::everyObserverHearsEveryChange()
 {
+    struct Snapshots : TMeasurementLogObserver {
+        int heard = 0;
+        void SnapshotChanged() override { ++heard; }
+    } snapshots;
+    int kept = 0;
+    TLogChangeListener recovery([&kept] { ++kept; });
+    Recorder table;
+    TMeasurementLog log;
+    log.AddObserver(&table);
+    log.AddObserver(&recovery);
+    log.AddObserver(&snapshots);
+    log.SetSnapshot(Reading(168, 0.5e-6, 7));
+    QCOMPARE(snapshots.heard, 1);
+    QCOMPARE(kept, 0); // a click alone changes no row
+    log.Take();
+    QCOMPARE(table.calls, QStringList({"insert 0", "log"}));
+    QCOMPARE(kept, 1);
+    log.MarkSaved();
+    QCOMPARE(kept, 2);
+    QVERIFY(!log.HasUnsavedRows());
+    log.RemoveObserver(&recovery);
+    log.SetIncludeAnyway(0, true);
+    QCOMPARE(kept, 2);
+    QCOMPARE(table.calls.last(), QStringLiteral("log"));
+    log.RemoveObserver(&table);
+    log.RemoveObserver(&snapshots);
+}
+
+void TestMeasurementLog::pairingOfOneDroplet()
+{
+    TMeasurementLog log;
+    // A 0.50 µm droplet with 1 e floats at 168.37 V; after gaining one charge at 84.19 V.
+    log.SetSnapshot(Reading(168.37, 0.5e-6, 3));
+    log.Take();
+    log.SetSnapshot(Reading(120, 0.6e-6, 4)); // another droplet between them
+    log.Take();
+    log.SetSnapshot(Reading(84.19, 0.5e-6, 3));
+    log.Take();
+    QVERIFY(!log.PairingOf(0));
+    QVERIFY(!log.PairingOf(1));
+    const auto pairing = log.PairingOf(2);
+    QVERIFY(pairing);
+    QCOMPARE(pairing->EarlierNumber, 1);
+    QCOMPARE(pairing->EarlierMultiple, 1L);
+    QCOMPARE(pairing->Multiple, 2L);
+    QVERIFY(qAbs(pairing->VoltageRatio - 2.0) < 1e-3);
+    log.Delete({0});
+    QVERIFY(!log.PairingOf(1));
+    // A reading of the droplet while it still moved pairs with nothing until the pupil counts it.
+    log.SetSnapshot(Reading(96, 0.5e-6, 3, -10.87e-6));
+    log.Take();
+    QVERIFY(!log.PairingOf(2));
+    log.SetIncludeAnyway(2, true);
+    QVERIFY(log.PairingOf(2));
+}
+
+// A droplet the X-rays made positive floats with the polarity reversed: its row has the negative
+// voltage and a positive charge, and its pair with the negative reading is q₂/q₁ = U₁/U₂ = −1/2.
+void TestMeasurementLog::pairingAcrossPolarity()
+{
+    TMeasurementLog log;
+    log.SetSnapshot(Reading(84.19, 0.5e-6, 3)); // −2 e
+    log.Take();
+    log.SetSnapshot(Reading(-168.37, 0.5e-6, 3)); // +1 e
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::None);
+    log.Take();
+    QVERIFY(*ChargeOf(log.Rows()[0].Voltage, log.Rows()[0].Radius) < 0);
+    QVERIFY(*ChargeOf(log.Rows()[1].Voltage, log.Rows()[1].Radius) > 0);
+    const auto pairing = log.PairingOf(1);
+    QVERIFY(pairing);
+    QCOMPARE(pairing->EarlierMultiple, 2L);
+    QCOMPARE(pairing->Multiple, -1L);
+    QVERIFY(qAbs(pairing->VoltageRatio + 0.5) < 1e-3);
+    const TChargeEstimate estimate = EstimateElementaryCharge(EstimateReadings(log.Rows()));
+    QCOMPARE(estimate.Readings, 2); // both count, with their sizes
+}
+
+void TestMeasurementLog::restoredDropletsStayApartFromNewOnes()
+{
+    TMeasurementLog log;
+    log.Restore({Reading(168.37, 0.5e-6, 1), Reading(84.19, 0.5e-6, 1), Reading(120, 0.6e-6, 2)}, 9);
+    QVERIFY(log.HasUnsavedRows());
+    QCOMPARE(log.NextNumber(), 9);
+    QVERIFY(log.PairingOf(1)); // the earlier run's droplet keeps its pair
+    // This run's droplet 1 is another droplet: neither refused as the same nor paired.
+    log.SetSnapshot(Reading(168.37, 0.5e-6, 1));
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::None);
+    log.Take();
+    QVERIFY(!log.PairingOf(3));
+    QCOMPARE(log.Rows()[3].Number, 9);
+}
+
+void TestMeasurementLog::savedLogRoundTripIsExact()
+{
+    TSavedLog saved;
+    saved.SavedAt = 1'797'000'000;
+    saved.NextNumber = 14;
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> any(-1, 1);
+    for (int k = 1; k <= 12; ++k) {
+        TMeasurement m = Reading(500 * any(random), 1e-6 * (1.5 + any(random)), random(), 1e-5 * any(random));
+        m.Number = k + (k > 6 ? 1 : 0); // row 7 was deleted
+        m.IncludeAnyway = k % 3 == 0;
+        m.RadiusFromFall = k % 4 == 0;
+        m.FallSeconds = m.RadiusFromFall ? 0.01 * k : 0;
+        m.FallGaps = m.RadiusFromFall ? k % 6 + 1 : 0;
+        m.VoltageStep = k % 2 ? 0.1 : 1;
+        m.FallRealSeconds = m.RadiusFromFall ? 0.37 * k : 0;
+        m.Brownian = k % 5 == 0;
+        m.DriftUncertainty = m.Brownian ? 1e-6 * (1 + any(random)) : 0;
+        saved.Rows.push_back(m);
+    }
+    saved.Rows[0].Drift = -0.0;
+    saved.Rows[1].Drift = std::nan(""); // none recorded under Brownian motion
+    const TSavedLogReading reading = ReadSavedLog(SavedLogText(saved));
+    QVERIFY2(reading.Error.empty(), reading.Error.c_str());
+    QCOMPARE(reading.Log.SavedAt, saved.SavedAt);
+    QCOMPARE(reading.Log.NextNumber, 14);
+    QCOMPARE(reading.Log.Rows.size(), saved.Rows.size());
+    for (std::size_t i = 0; i < saved.Rows.size(); ++i) {
+        const TMeasurement& a = saved.Rows[i];
+        const TMeasurement& b = reading.Log.Rows[i];
+        QCOMPARE(std::memcmp(&a.Voltage, &b.Voltage, sizeof(double)), 0); // bit for bit
+        QCOMPARE(std::memcmp(&a.Radius, &b.Radius, sizeof(double)), 0);
+        QVERIFY(std::isnan(a.Drift) ? std::isnan(b.Drift) : std::memcmp(&a.Drift, &b.Drift, sizeof(double)) == 0);
+        QCOMPARE(b.VoltageStep, a.VoltageStep);
+        QCOMPARE(b.FallSeconds, a.FallSeconds);
+        QCOMPARE(b.FallGaps, a.FallGaps);
+        QCOMPARE(b.Number, a.Number);
+        QCOMPARE(b.Droplet, a.Droplet);
+        QCOMPARE(b.IncludeAnyway, a.IncludeAnyway);
+        QCOMPARE(b.RadiusFromFall, a.RadiusFromFall);
+        QCOMPARE(b.FallRealSeconds, a.FallRealSeconds);
+        QCOMPARE(b.Brownian, a.Brownian);
+        QCOMPARE(b.DriftUncertainty, a.DriftUncertainty);
+    }
+    // A copy written by the earlier version, rows without voltage step and fall: read with the defaults.
+    const TSavedLogReading old = ReadSavedLog(
+        "Zerbanik-Messprotokoll 1\nsaved-at 5\nnext-number 2\nrows 1\nrow 1 1.5p+6 1.0c6f7a0b5ed8dp-21 0p+0 7 0 0\n"
+        "checksum " + FnvChecksum("Zerbanik-Messprotokoll 1\nsaved-at 5\nnext-number 2\nrows 1\n"
+                                  "row 1 1.5p+6 1.0c6f7a0b5ed8dp-21 0p+0 7 0 0\n") + "\n");
+    QVERIFY2(old.Error.empty(), old.Error.c_str());
+    QCOMPARE(old.Log.Rows.at(0).Voltage, 84.0);
+    QCOMPARE(old.Log.Rows.at(0).VoltageStep, 1.0);
+    QCOMPARE(old.Log.Rows.at(0).FallGaps, 0);
+    const TSavedLogReading empty = ReadSavedLog(SavedLogText(TSavedLog{}));
+    QVERIFY2(empty.Error.empty(), empty.Error.c_str());
+    QVERIFY(empty.Log.Rows.empty());
+}
+
+void TestMeasurementLog::damagedSavedLogIsRefused_data()
+{
+    TSavedLog saved;
+    saved.NextNumber = 3;
+    saved.Rows = {Reading(168, 0.5e-6, 1), Reading(84, 0.5e-6, 1)};
+    saved.Rows[0].Number = 1;
+    saved.Rows[1].Number = 2;
+    const std::string good = SavedLogText(saved);
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("another program's file") << QByteArray("[General]\nkey=value\n");
+    QTest::newRow("a later version") << QByteArray("Zerbanik-Messprotokoll 2\n");
+    QByteArray flipped = QByteArray::fromStdString(good);
+    flipped[flipped.indexOf("row 2") + 4] = '5'; // row 5 instead of 2: the checksum tells
+    QTest::newRow("one character changed") << flipped;
+    std::mt19937 random(3);
+    QByteArray noise(4096, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    QTest::newRow("random bytes") << noise;
+    QTest::newRow("random bytes after the header") << QByteArray("Zerbanik-Messprotokoll 1\n") + noise;
+    // Well formed, checksum right, contents impossible: rebuilt through the writer's own text.
+    TSavedLog twice = saved;
+    twice.Rows[1].Number = 1;
+    QTest::newRow("a number twice") << QByteArray::fromStdString(SavedLogText(twice));
+    TSavedLog taken = saved;
+    taken.NextNumber = 2;
+    QTest::newRow("next number already used") << QByteArray::fromStdString(SavedLogText(taken));
+    TSavedLog beyond = saved;
+    beyond.NextNumber = 2147483647; // two more readings would overflow the numbering
+    QTest::newRow("next number beyond the highest") << QByteArray::fromStdString(SavedLogText(beyond));
+    TSavedLog high = saved;
+    high.Rows[1].Number = kHighestRowNumber + 1;
+    high.NextNumber = kHighestRowNumber + 2;
+    QTest::newRow("a row number beyond the highest") << QByteArray::fromStdString(SavedLogText(high));
+    TSavedLog nan = saved;
+    nan.Rows[0].Voltage = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("not a number") << QByteArray::fromStdString(SavedLogText(nan));
+}
+
+void TestMeasurementLog::damagedSavedLogIsRefused()
+{
+    QFETCH(QByteArray, text);
+    const TSavedLogReading reading = ReadSavedLog(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    QVERIFY(!reading.Error.empty());
+    QVERIFY(reading.Log.Rows.empty());
+}
+
+// A file cut anywhere, as by a crash in the middle of writing, never reads as a log.
+void TestMeasurementLog::everyCutOfASavedLogIsRefused()
+{
+    TSavedLog saved;
+    saved.NextNumber = 4;
+    for (int k = 1; k <= 3; ++k) {
+        saved.Rows.push_back(Reading(100 * k, 0.5e-6, static_cast<std::uint64_t>(k)));
+        saved.Rows.back().Number = k;
+    }
+    const std::string text = SavedLogText(saved);
+    for (std::size_t length = 0; length < text.size(); ++length)
+        QVERIFY2(!ReadSavedLog(std::string_view(text).substr(0, length)).Error.empty(),
+                 qPrintable(QStringLiteral("cut after %1 of %2 bytes").arg(length).arg(text.size())));
+}
+
+// A log numbered up to the highest number takes no more readings (no overflow of the numbering),
+// and what it holds then is still read back.
+void TestMeasurementLog::numbersStopAtTheHighest()
+{
+    TMeasurementLog log;
+    TMeasurement earlier = Reading(120, 0.6e-6, 2);
+    earlier.Number = kHighestRowNumber - 1;
+    log.Restore({earlier}, kHighestRowNumber);
+    log.SetSnapshot(Reading(168, 0.5e-6, 1));
+    QVERIFY(log.Take());
+    QCOMPARE(log.Rows().back().Number, kHighestRowNumber);
+    log.SetSnapshot(Reading(84, 0.5e-6, 1));
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::LogFull);
+    QCOMPARE(log.WhyNoFallRow(2, false, 3.0L).Kind, TRefusal::LogFull);
+    QVERIFY(!log.Take());
+    QCOMPARE(log.Rows().size(), std::size_t{2});
+
+    TSavedLog saved;
+    saved.Rows = log.Rows();
+    saved.NextNumber = log.NextNumber();
+    const TSavedLogReading reading = ReadSavedLog(SavedLogText(saved));
+    QVERIFY2(reading.Error.empty(), reading.Error.c_str());
+    QCOMPARE(reading.Log.NextNumber, kHighestRowNumber + 1);
+}
+
+// The file limit is the rows' limit times the longest line: every field at its longest here.
+void TestMeasurementLog::longestRowFitsTheFileLimit()
+{
+    TSavedLog saved;
+    TMeasurement m;
+    m.Number = kHighestRowNumber;
+    m.Voltage = -std::numeric_limits<double>::denorm_min() * 3; // the longest hexadecimal forms
+    m.Radius = std::numeric_limits<double>::min() * 1.9999999999999998;
+    m.Drift = -std::numeric_limits<double>::min() * 1.2345678901234567;
+    m.Droplet = std::numeric_limits<std::uint64_t>::max();
+    m.VoltageStep = std::numeric_limits<double>::min() * 1.7654321234567;
+    m.FallSeconds = std::numeric_limits<double>::max();
+    m.FallGaps = 6;
+    m.FallRealSeconds = -std::numeric_limits<double>::min() * 1.2345678901234567;
+    m.DriftUncertainty = -std::numeric_limits<double>::min() * 1.7654321234567;
+    m.IncludeAnyway = m.RadiusFromFall = m.Brownian = true;
+    saved.Rows = {m};
+    saved.NextNumber = kHighestRowNumber + 1;
+    saved.SavedAt = std::numeric_limits<std::int64_t>::min();
+    const std::string text = SavedLogText(saved);
+    const std::size_t rowAt = text.find("\nrow ") + 1;
+    const std::size_t rowLength = text.find('\n', rowAt) - rowAt + 1;
+    QVERIFY2(rowLength <= kLongestRowLine, qPrintable(QString::number(rowLength)));
+    QVERIFY(text.size() - rowLength <= kLargestSavedLog - std::size_t{kHighestRowNumber} * kLongestRowLine);
+}
+
+// Restoring many rows is one notice to a view, not one per row, and keeps each droplet's rows together.
+void TestMeasurementLog::restoreReplacesRowsInOneNotice()
+{
+    TMeasurementLog log;
+    Recorder recorder;
+    log.AddObserver(&recorder);
+    log.SetSnapshot(Reading(100, 0.5e-6, 1));
+    log.Take();
+    recorder.calls.clear();
     std::vector<TMeasurement> rows;
-    for (int i = 0; i < multiples.size(); ++i)
-        rows.push_back(WholeVoltReading(multiples[i], 120 + 90 * i)); // other droplets, other voltages
-    return EstimateReadings(rows);
-}
-
-std::vector<TChargeReading> Readings(const QList<double>& multiples, double relativeUncertainty)
-{
-    std::vector<TChargeReading> readings;
-    for (double n : multiples)
-        readings.push_back({n * kE, std::fabs(n * kE) * relativeUncertainty});
-    return readings;
-}
-
-} // namespace
-
-void TestMeasurementLog::estimate_data()
-{
-    QTest::addColumn<QList<int>>("multiples");
-    QTest::addColumn<bool>("ambiguous");
-    // Charges that share a factor fit other e′ = q/n in 1.3 … 1.9·10⁻¹⁹ C exactly as well.
-    QTest::newRow("7, 7, 7 e: 1.40 / 1.60 / 1.87") << QList<int>{7, 7, 7} << true;
-    QTest::newRow("9, 9, 9, 9 e") << QList<int>{9, 9, 9, 9} << true;
-    QTest::newRow("10, 10, 10 e") << QList<int>{10, 10, 10} << true;
-    QTest::newRow("5, 10, 5 e: also 1.335") << QList<int>{5, 10, 5} << true;
-    // A reading that tells the candidates apart ends the ambiguity.
-    QTest::newRow("5, 10, 5, 3 e") << QList<int>{5, 10, 5, 3} << false;
-    // These fix e: 1 e admits no other multiple in the range; 2, 4, 6 share the factor 2, but
-    // 2 e / 1 = 3.2·10⁻¹⁹ C lies outside it.
-    QTest::newRow("1, 2, 3 e") << QList<int>{1, 2, 3} << false;
-    QTest::newRow("3, 4, 5, 7 e") << QList<int>{3, 4, 5, 7} << false;
-    QTest::newRow("2, 4, 6 e") << QList<int>{2, 4, 6} << false;
-    QTest::newRow("1 … 10 e") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << false;
-}
-
-// Regression: three 7 e droplets gave a confident e ≈ 1.40·10⁻¹⁹ C with a small spread.
-void TestMeasurementLog::estimate()
-{
-    QFETCH(QList<int>, multiples);
-    QFETCH(bool, ambiguous);
-    const TChargeEstimate estimate = EstimateElementaryCharge(WholeVoltReadings(multiples));
-    QCOMPARE(estimate.Readings, multiples.size());
-    QString candidates;
-    for (const TChargeCandidate& c : estimate.Candidates)
-        candidates += QString::number(c.ElementaryCharge * 1e19, 'f', 3) + QStringLiteral(" (scatter ") +
-                      QString::number(c.Scatter, 'g', 2) + QStringLiteral(") ");
-    if (ambiguous) {
-        QVERIFY2(estimate.Result == TChargeEstimate::Outcome::Ambiguous, qPrintable(candidates));
-        QVERIFY(estimate.Candidates.size() >= 2);
-        const bool trueValueAmongThem = std::any_of(estimate.Candidates.begin(), estimate.Candidates.end(),
-            [](const TChargeCandidate& c) { return std::abs(c.ElementaryCharge / kE - 1) < 0.01; });
-        QVERIFY2(trueValueAmongThem, qPrintable(candidates));
-        // Charges that share a factor: the window advises droplets of other charges.
-        QVERIFY(estimate.CommonFactor > 1);
-    } else {
-        QVERIFY2(estimate.Result == TChargeEstimate::Outcome::Unique, qPrintable(candidates));
-        QCOMPARE(estimate.Candidates.size(), std::size_t{1});
-        const TChargeCandidate& e = estimate.Candidates.front();
-        QVERIFY2(std::abs(e.ElementaryCharge / kE - 1) < 0.01, qPrintable(candidates));
-        QCOMPARE(e.Multiples, std::vector<int>(multiples.begin(), multiples.end()));
-        // The standard error of the weighted mean: whole volts at 120 V and more, and the floating
-        // window, leave a few tenths of a per cent.
-        QVERIFY2(e.StandardError > 0 && e.StandardError < 0.005 * kE, qPrintable(QString::number(e.StandardError / kE)));
-        QVERIFY2(std::abs(e.ElementaryCharge - kE) <= 3 * e.StandardError, qPrintable(candidates));
+    for (int k = 1; k <= 20'000; ++k) {
+        rows.push_back(Reading(100 + k % 7, 0.5e-6, static_cast<std::uint64_t>(k % 5000 + 1)));
+        rows.back().Number = k;
     }
+    log.Restore(rows, 20'001);
+    QCOMPARE(recorder.calls, QStringList({"reset", "log"}));
+    QCOMPARE(log.Rows().size(), rows.size());
+    // Rows 1 and 5001 were one droplet, rows 1 and 2 two: so they stay.
+    QCOMPARE(log.Rows()[0].Droplet, log.Rows()[5000].Droplet);
+    QVERIFY(log.Rows()[0].Droplet != log.Rows()[1].Droplet);
+    QVERIFY(log.Rows()[0].Droplet >= TMeasurementLog::kRestoredDroplets);
+    log.RemoveObserver(&recorder);
 }
 
-void TestMeasurementLog::noEstimateFromNonsense_data()
+// The natural order in a lesson: click, take the reading, switch off, time the fall, take the fall
+// time. It was refused ("steht schon im Protokoll"). Now the fall row stands beside the click
+// reading, and the droplet's charge counts once, with the earlier row.
+void TestMeasurementLog::fallRowAfterItsClickReading()
 {
-    QTest::addColumn<QList<double>>("multiples"); // of e
-    QTest::addColumn<int>("outcome");
-    using O = TChargeEstimate::Outcome;
-    QTest::newRow("a single reading") << QList<double>{3} << int(O::TooFewReadings);
-    QTest::newRow("two readings") << QList<double>{3, 4} << int(O::TooFewReadings);
-    QTest::newRow("none") << QList<double>{} << int(O::TooFewReadings);
-    QTest::newRow("a zero charge") << QList<double>{1, 0, 2} << int(O::InvalidCharge);
-    QTest::newRow("two of three charges too large: left out") << QList<double>{3, 41, 1e6} << int(O::TooFewReadings);
-    QTest::newRow("a third of e: left out") << QList<double>{0.3, 2, 3} << int(O::TooFewReadings);
-    // 0.6 e fits no multiple of any e′ in range: each is left out, and three are too few.
-    QTest::newRow("0.6 e: no e′ in range") << QList<double>{0.6, 0.6, 0.6} << int(O::TooFewReadings);
-}
+    TMeasurementLog log;
+    log.SetSnapshot(Reading(168, 0.5e-6, 7));
+    QVERIFY(log.Take());
+    QCOMPARE(log.WhyNoFallRow(2, false, 0.75L).Kind, TRefusal::None);
+    QVERIFY(log.TakeFall(2, false, 0.75L)); // 20 µm in 0,75 s: r = 0,50 µm, as clicked
+    QCOMPARE(log.WhyNoFallRow(2, false, 3.0L).Kind, TRefusal::AlreadyTaken); // one fall row for one timing
+    log.SetSnapshot(Reading(168, 0.5e-6, 7)); // clicked again at the same voltage
+    const TRefusalReason again = log.WhyNoFallRow(2, false, 3.0L);
+    QCOMPARE(again.Kind, TRefusal::SameDroplet);
+    QCOMPARE(again.Earlier->Number, 2);
+    QCOMPARE(log.WhyNotTaken().Kind, TRefusal::SameDroplet);
+    // A moving reading does not count, nor its fall row (it carries the click's drift).
+    log.SetSnapshot(Reading(120, 0.6e-6, 8, 2e-6));
+    QVERIFY(log.Take());
+    QVERIFY(log.TakeFall(3, false, 4.0L));
+    log.SetSnapshot(Reading(90, 0.6e-6, 9)); // another droplet: counts
+    QVERIFY(log.Take());
 
-void TestMeasurementLog::noEstimateFromNonsense()
-{
-    QFETCH(QList<double>, multiples);
-    QFETCH(int, outcome);
-    const TChargeEstimate estimate = EstimateElementaryCharge(Readings(multiples, 0.001));
-    QCOMPARE(int(estimate.Result), outcome);
-    QVERIFY(estimate.Candidates.empty());
-}
-
-void TestMeasurementLog::estimateOfAnyCharges_data()
-{
-    QTest::addColumn<QList<double>>("multiples"); // of e
-    QTest::addColumn<double>("uncertainty");      // relative, each reading
-    QTest::addColumn<int>("outcome");
-    QTest::addColumn<int>("leftOut");
-    using O = TChargeEstimate::Outcome;
-    // With the polarity reversed a droplet's charge is negative: its size counts.
-    QTest::newRow("negative charges") << QList<double>{1, -2, 3} << 0.002 << int(O::Unique) << 0;
-    // Regression: 6.5·10⁻¹⁵ C (about 40,000 e) froze the window for seconds on every refresh.
-    QTest::newRow("oversized readings left out") << QList<double>{1, 2, 3, 40000, 125000} << 0.002 << int(O::Unique) << 2;
-    QTest::newRow("40 e is still a droplet") << QList<double>{1, 2, 3, 40} << 0.002 << int(O::Unique) << 0;
-    // Three falls timed over one line gap (5 % each) bound e only roughly.
-    QTest::newRow("coarse readings: imprecise") << QList<double>{1, 2, 1} << 0.05 << int(O::Imprecise) << 0;
-}
-
-void TestMeasurementLog::estimateOfAnyCharges()
-{
-    QFETCH(QList<double>, multiples);
-    QFETCH(double, uncertainty);
-    QFETCH(int, outcome);
-    QFETCH(int, leftOut);
-    const TChargeEstimate estimate = EstimateElementaryCharge(Readings(multiples, uncertainty));
-    QCOMPARE(int(estimate.Result), outcome);
-    QCOMPARE(estimate.LeftOut, leftOut);
-    QCOMPARE(estimate.Readings, multiples.size() - leftOut);
-    QVERIFY(std::abs(estimate.Candidates.front().ElementaryCharge / kE - 1) < 0.01);
-}
-
-// More readings narrow the list: candidates that a few coarse readings cannot tell apart drop out
-// as readings accumulate, because their χ² grows with every reading and the bound stays fixed.
-void TestMeasurementLog::moreReadingsNarrowTheList()
-{
-    std::mt19937 random(5);
-    std::uniform_int_distribution<int> charge(1, 10);
-    std::normal_distribution<double> noise(0, 0.03);
-    const int sessions = 300;
-    int ambiguousAtThree = 0, ambiguousAtSixteen = 0, rightAtSixteen = 0;
-    for (int session = 0; session < sessions; ++session) {
-        std::vector<TChargeReading> readings;
-        for (int i = 0; i < 16; ++i) {
-            const double q = charge(random) * kE * (1 + noise(random));
-            readings.push_back({q, 0.03 * std::fabs(q)});
-            const TChargeEstimate estimate = EstimateElementaryCharge(readings);
-            if (i == 2)
-                ambiguousAtThree += estimate.Result == TChargeEstimate::Outcome::Ambiguous;
-            if (i == 15) {
-                ambiguousAtSixteen += estimate.Result == TChargeEstimate::Outcome::Ambiguous;
-                rightAtSixteen += estimate.Candidates.size() == 1 &&
-                                  std::abs(estimate.Candidates.front().ElementaryCharge / kE - 1) < 0.02;
-            }
-        }
-    }
-    const QString figures = QStringLiteral("ambiguous at 3: %1, at 16: %2, one right candidate at 16: %3 of %4")
-                                .arg(ambiguousAtThree).arg(ambiguousAtSixteen).arg(rightAtSixteen).arg(sessions);
-    QVERIFY2(ambiguousAtThree > sessions / 4, qPrintable(figures));
-    QVERIFY2(ambiguousAtSixteen * 4 < ambiguousAtThree, qPrintable(figures));
-    QVERIFY2(rightAtSixteen > sessions * 3 / 4, qPrintable(figures));
-}
-
-// Charges that are no multiples of one value (uniform in 1 … 10 e, 0,3 % each) must not give one
-// confident value.
-void TestMeasurementLog::estimateFromNonMultiplesIsNotConfident()
-{
-    std::mt19937 random(11);
-    std::uniform_real_distribution<double> anyCharge(1.0, 10.0);
-    std::vector<TChargeReading> charges;
-    for (int i = 0; i < 12; ++i) {
-        const double q = anyCharge(random) * kE;
-        charges.push_back({q, 0.003 * q});
-    }
-    const TChargeEstimate estimate = EstimateElementaryCharge(charges);
-    QVERIFY(estimate.Result != TChargeEstimate::Outcome::TooFewReadings);
-    const bool confident = estimate.Result == TChargeEstimate::Outcome::Unique && estimate.Candidates.front().Scatter <= 0.03;
-    QVERIFY2(!confident, qPrintable(QString::number(estimate.Candidates.front().Scatter)));
-}
-
-// Four readings of 1 e, alternately (1 ± δ)·e, each with σ = s·e: the weighted mean is e, its
-// standard error s·e/2. The uncertainties are trusted while χ² = 4δ²/s² = 3r stays within its 95 %
-// bound for 3 degrees of freedom (7.8); beyond it the scatter stands in for them: the error widens
-// by √r and by Student's t for 3 degrees of freedom over 2 (3.3068/2, from a table of t). A single
-// value is stated only up to a relative standard error of 0,8 %.
-void TestMeasurementLog::widenedErrorAndThePrecisionBound_data()
-{
-    QTest::addColumn<double>("s");
-    QTest::addColumn<double>("r");
-    QTest::addColumn<double>("relativeError");
-    QTest::addColumn<int>("outcome");
-    QTest::addColumn<bool>("widely");
-    using O = TChargeEstimate::Outcome;
-    const double t = 3.3068 / 2;
-    QTest::newRow("scatter within the σ: not widened") << 0.004 << 0.9 << 0.002 << int(O::Unique) << false;
-    QTest::newRow("χ² 3,3: by chance, not widened") << 0.004 << 1.1 << 0.002 << int(O::Unique) << false;
-    QTest::newRow("χ² 8,1: beyond chance, widened") << 0.002 << 2.7 << 0.001 * std::sqrt(2.7) * t << int(O::Unique) << false;
-    QTest::newRow("0,79 %: a value") << 0.0158 << 0.5 << 0.0079 << int(O::Unique) << false;
-    QTest::newRow("0,81 %: a range") << 0.0162 << 0.5 << 0.0081 << int(O::Imprecise) << false;
-    QTest::newRow("0,4 % widened past 0,8 %: a range") << 0.008 << 2.7 << 0.004 * std::sqrt(2.7) * t << int(O::Imprecise)
-                                                        << false;
-    // δ = s·√(3r/4): 2,9 % and 3,06 % around e, either side of the wide scatter.
-    QTest::newRow("2,9 % scatter") << 0.005 << 44.85 << 0.0025 * std::sqrt(44.85) * t << int(O::Imprecise) << false;
-    QTest::newRow("3,06 % scatter: wide") << 0.005 << 50.0 << 0.0025 * std::sqrt(50.0) * t << int(O::Imprecise) << true;
-}
-
-void TestMeasurementLog::widenedErrorAndThePrecisionBound()
-{
-    QFETCH(double, s);
-    QFETCH(double, r);
-    QFETCH(double, relativeError);
-    QFETCH(int, outcome);
-    QFETCH(bool, widely);
-    const double e = static_cast<double>(kElementaryCharge);
-    const double delta = s * std::sqrt(3 * r / 4);
-    std::vector<TChargeReading> readings;
-    for (int i = 0; i < 4; ++i)
-        readings.push_back({e * (i % 2 == 0 ? 1 + delta : 1 - delta), s * e});
-    const TChargeEstimate estimate = EstimateElementaryCharge(readings);
-    QCOMPARE(int(estimate.Result), outcome);
-    QCOMPARE(estimate.Candidates.size(), std::size_t{1});
-    const TChargeCandidate& c = estimate.Candidates.front();
-    QVERIFY2(std::abs(c.StandardError / e / relativeError - 1) < 1e-4,
-             qPrintable(QString::number(c.StandardError / e, 'g', 8)));
-    QCOMPARE(ScattersWidely(c), widely);
-    const TChargeRange range = RangeOf(c);
-    QVERIFY(std::abs((range.High - range.Low) / (4 * c.StandardError) - 1) < 1e-12); // ± 2 standard errors
-}
-
-// The histogram shows each counted reading once and the implausible ones; not a moving one, one
-// repeated by a later fall row, or one without a charge (0 V). A reversed droplet shows its size.
-void TestMeasurementLog::histogramShowsTheRowsThatCount()
-{
-    const auto row = [](double voltage, double radius, double drift, std::uint64_t droplet, bool fall = false) {
-        TMeasurement m{0, voltage, radius, drift, droplet, false};
-        m.RadiusFromFall = fall;
-        return m;
-    };
-    const std::vector<TMeasurement> rows{
-        row(168.37, 0.5e-6, 0, 1),         // 1 e
-        row(-84.185, 0.5e-6, 0, 2),        // −2 e, reversed
-        row(168.37, 0.5e-6, 0, 1, true),   // the same droplet's fall row: counts once
-        row(100, 0.5e-6, 3e-6, 3),         // moving
-        row(0, 0.5e-6, 0, 4),              // no charge at 0 V
-        row(0.5, 1.5e-6, 0, 5),            // far beyond 40 e
-    };
-    const std::vector<TLeftOut> reasons = WhyLeftOut(rows);
-    const std::vector<double> charges = HistogramCharges(rows, reasons);
-    QCOMPARE(charges.size(), std::size_t{3});
-    QVERIFY(std::abs(charges[0] / kE - 1) < 1e-3);
-    QVERIFY(std::abs(charges[1] / kE - 2) < 1e-3);
-    QVERIFY(charges[2] / kE > kMostElementaryCharges);
-}
-
-// What a row shows, decided once for the table and the CSV file: its note (a moving reading before
-// anything else; the charge's note only while charges are shown), its numbers with their decimals.
-void TestMeasurementLog::rowCells_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<bool>("chargesShown");
-    QTest::addColumn<int>("note");
-    QTest::addColumn<int>("countsOnceWith");
-    QTest::addColumn<bool>("charge");
-    QTest::addColumn<bool>("inEstimate");
-    using N = TRowNote;
-    QTest::newRow("floating") << 0 << true << int(N::None) << 0 << true << true;
-    QTest::newRow("moving") << 1 << true << int(N::Moving) << 0 << true << false;
-    QTest::newRow("moving, counted") << 2 << true << int(N::MovingCounted) << 0 << true << true;
-    QTest::newRow("too large") << 3 << true << int(N::NotInEstimate) << 0 << true << false;
-    QTest::newRow("too large, charges hidden: no note") << 3 << false << int(N::None) << 0 << true << false;
-    QTest::newRow("fall row of row 1") << 4 << true << int(N::CountsOnce) << 1 << true << false;
-    QTest::newRow("fall row, charges hidden: still once") << 4 << false << int(N::CountsOnce) << 1 << true << false;
-    QTest::newRow("0 V: no charge") << 5 << true << int(N::None) << 0 << false << false;
-}
-
-void TestMeasurementLog::rowCells()
-{
-    QFETCH(int, row);
-    QFETCH(bool, chargesShown);
-    QFETCH(int, note);
-    QFETCH(int, countsOnceWith);
-    QFETCH(bool, charge);
-    QFETCH(bool, inEstimate);
-    const auto reading = [](int number, double voltage, double radius, double drift, std::uint64_t droplet) {
-        TMeasurement m{number, voltage, radius, drift, droplet, false};
-        return m;
-    };
-    std::vector<TMeasurement> rows{reading(1, 168.37, 0.5e-6, 0, 1), reading(2, 100, 0.5e-6, 3e-6, 2),
-                                   reading(3, 100.5, 0.5e-6, -3e-6, 3), reading(4, 0.5, 1.5e-6, 0, 4),
-                                   reading(5, 168.37, 0.5e-6, 0, 1), reading(6, 0, 0.5e-6, 0, 6)};
-    rows[2].IncludeAnyway = true;
-    rows[4].RadiusFromFall = true;
-    rows[4].FallSeconds = 0.75;
-    rows[4].FallGaps = 2;
+    const std::vector<TMeasurement>& rows = log.Rows();
     std::vector<std::size_t> repeats;
     const std::vector<TLeftOut> reasons = WhyLeftOut(rows, &repeats);
-    const int decimals = VoltageDecimals(rows);
-    const TRowCells cells = RowCells(rows, static_cast<std::size_t>(row), reasons[static_cast<std::size_t>(row)],
-                                     repeats[static_cast<std::size_t>(row)], decimals, chargesShown);
-    QCOMPARE(int(cells.Note), note);
-    QCOMPARE(cells.CountsOnceWith, countsOnceWith);
-    QCOMPARE(cells.Charge.has_value(), charge);
-    QCOMPARE(cells.Multiple.has_value(), charge);
-    QCOMPARE(cells.InEstimate, inEstimate);
-    QCOMPARE(cells.Number, row + 1);
-    QCOMPARE(cells.Voltage.Decimals, 1); // 100,5 V has tenths: the whole column shows them
-    QCOMPARE(cells.Radius.Decimals, 2);
-    QCOMPARE(cells.Radius.Value, rows[static_cast<std::size_t>(row)].Radius * 1e6);
-    if (charge)
-        QCOMPARE(cells.Charge->Decimals, 3);
-    QCOMPARE(cells.FromFall, row == 4);
-    if (row == 4)
-        QCOMPARE(cells.FallSeconds.Value, 0.75);
-}
-
-void TestMeasurementLog::histogramBins()
-{
-    // Bins are centred on the multiples: 0.96, 1.0 and 1.04 e fall into one bin.
-    const THistogram h = ChargeHistogram({0.96 * kE, 1.0 * kE, 1.04 * kE, 1.06 * kE, 2.94 * kE, 11.04 * kE, 11.06 * kE, 15 * kE});
-    QCOMPARE(static_cast<int>(h.Bins.size()), 111);
-    QCOMPARE(h.Bins[10], 3);  // [0.95, 1.05)
-    QCOMPARE(h.Bins[11], 1);  // 1.06 e
-    QCOMPARE(h.Bins[29], 1);  // 2.94 e
-    QCOMPARE(h.Bins[110], 1); // 11.04 e, the last bin
-    QCOMPARE(h.Outside, 2);   // 11.06 and 15 e lie beyond the chart, and are counted
-    QCOMPARE(std::accumulate(h.Bins.begin(), h.Bins.end(), 0), 6);
-
-    // Wider bins stay centred on the whole multiples: 2.76 … 3.24 e are one bar of 0.5 e.
-    const THistogram wide = ChargeHistogram({2.76 * kE, 3.03 * kE, 3.07 * kE, 3.24 * kE, 3.26 * kE}, 2);
-    QCOMPARE(static_cast<int>(wide.Bins.size()), 23);
-    QCOMPARE(wide.CountAt(3), 4);
-    QCOMPARE(wide.CountAt(3.5), 1);
-    QCOMPARE(h.CountAt(1), 3);
-}
-
-// The finest bins whose bars are readable and apart: 8 px wide with a pixel between them.
-void TestMeasurementLog::histogramBinsFitTheWidth_data()
-{
-    QTest::addColumn<double>("pixelsPerCharge");
-    QTest::addColumn<int>("bins");
-    QTest::newRow("wide window") << 95.0 << 10;
-    QTest::newRow("just too narrow for tenths") << 89.9 << 5;
-    QTest::newRow("beside the experiment") << 25.8 << 2;
-    QTest::newRow("a sliver") << 5.0 << 1;
-}
-
-void TestMeasurementLog::histogramBinsFitTheWidth()
-{
-    QFETCH(double, pixelsPerCharge);
-    QFETCH(int, bins);
-    QCOMPARE(HistogramBinsPerCharge(pixelsPerCharge, 8), bins);
-}
-
-// What a row shows is the voltage its charge was computed from: once 124,3 V set by Shift+↑ and
-// then a plain arrow showed "124". One format per column: tenths for all once one has them.
-void TestMeasurementLog::voltageShownAsComputed_data()
-{
-    QTest::addColumn<double>("voltage");
-    QTest::addColumn<double>("step");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<QString>("column"); // beside a row of 20 V set in whole volts
-    QTest::newRow("whole volts") << 124.0 << 1.0 << 0 << "20;124";
-    QTest::newRow("tenths, then a whole-volt step") << 124.3 << 1.0 << 1 << "20,0;124,3";
-    QTest::newRow("set in tenths to a whole volt") << 124.0 << 0.1 << 1 << "20,0;124,0";
-    QTest::newRow("reversed, with tenths") << -84.2 << 1.0 << 1 << "20,0;-84,2";
-    QTest::newRow("0 V") << 0.0 << 1.0 << 0 << "20;0";
-    QTest::newRow("the top") << 500.0 << 0.1 << 1 << "20,0;500,0";
-}
-
-void TestMeasurementLog::voltageShownAsComputed()
-{
-    QFETCH(double, voltage);
-    QFETCH(double, step);
-    QFETCH(int, decimals);
-    QFETCH(QString, column);
-    TMeasurement m{2, voltage, 0.5e-6, 0};
-    m.VoltageStep = step;
-    QCOMPARE(VoltageDecimals(m), decimals);
-    const std::vector<TMeasurement> rows{{1, 20, 0.5e-6, 0}, m};
-    QStringList shown;
-    for (const QString& line : QString::fromStdString(MeasurementsToCsv(rows)).split("\r\n", Qt::SkipEmptyParts).mid(1))
-        shown << line.section(';', 1, 1);
-    QCOMPARE(shown.join(';'), column);
-}
-
-// With a decimal point the cells are separated by commas (an English spreadsheet put the whole
-// row of a ";" file into one column), and a cell holding a comma is quoted: Python's csv sniffing,
-// as a spreadsheet's import guesses, finds the twelve columns in every line.
-void TestMeasurementLog::csvWithADecimalPointOpensAsColumns()
-{
-    QCOMPARE(CsvSeparator("."), ',');
-    QCOMPARE(CsvSeparator(","), ';');
-    std::vector<TMeasurement> rows{{1, 168.37, 0.5e-6, -0.12e-6, 7}, {2, 84.19, 0.5e-6, 0.1e-6, 7},
-                                   {3, 3, 1.2e-6, 0, 8}, {4, 120, 0.6e-6, 2e-6, 9}};
-    TCsvTexts english;
-    english.Columns = {"No.", "U / V", "r / µm", "q / 10^-19 C", "q/e", "drift / µm/s", "note", "r from", "fall time / s",
-                       "scale divisions", "in the estimate", "same droplet"};
-    english.LeftOut = "above 40 e or below 0.4 e, not in the estimate";
-    english.RowNumber = "No.";
-    const std::string csv = MeasurementsToCsv(rows, true, ".", english);
-    QVERIFY(csv.find("\"No. 1: U1/U2 = 2.00, n2/n1 = 2/1\"") != std::string::npos); // quoted: it holds a comma
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("log.csv")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\xEF\xBB\xBF");
-    file.write(csv.c_str());
-    file.close();
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import csv, sys\n"
-                                 "text = open(sys.argv[1], encoding='utf-8-sig', newline='').read()\n"
-                                 "dialect = csv.Sniffer().sniff(text)\n"
-                                 "rows = list(csv.reader(text.splitlines(), dialect))\n"
-                                 "print(dialect.delimiter, sorted({len(r) for r in rows}), rows[3][6])\n"),
-                  file.fileName()});
-    if (!python.waitForStarted())
-        QSKIP("python3 is not installed (scripts/install-deps --test installs it)");
-    QVERIFY(python.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
-             QStringLiteral(", [12] above 40 e or below 0.4 e, not in the estimate"));
-}
-
-void TestMeasurementLog::csvRoundTrip()
-{
-    std::vector<TMeasurement> written{{1, 168, 0.5e-6, -0.12e-6, 7}, {2, 437, 1.09e-6, 0.5e-6}, {3, 4, 0.3e-6, 1.25e-6},
-                                      {4, -84.2, 0.5e-6, 0.1e-6, 7}};
-    written[1].RadiusFromFall = true;
-    written[1].FallSeconds = 3.21;
-    written[1].FallGaps = 6;
-    written[3].VoltageStep = 0.1;
-    const QStringList lines = QString::fromStdString(MeasurementsToCsv(written)).split("\r\n", Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 5);
-    QCOMPARE(lines[0], QStringLiteral("Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus;Fallzeit in s;"
-                                      "Linienabstände;in der Schätzung;gleiches Tröpfchen"));
-    QLocale german(QLocale::German);
-    for (int i = 0; i < 4; ++i) {
-        const QStringList cells = lines[i + 1].split(';');
-        QCOMPARE(cells.size(), 12);
-        QCOMPARE(cells[6], i == 2 ? QStringLiteral("bewegt sich") : QString()); // 1.25 µm/s is no floating
-        QCOMPARE(cells[7], written[i].RadiusFromFall ? QStringLiteral("Fallzeit") : QStringLiteral("Klick"));
-        QCOMPARE(cells[8], written[i].RadiusFromFall ? QStringLiteral("3,21") : QString());
-        QCOMPARE(cells[9], written[i].RadiusFromFall ? QStringLiteral("6") : QString());
-        QCOMPARE(cells[10], i == 2 ? QStringLiteral("nein") : QStringLiteral("ja"));
-        bool ok = true;
-        QCOMPARE(cells[0].toInt(), written[i].Number);
-        QCOMPARE(german.toDouble(cells[1], &ok), written[i].Voltage);
-        QVERIFY(ok);
-        QCOMPARE(german.toDouble(cells[2], &ok), written[i].Radius * 1e6);
-        QVERIFY(ok);
-        const double q = *ChargeOf(written[i].Voltage, written[i].Radius);
-        QVERIFY(qAbs(german.toDouble(cells[3], &ok) - q * 1e19) <= 0.0005);
-        QVERIFY(ok);
-        QVERIFY(qAbs(german.toDouble(cells[4], &ok) - q / kE) <= 0.005);
-        QVERIFY(ok);
-        QVERIFY(qAbs(german.toDouble(cells[5], &ok) - written[i].Drift * 1e6) <= 0.005);
-        QVERIFY(ok);
-        for (int number : {1, 2, 3, 4, 5, 8})
-            QVERIFY(!cells[number].contains('.')); // decimal commas only
+    const std::vector<TLeftOut> expected{TLeftOut::None, TLeftOut::Repeated, TLeftOut::Moving, TLeftOut::Moving,
+                                         TLeftOut::None};
+    QStringList got;
+    for (TLeftOut r : reasons)
+        got << QString::number(int(r));
+    QVERIFY2(reasons == expected, qPrintable(got.join(u',')));
+    QCOMPARE(repeats[1], std::size_t{0});
+    for (std::size_t i = 0; i < rows.size(); ++i) { // the view's row-by-row answer agrees
+        std::size_t repeated = 99;
+        QCOMPARE(int(WhyLeftOut(rows, i, &repeated)), int(reasons[i]));
+        if (reasons[i] == TLeftOut::Repeated)
+            QCOMPARE(repeated, repeats[i]);
     }
-    // The same droplet (7) at the other polarity: −1 e at 168 V, then +2 e at −84,2 V.
-    QCOMPARE(lines[4].section(';', 1, 1), QStringLiteral("-84,2"));
-    QCOMPARE(lines[4].section(';', 11), QStringLiteral("Nr. 1: U1/U2 = -2,00, n2/n1 = -2/1"));
-    // Without the charges (for exercises) the charge columns are left out, and so are the multiples.
-    const QString hidden = QString::fromStdString(MeasurementsToCsv(written, false));
-    QVERIFY(!hidden.contains(QStringLiteral("q/e")) && !hidden.contains(QStringLiteral("n2/n1")));
-    QVERIFY(hidden.contains(QStringLiteral("Nr. 1: U1/U2 = -2,00\r\n")));
+    QCOMPARE(EstimateReadings(rows).size(), std::size_t{2});
+    log.SetIncludeAnyway(2, true); // the pupil counts the moving droplet: its click row, its fall row once
+    QCOMPARE(int(WhyLeftOut(log.Rows(), 3)), int(TLeftOut::Moving));
+    QCOMPARE(EstimateReadings(log.Rows()).size(), std::size_t{3});
+    const QStringList csv = QString::fromStdString(GermanCsv(rows)).split(QStringLiteral("\r\n"));
+    QCOMPARE(csv[2].section(u';', 6, 6), QStringLiteral("zählt einmal, wie Nr. 1"));
+    QCOMPARE(csv[2].section(u';', 10, 10), QStringLiteral("nein"));
+    QCOMPARE(csv[3].section(u';', 10, 10), QStringLiteral("ja"));  // moving, counted by the pupil
+    QCOMPARE(csv[4].section(u';', 10, 10), QStringLiteral("nein")); // its fall row, moving
+    QCOMPARE(csv[5].section(u';', 10, 10), QStringLiteral("ja"));
 }
 
-void TestMeasurementLog::numbersInAnyLocale_data()
+// Why a fall timing cannot become a row, in the order a pupil meets them. `before` is what happened
+// first: clicks ("click U" of droplet 7 with r shown, "hidden U" without), "take" (the click
+// reading), "fall" (a fall row of the latest click), "full" (a log numbered to the highest row).
+void TestMeasurementLog::fallRowRefusals_data()
 {
-    QTest::addColumn<QByteArray>("locale"); // of the C library, as the program's start sets it
-    QTest::addColumn<QString>("separator"); // the one the window passes, from the user's locale
-    QTest::newRow("C") << QByteArray("C") << ".";
-    QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << ",";
-    QTest::newRow("ps_AF: two-byte separator") << QByteArray("ps_AF.UTF-8") << "٫";
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("gaps");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<double>("elapsed");
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<int>("earlier"); // the number of the row a SameDroplet refusal points at
+    using R = TRefusal;
+    QTest::newRow("nothing clicked") << "" << 2 << false << 1.0 << int(R::NoSnapshot) << 0;
+    QTest::newRow("0 gaps") << "click 168" << 0 << false << 1.0 << int(R::BadGapCount) << 0;
+    QTest::newRow("1 gap") << "click 168" << 1 << false << 1.0 << int(R::None) << 0;
+    QTest::newRow("6 gaps") << "click 168" << 6 << false << 1.0 << int(R::None) << 0;
+    QTest::newRow("7 gaps") << "click 168" << 7 << false << 1.0 << int(R::BadGapCount) << 0;
+    QTest::newRow("stopwatch running") << "click 168" << 2 << true << 1.0 << int(R::StopwatchRunning) << 0;
+    QTest::newRow("stopwatch at 0 s") << "click 168" << 2 << false << 0.0 << int(R::StopwatchAtZero) << 0;
+    QTest::newRow("stopwatch shows 0,00 s") << "click 168" << 2 << false << 0.004 << int(R::StopwatchAtZero) << 0;
+    QTest::newRow("stopwatch shows 0,01 s") << "click 168" << 2 << false << 0.005 << int(R::None) << 0;
+    QTest::newRow("clicked at 0 V") << "click 0" << 2 << false << 1.0 << int(R::ClickedAtZeroVolts) << 0;
+    QTest::newRow("radius hidden: the fall gives it") << "hidden 168" << 2 << false << 1.0 << int(R::None) << 0;
+    QTest::newRow("after its click reading was taken") << "click 168,take" << 2 << false << 1.0 << int(R::None) << 0;
+    QTest::newRow("a second fall of one click") << "click 168,take,fall" << 2 << false << 1.0 << int(R::AlreadyTaken)
+                                                 << 0;
+    QTest::newRow("a fall row at this voltage stands") << "click 168,take,fall,click 168" << 2 << false << 1.0
+                                                        << int(R::SameDroplet) << 2;
+    QTest::newRow("at another voltage: taken") << "click 168,fall,click 84" << 2 << false << 1.0 << int(R::None) << 0;
+    QTest::newRow("log full") << "full,click 168" << 2 << false << 1.0 << int(R::LogFull) << 0;
 }
 
-// Regression: under ps_AF.UTF-8 the C library's formatting gave "9�.5" and CSV cells "0٫50".
-void TestMeasurementLog::numbersInAnyLocale()
+void TestMeasurementLog::fallRowRefusals()
 {
-    QFETCH(QByteArray, locale);
-    QFETCH(QString, separator);
-    if (!std::setlocale(LC_ALL, locale.constData()))
-        QSKIP("locale not installed (scripts/install-deps --test installs it)");
-    const std::string sep = separator.toStdString();
-    const QString csv = QString::fromStdString(MeasurementsToCsv({{1, 95, 0.73e-6, -0.001e-6}}, false, sep));
-    std::setlocale(LC_ALL, "C");
-    const QString cells = separator == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(";"); // beside a point, commas
-    QCOMPARE(csv.split(QStringLiteral("\r\n")).at(1),
-             QStringList({"1", "95", "0" + separator + "73", "0" + separator + "00", "", "Klick", "", "", ""}).join(cells));
-    std::setlocale(LC_ALL, locale.constData());
-    const QString shown = QString::fromStdString(FloatToText(0.73L, sep));
-    const QString volts = QString::fromStdString(FloatToText(95.0L, sep));
-    std::setlocale(LC_ALL, "C");
-    QCOMPARE(shown, "0" + separator + "73");
-    QCOMPARE(volts, QStringLiteral("95"));
+    QFETCH(QString, before);
+    QFETCH(int, gaps);
+    QFETCH(bool, running);
+    QFETCH(double, elapsed);
+    QFETCH(int, refusal);
+    QFETCH(int, earlier);
+    TMeasurementLog log;
+    for (const QString& step : before.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList words = step.split(u' ');
+        if (words[0] == QLatin1String("click") || words[0] == QLatin1String("hidden"))
+            log.SetSnapshot(Reading(words[1].toDouble(), words[0] == QLatin1String("click") ? 0.5e-6 : 0, 7));
+        else if (words[0] == QLatin1String("take"))
+            QVERIFY(log.Take());
+        else if (words[0] == QLatin1String("fall"))
+            QVERIFY(log.TakeFall(2, false, 0.75L));
+        else if (words[0] == QLatin1String("full"))
+            log.Restore({}, kHighestRowNumber + 1);
+    }
+    const TRefusalReason why = log.WhyNoFallRow(gaps, running, static_cast<long double>(elapsed));
+    QCOMPARE(int(why.Kind), refusal);
+    if (earlier != 0)
+        QCOMPARE(why.Earlier->Number, earlier);
+    QCOMPARE(log.TakeFall(gaps, running, static_cast<long double>(elapsed)) != nullptr, refusal == int(TRefusal::None));
 }
 
 QTEST_APPLESS_MAIN(TestMeasurementLog)

@@ -2,7 +2,8 @@
 // The recovery copy of the measurement log: kept per run, offered after a run that did not end
 // cleanly, restored into the window exactly.
 #include "form_fixture.h"
-#include "ui/log_recovery.h"
+#include "storage/log_recovery.h"
+#include "ui/file_problem_texts.h"
 #include "ui/measurement_log_window.h"
 #include "ui/measurement_table_model.h"
 
@@ -13,7 +14,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include "model/durable_file.h"
+#include "storage/durable_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,12 +99,12 @@ void TestLogRecovery::twoRunsKeepTheirOwnCopies()
     for (int k = 1; k <= 3; ++k) {
         log.SetSnapshot(Reading(0, 100.0 * k, 0.5e-6, static_cast<std::uint64_t>(k)));
         log.Take();
-        QCOMPARE(first->Save(log), QString());
+        QVERIFY(first->Save(log));
     }
     TMeasurementLog other;
     other.SetSnapshot(Reading(0, 50, 0.6e-6, 1));
     other.Take();
-    QCOMPARE(second.Save(other), QString());
+    QVERIFY(second.Save(other));
     QVERIFY(second.TakeLeftCopies().empty());
     // The first run ends without a clean end (its lock goes with the process): now it is offered.
     first.reset();
@@ -118,10 +119,10 @@ void TestLogRecovery::twoRunsKeepTheirOwnCopies()
     // Nothing unsaved: the copy goes.
     log.MarkSaved();
     TLogRecovery fourth(dir.path());
-    QCOMPARE(fourth.Save(other), QString());
+    QVERIFY(fourth.Save(other));
     QVERIFY(QFileInfo::exists(fourth.FilePath()));
     other.MarkSaved();
-    QCOMPARE(fourth.Save(other), QString());
+    QVERIFY(fourth.Save(other));
     QVERIFY(!QFileInfo::exists(fourth.FilePath()));
     // A run killed before it wrote a copy leaves its lock file: the next run's look removes it,
     // but not the lock of a run still going.
@@ -151,7 +152,7 @@ void TestLogRecovery::restoredExactlyInTheWindow()
         TLogRecovery killed(dir.path());
         TMeasurementLog log;
         log.Restore(saved.Rows, saved.NextNumber);
-        QCOMPARE(killed.Save(log), QString());
+        QVERIFY(killed.Save(log));
     }
     // The table as the killed run showed it.
     TMeasurementLog original;
@@ -295,7 +296,7 @@ void TestLogRecovery::onlyARealFolderOfOursIsUsed()
     TMeasurementLog log;
     log.SetSnapshot(Reading(0, 100, 0.5e-6, 1));
     log.Take();
-    const QString problem = recovery.Save(log);
+    const QString problem = RecoveryProblemText(recovery.Save(log), recovery.Folder());
     struct stat state {};
     QVERIFY(::lstat(QFile::encodeName(folder).constData(), &state) == 0);
     if (used) {
@@ -335,7 +336,7 @@ void TestLogRecovery::halfWrittenCopiesOfDeadRunsGo()
     TMeasurementLog log;
     log.SetSnapshot(Reading(0, 100, 0.5e-6, 1));
     log.Take();
-    QCOMPARE(running.Save(log), QString());
+    QVERIFY(running.Save(log));
     const QString runningTemporary = QLatin1Char('.') + QFileInfo(running.FilePath()).fileName() + QStringLiteral(".q1W2e3");
     plant(runningTemporary); // as if the running one were writing now
 

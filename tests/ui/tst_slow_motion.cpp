@@ -73,7 +73,7 @@ void TestSlowMotion::fallMethodAtEveryPace()
 {
     QFETCH(int, k);
     m_fixture.Open();
-    form().SetSlowMotion(k);
+    form().Lab().SetSlowMotion(k);
     form().TrackBar1->setValue(500); // 0 V
     AddDropletAt(220, 60, 0.7e-6L, 2);
     LoopHalted = true; // droplets waiting: "Weiter" starts the loop
@@ -103,7 +103,7 @@ void TestSlowMotion::fallMethodAtEveryPace()
 void TestSlowMotion::slowDriftIsSeen()
 {
     m_fixture.Open();
-    form().SetSlowMotion(10);
+    form().Lab().SetSlowMotion(10);
     AddDropletAt(220, 220, 0.5e-6L, 3);
     const TDroplet& d = Droplets[1];
     const long double mass = 4.0L / 3.0L * 3.14159265358979323846L * d.Radius * d.Radius * d.Radius * 875.3L;
@@ -139,7 +139,7 @@ void TestSlowMotion::slowDriftIsSeen()
 void TestSlowMotion::switchingKeepsTheDroplets()
 {
     m_fixture.Open();
-    form().SetSlowMotion(10);
+    form().Lab().SetSlowMotion(10);
     form().TrackBar1->setValue(500); // 0 V: it falls at 52 µm/s
     AddDropletAt(220, 100, 0.7e-6L, 2);
     LoopHalted = true;
@@ -151,9 +151,9 @@ void TestSlowMotion::switchingKeepsTheDroplets()
     After(0, [&] { before = Droplets[1].Y; });
     for (int ms = 20; ms <= 640; ms += 10)
         After(ms, look);
-    After(100, [this] { form().SetSlowMotion(0); });
-    After(400, [this] { form().SetSlowMotion(10); });
-    After(550, [this] { form().SetSlowMotion(0); });
+    After(100, [this] { form().Lab().SetSlowMotion(0); });
+    After(400, [this] { form().Lab().SetSlowMotion(10); });
+    After(550, [this] { form().Lab().SetSlowMotion(0); });
     After(650, [] { StopRequested = true; });
     SafetyStop safety;
     form().PauseOrResume();

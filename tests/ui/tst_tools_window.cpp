@@ -393,7 +393,7 @@ void TestToolsWindow::labSwitches()
     openTools();
     const auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
     QCOMPARE(name(tools().IonisingSourceBox), QStringLiteral("Röntgenquelle"));
-    QCOMPARE(name(tools().BrownianMotionBox), QStringLiteral("Brownsche Bewegung"));
+    QCOMPARE(name(tools().BrownianMotionBox), QStringLiteral("brownsche Bewegung"));
     QVERIFY(!tools().IonisingSourceBox->isChecked()); // off by default: the described program
     QVERIFY(!tools().BrownianMotionBox->isChecked());
     QVERIFY(!form().Lab().IonisingSource() && !form().Lab().BrownianMotion());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/durable_file.h"
+#include "storage/durable_file.h"
 
 #include <algorithm>
 #include <cerrno>

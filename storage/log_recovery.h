@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/measurement_log.h"
 #include "model/measurement_log_file.h"
-#include "model/measurement_rows.h"
+#include "storage/durable_file.h"
 
 #include <QString>
 
@@ -21,11 +22,18 @@ public:
     TLogRecovery(const TLogRecovery&) = delete;
     TLogRecovery& operator=(const TLogRecovery&) = delete;
 
+    // How keeping the copy went: NoPlace when the folder could not be used (no lock), else the
+    // durable write's outcome.
+    struct TSaveResult {
+        bool NoPlace = false;
+        TWriteResult Write;
+        explicit operator bool() const { return !NoPlace && Write; }
+    };
     // Keeps the copy in step with the log: written while it holds unsaved rows, else removed.
-    // Returns what went wrong, in the program's language (empty: nothing).
-    QString Save(const TMeasurementLog& log);
+    TSaveResult Save(const TMeasurementLog& log);
     void Remove();
     QString FilePath() const { return m_file; }
+    QString Folder() const { return m_folder; }
 
     // A copy left by an earlier run, held by this object until it is discarded or released.
     struct TLeftCopy {

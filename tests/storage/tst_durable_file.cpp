@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Durable writes: a file holds either all its new bytes or exactly its old ones, whatever fails.
-#include "model/durable_file.h"
+#include "storage/durable_file.h"
 
 #include <QtTest>
 

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/log_recovery.h"
-#include "ui/texts.h"
-
-#include "model/durable_file.h"
+#include "storage/log_recovery.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -132,24 +129,19 @@ TLogRecovery::~TLogRecovery()
     ::close(m_lockFd);
 }
 
-QString TLogRecovery::Save(const TMeasurementLog& log)
+TLogRecovery::TSaveResult TLogRecovery::Save(const TMeasurementLog& log)
 {
     if (!log.HasUnsavedRows()) {
         Remove();
         return {};
     }
     if (m_lockFd < 0)
-        return Texts::tr("Die Sicherungskopie des Protokolls kann in „%1“ nicht angelegt werden: Exportiere es, "
-                              "bevor das Programm endet.").arg(QDir::toNativeSeparators(m_folder));
+        return {.NoPlace = true, .Write = {}};
     TSavedLog saved;
     saved.Rows = log.Rows();
     saved.NextNumber = log.NextNumber();
     saved.SavedAt = QDateTime::currentSecsSinceEpoch();
-    const TWriteResult result = WriteFileDurably(QFile::encodeName(m_file).toStdString(), SavedLogText(saved));
-    if (result)
-        return {};
-    return Texts::tr("Die Sicherungskopie des Protokolls konnte nicht geschrieben werden (%1): Exportiere es, "
-                          "bevor das Programm endet.").arg(qt_error_string(result.Error));
+    return {.Write = WriteFileDurably(QFile::encodeName(m_file).toStdString(), SavedLogText(saved))};
 }
 
 void TLogRecovery::Remove()

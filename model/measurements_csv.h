@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/measurement.h"
+
+#include <string>
+#include <vector>
+
+// The words of the CSV file, in the program's language: the windows give them (they are translated
+// texts), so the file speaks as the window does.
+struct TCsvTexts {
+    // Nr., U, r, q, q/e, drift, note, r from, fall time, gaps, in the estimate, same droplet
+    std::vector<std::string> Columns;
+    std::string Moving;
+    std::string MovingCounted;
+    std::string LeftOut;   // a charge too large or too small for the estimate
+    std::string Click;     // r from a click
+    std::string Fall;      // r from the fall method
+    std::string Yes;
+    std::string No;
+    std::string RowNumber; // before the earlier row's number in the pairing
+    std::string Repeated;  // before the number of the row that counts
+};
+
+// The separator between a CSV file's cells: "," beside a decimal point, ";" beside a decimal comma
+// (or any other), as the spreadsheets of each kind of locale expect when they open a file.
+char CsvSeparator(const std::string& decimalSeparator);
+
+// The log as CSV: the separator for the given decimal separator (the user's, whatever its length
+// in UTF-8), a header line; a cell holding the separator is quoted; UTF-8 text (the caller writes
+// the byte order mark). Charges are left empty where none can be computed.
+std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges,
+                              const std::string& decimalSeparator, const TCsvTexts& texts);

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/measurements_csv.h"
+#include "storage/durable_file.h"
+
+#include <string>
+#include <vector>
+
+// Writes the log as a CSV file for spreadsheets: UTF-8 with a byte order mark, the cells separated
+// as the decimal separator asks. Written durably: only an ordinary file is written or replaced, and
+// only once the whole text has reached the disk.
+TWriteResult WriteCsvFile(const std::string& path, const std::vector<TMeasurement>& rows, bool withCharges,
+                          const std::string& decimalSeparator, const TCsvTexts& texts,
+                          const TFileCalls& calls = SystemFileCalls());

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "storage/durable_file.h"
+#include "storage/log_recovery.h"
+
+#include <QString>
+
+// What went wrong writing the file at `path`, in the program's language, naming the file and the
+// system's reason; empty when it was written.
+QString WriteProblemText(const QString& path, const TWriteResult& result);
+
+// What went wrong keeping the log's recovery copy in `folder`; empty when it is kept.
+QString RecoveryProblemText(const TLogRecovery::TSaveResult& result, const QString& folder);
