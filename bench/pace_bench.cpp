@@ -84,7 +84,7 @@ int main(int argc, char* argv[])
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!measuring)
             return;
-        const long double now = SimulatedSeconds();
+        const long double now = form.Lab().Clock().Seconds();
         if (now != lastSimulated) {
             const qint64 t = wall.nsecsElapsed();
             if (lastChangeNs >= 0)
@@ -96,7 +96,7 @@ int main(int argc, char* argv[])
         if (wall.elapsed() >= seconds * 1000) {
             const double real = wall.nsecsElapsed() * 1e-9;
             const double cpu = CpuSeconds() - cpuAtStart;
-            const double ratio = static_cast<double>(SimulatedSeconds() - simulatedAtStart) / real;
+            const double ratio = static_cast<double>(form.Lab().Clock().Seconds() - simulatedAtStart) / real;
             std::printf("k = %d, %d droplets at the end: simulated/real = %.5f over %.1f s (target %.5f, %+.2f %%)\n", k,
                         DropletCount, ratio, real, 1.0 / k, (ratio * k - 1) * 100);
             std::printf("processor: %.2f %% of one core; frames: %ld (%.1f per second), largest gap %.1f ms\n",
@@ -113,7 +113,7 @@ int main(int argc, char* argv[])
             QTimer::singleShot(50 * i, [&] { form.Button2Click(); });
         QTimer::singleShot(2000, [&] { // settled: 25 droplets, the loop at its pace
             wall.start();
-            simulatedAtStart = lastSimulated = SimulatedSeconds();
+            simulatedAtStart = lastSimulated = form.Lab().Clock().Seconds();
             cpuAtStart = CpuSeconds();
             measuring = true;
             topUp.start(1000);
@@ -124,7 +124,7 @@ int main(int argc, char* argv[])
     QTimer::singleShot(static_cast<int>((seconds + 12) * 1000), [] { QCoreApplication::exit(1); });
     QObject::connect(&watch, &QTimer::timeout, [&] {
         // exit, not quit: the window refuses a close (it asks first), and quit closes the windows.
-        if (!measuring && wall.isValid() && MotionDepth() == 0)
+        if (!measuring && wall.isValid() && form.Lab().MotionDepth() == 0)
             QCoreApplication::exit(0);
     });
     return QApplication::exec();

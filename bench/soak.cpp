@@ -64,7 +64,7 @@ int main(int argc, char* argv[])
         QTimer::singleShot(200, tick);
         if (startMb == 0 && ms > 10000) { // after the warm-up
             startMb = ResidentMegabytes();
-            startPasses = MotionPasses();
+            startPasses = form.Lab().MotionPasses();
             std::printf("start: %.1f MB resident after %.0f s\n", startMb, ms / 1000.0);
         }
         // Sweep 150 .. 250 V and back over a minute: droplets float, sink and rise in turn.
@@ -83,7 +83,7 @@ int main(int argc, char* argv[])
     QTimer report;
     QObject::connect(&report, &QTimer::timeout, [&] {
         std::printf("%4.0f s: %.1f MB resident, %lld passes, %d droplets\n", clock.elapsed() / 1000.0,
-                    ResidentMegabytes(), MotionPasses(), DropletCount);
+                    ResidentMegabytes(), form.Lab().MotionPasses(), DropletCount);
         std::fflush(stdout);
     });
     report.start(60000);
@@ -92,6 +92,6 @@ int main(int argc, char* argv[])
     const double endMb = ResidentMegabytes();
     std::printf("end: %.1f MB resident after %.0f s; growth %.2f MB; %lld passes since the start figure; "
                 "%d sprays, %d clears\n",
-                endMb, clock.elapsed() / 1000.0, endMb - startMb, MotionPasses() - startPasses, sprays, clears);
+                endMb, clock.elapsed() / 1000.0, endMb - startMb, form.Lab().MotionPasses() - startPasses, sprays, clears);
     return 0;
 }

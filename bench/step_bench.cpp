@@ -37,13 +37,14 @@ void BM_StepDropletWith(benchmark::State& state)
     droplet.Radius = 0.5e-6;
     droplet.Charge = 1.602176462e-19;
     const bool brownian = state.range(0) == 1;
-    ExtraRandom.seed(1);
+    TExtraRandom random;
+    random.Seed(1);
     for (auto _ : state) {
         TStepResult result = StepDroplet(droplet, 168.4L, 1.2e-7L);
         if (brownian)
-            result = BrownianStep(droplet, 1.2e-7L);
+            result = BrownianStep(droplet, 1.2e-7L, random);
         else
-            IoniseStep(droplet, 1.2e-7L);
+            IoniseStep(droplet, 1.2e-7L, random);
         benchmark::DoNotOptimize(result);
     }
     state.SetLabel(brownian ? "Brownian motion" : "ionising source");

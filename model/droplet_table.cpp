@@ -14,7 +14,6 @@ bool LoopHalted = false;
 
 namespace {
 constexpr int kDropletsPerSpray = 5;
-std::uint64_t g_lastIdentity = 0;
 } // namespace
 
 void AddDroplet(long double x, long double y, long double vx, long double vy, long double charge,
@@ -32,7 +31,7 @@ void AddDroplet(long double x, long double y, long double vx, long double vy, lo
     d.Row = d.PrevRow = ViewRow(y);
     d.Charge = static_cast<double>(charge);
     d.Radius = static_cast<double>(radius);
-    Droplets.Identity(DropletCount) = ++g_lastIdentity;
+    Droplets.Identity(DropletCount) = Droplets.NewIdentity();
 }
 
 int SlotOfDroplet(std::uint64_t identity)

@@ -47,10 +47,13 @@ public:
         assert(slot >= 1 && slot <= kDropletSlots);
         return m_identities[static_cast<std::size_t>(slot - 1)];
     }
+    // A number no droplet of this run has had.
+    std::uint64_t NewIdentity() { return ++m_lastIdentity; }
 
 private:
     std::array<TDroplet, kDropletSlots> m_slots{};
     std::array<std::uint64_t, kDropletSlots> m_identities{};
+    std::uint64_t m_lastIdentity = 0;
 };
 
 extern TDropletTable Droplets;

@@ -4,17 +4,23 @@
 #include "model/drift_watch.h"
 #include "model/extra_physics.h"
 #include "model/plate_voltage.h"
+#include "model/simulated_clock.h"
 
 #include <functional>
 #include <vector>
 
 // What the pupil and the teacher have set in the lab: the plate voltage with its tenths and
 // polarity, the pace of the steady slow motion, the X-ray source, Brownian motion and a short
-// exposure. One object for the whole run; windows change it only through these functions, the
-// motion loop reads it, and whoever shows a part of it listens.
+// exposure; and what runs in it: the simulated clock with the pupil's stopwatch, the extra
+// effects' random stream, the motion loops. One object for the whole run; windows change it only
+// through these functions, the motion loop reads it, and whoever shows a part of it listens.
 // Untouched, it is the original program: the slider's volts, the original pace, no extra physics.
 class TLab {
 public:
+    TLab() = default;
+    TLab(const TLab&) = delete; // the stopwatch reads this lab's clock
+    TLab& operator=(const TLab&) = delete;
+
     const TPlateVoltage& PlateVoltage() const { return m_voltage; }
     // Every change of the plate voltage goes through here; listeners hear of real changes only.
     void SetWholeVolts(int volts) { ChangeVoltage([volts](TPlateVoltage& v) { v.SetWholeVolts(volts); }); }
@@ -51,6 +57,22 @@ public:
     void OnIrradiationChanged(std::function<void()> listener) { m_irradiationListeners.push_back(std::move(listener)); }
     bool Irradiating() const { return m_ionisingSource || m_exposureLeft > 0; }
 
+    // Simulated time, advanced by the motion loop, and the stopwatch that reads it.
+    const TSimulatedClock& Clock() const { return m_clock; }
+    TSimulatedClock& Clock() { return m_clock; }
+    TStopwatch& Stopwatch() { return m_stopwatch; }
+    const TStopwatch& Stopwatch() const { return m_stopwatch; }
+    // The X-ray source's and Brownian motion's own random stream (never the spray's).
+    TExtraRandom& ExtraRandom() { return m_extraRandom; }
+
+    // The motion loops over the droplet table: how many run right now (nested ones included), and
+    // how many passes they have started since the lab was set up. RunMotion counts them.
+    int MotionDepth() const { return m_motionDepth; }
+    long long MotionPasses() const { return m_motionPasses; }
+    void EnterMotion() { ++m_motionDepth; }
+    void LeaveMotion() { --m_motionDepth; }
+    void CountPass() { ++m_motionPasses; }
+
 private:
     void ChangeVoltage(const std::function<void(TPlateVoltage&)>& change);
 
@@ -64,4 +86,9 @@ private:
     bool m_brownianMotion = false;
     long double m_exposureLeft = 0;
     TDriftWatch m_driftWatch;
+    TSimulatedClock m_clock;
+    TStopwatch m_stopwatch{m_clock};
+    TExtraRandom m_extraRandom;
+    int m_motionDepth = 0;
+    long long m_motionPasses = 0;
 };

@@ -12,14 +12,18 @@
 
 namespace {
 
-int g_depth = 0;
-long long g_passes = 0;
-
 struct DepthGuard {
-    DepthGuard() { ++g_depth; }
-    ~DepthGuard() { --g_depth; }
+    explicit DepthGuard(TLab& lab)
+        : m_lab(lab)
+    {
+        m_lab.EnterMotion();
+    }
+    ~DepthGuard() { m_lab.LeaveMotion(); }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    TLab& m_lab;
 };
 
 // Wipes the leaving droplet at both its current and its previous place, with a margin of two
@@ -35,34 +39,24 @@ void RemoveLeavingDroplet(MotionHost& host, int slot)
 
 } // namespace
 
-int MotionDepth()
+TPauseState PauseState(const TLab& lab)
 {
-    return g_depth;
-}
-
-long long MotionPasses()
-{
-    return g_passes;
-}
-
-TPauseState PauseState()
-{
-    if (g_depth > 0)
+    if (lab.MotionDepth() > 0)
         return TPauseState::Running;
     return DropletCount > 0 ? TPauseState::Halted : TPauseState::Empty;
 }
 
 void RunMotion(MotionHost& host)
 {
-    const DepthGuard depth;
     TLab& lab = host.Lab();
+    const DepthGuard depth(lab);
     Voltage = lab.PlateVoltage().Volts();
     StopRequested = false;
     bool removalPending = false;
     int removalSlot = 0;
 
     do {
-        ++g_passes;
+        lab.CountPass();
         // Steady slow motion: the messages of a frame's wait, then the real time since the last
         // frame, slowed down. Otherwise the simulated time per pass grows with the droplets.
         // Read once: the wait handles messages, and a switch of the pace there applies next pass.
@@ -75,7 +69,7 @@ void RunMotion(MotionHost& host)
             host.ProcessMessages();
             dt = SpeedFactor * 1e-8L * (DropletCount + 1);
         }
-        AdvanceSimulatedClock(dt);
+        lab.Clock().Advance(dt);
 
         // DropletCount is read afresh for every droplet: drawing the lines handles messages, and a
         // handler may spray or clear in the middle of a pass.
@@ -83,11 +77,12 @@ void RunMotion(MotionHost& host)
             const double radius = Droplets[i].Radius;
             TStepResult step = steady ? ExactStep(Droplets[i], Voltage, dt) : StepDroplet(Droplets[i], Voltage, dt);
             if (lab.BrownianMotion())
-                step = BrownianStep(Droplets[i], dt);
+                step = BrownianStep(Droplets[i], dt, lab.ExtraRandom());
             // The source switched on irradiates all the time, a short exposure for what is left of it.
             const long double irradiated = lab.IonisingSource() ? dt : std::min(dt, lab.ExposureLeft());
             if (irradiated > 0)
-                steady ? IoniseSpan(Droplets[i], irradiated) : IoniseStep(Droplets[i], irradiated);
+                steady ? IoniseSpan(Droplets[i], irradiated, lab.ExtraRandom())
+                       : IoniseStep(Droplets[i], irradiated, lab.ExtraRandom());
             const TDroplet& d = Droplets[i];
             if (d.Row != d.PrevRow || d.Col != d.PrevCol) {
                 if (host.LinesOn()) {
@@ -109,7 +104,7 @@ void RunMotion(MotionHost& host)
 
         lab.CountDownExposure(dt);
         if (lab.BrownianMotion())
-            lab.DriftWatch().Observe(Droplets, DropletCount, SimulatedSeconds());
+            lab.DriftWatch().Observe(Droplets, DropletCount, lab.Clock().Seconds());
 
         if (removalPending) {
             removalPending = false;

@@ -10,13 +10,7 @@
 // inside it follows a clear (see the spray handler).
 void RunMotion(MotionHost& host);
 
-// How many RunMotion calls are active right now (nested ones included).
-int MotionDepth();
-
-// How many passes all motion loops have started since the program began.
-long long MotionPasses();
-
 // What the pause button can do now: halt the running loops, take up a halted experiment with the
-// droplets where they stopped, or nothing (an empty lens).
+// droplets where they stopped, or nothing (an empty lens). The lab counts its running loops.
 enum class TPauseState { Running, Halted, Empty };
-TPauseState PauseState();
+TPauseState PauseState(const TLab& lab);

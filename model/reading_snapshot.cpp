@@ -13,7 +13,7 @@ TMeasurement SnapshotOf(const TDroplet& droplet, std::uint64_t identity, const T
     if (lab.BrownianMotion()) {
         snapshot.Brownian = true;
         snapshot.Drift = std::nan("");
-        if (const auto drift = lab.DriftWatch().MeanDrift(identity, droplet, SimulatedSeconds())) {
+        if (const auto drift = lab.DriftWatch().MeanDrift(identity, droplet, lab.Clock().Seconds())) {
             snapshot.Drift = drift->Velocity;
             snapshot.DriftUncertainty = drift->Uncertainty;
         }

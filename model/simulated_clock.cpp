@@ -7,25 +7,6 @@
 #include <cmath>
 
 namespace {
-long double g_seconds = 0;
-} // namespace
-
-long double SimulatedSeconds()
-{
-    return g_seconds;
-}
-
-void AdvanceSimulatedClock(long double dt)
-{
-    g_seconds += dt;
-}
-
-void ResetSimulatedClock()
-{
-    g_seconds = 0;
-}
-
-namespace {
 double RealSeconds(std::optional<double> given)
 {
     if (given)
@@ -37,7 +18,7 @@ double RealSeconds(std::optional<double> given)
 void TStopwatch::Start(std::optional<double> realNow)
 {
     if (!m_startedAt) {
-        m_startedAt = SimulatedSeconds();
+        m_startedAt = m_clock->Seconds();
         m_realStartedAt = RealSeconds(realNow);
     }
 }
@@ -45,7 +26,7 @@ void TStopwatch::Start(std::optional<double> realNow)
 void TStopwatch::Stop(std::optional<double> realNow)
 {
     if (m_startedAt) {
-        m_stoppedTotal += SimulatedSeconds() - *m_startedAt;
+        m_stoppedTotal += m_clock->Seconds() - *m_startedAt;
         m_realStoppedTotal += RealSeconds(realNow) - m_realStartedAt;
         m_startedAt.reset();
     }
@@ -66,7 +47,7 @@ double TStopwatch::RealElapsed(std::optional<double> realNow) const
 
 long double TStopwatch::Elapsed() const
 {
-    return m_stoppedTotal + (m_startedAt ? SimulatedSeconds() - *m_startedAt : 0);
+    return m_stoppedTotal + (m_startedAt ? m_clock->Seconds() - *m_startedAt : 0);
 }
 
 long double FallMethodRadius(long double distance, long double seconds)

@@ -5,14 +5,23 @@
 
 // Simulated time: the motion loop adds each pass's time step, so the clock runs exactly as fast
 // as the droplets move, on any machine and at any speed setting, and stands while no loop runs.
-long double SimulatedSeconds();
-void AdvanceSimulatedClock(long double dt);
-void ResetSimulatedClock();
+class TSimulatedClock {
+public:
+    long double Seconds() const { return m_seconds; }
+    void Advance(long double dt) { m_seconds += dt; }
+
+private:
+    long double m_seconds = 0;
+};
 
 // A stopwatch of simulated time, as a pupil uses one to time a falling droplet. It keeps the real
 // time it ran beside it: a pupil's reaction time is real time, and the pace turns it into simulated.
 class TStopwatch {
 public:
+    explicit TStopwatch(const TSimulatedClock& clock)
+        : m_clock(&clock)
+    {
+    }
     // `realNow` is any steady clock's reading in seconds; without one, the machine's steady clock.
     void Start(std::optional<double> realNow = std::nullopt);
     void Stop(std::optional<double> realNow = std::nullopt);
@@ -22,6 +31,7 @@ public:
     double RealElapsed(std::optional<double> realNow = std::nullopt) const; // real seconds
 
 private:
+    const TSimulatedClock* m_clock;
     std::optional<long double> m_startedAt;
     long double m_stoppedTotal = 0;
     double m_realStartedAt = 0;

@@ -26,18 +26,18 @@ TStepResult ExactStep(TDroplet& droplet, long double u, long double dt)
     return LensTest(droplet);
 }
 
-int IoniseSpan(TDroplet& droplet, long double dt)
+int IoniseSpan(TDroplet& droplet, long double dt, TExtraRandom& random)
 {
     // Spends the span event by event: each call takes what is left of it up to the next event.
     int changes = 0;
     long double left = dt;
     while (left > 0) {
-        const long double untilNext = TimeToNextIonisation();
+        const long double untilNext = TimeToNextIonisation(random);
         if (untilNext > left) {
-            changes += IoniseStep(droplet, left) != 0;
+            changes += IoniseStep(droplet, left, random) != 0;
             break;
         }
-        changes += IoniseStep(droplet, untilNext) != 0;
+        changes += IoniseStep(droplet, untilNext, random) != 0;
         left -= untilNext;
     }
     return changes;

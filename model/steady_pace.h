@@ -3,6 +3,8 @@
 
 #include "model/droplet_dynamics.h"
 
+struct TExtraRandom;
+
 // A steady slow motion, the same on every machine: the motion loop advances once per frame of the
 // screen, by the real time since the last frame divided by the lab's slow motion k (1 s in the
 // experiment takes k seconds on the screen). 0 is the pace of the original loop: as fast as the
@@ -23,7 +25,7 @@ TStepResult ExactStep(TDroplet& droplet, long double u, long double dt);
 
 // The ionising source over a span of any length: as many events as its Poisson process gives.
 // Returns how many of them changed the charge.
-int IoniseSpan(TDroplet& droplet, long double dt);
+int IoniseSpan(TDroplet& droplet, long double dt, TExtraRandom& random);
 
 // The longest real time one frame may carry: after a longer stall (a dialog open inside the loop,
 // a pause) the experiment takes up again where it stood instead of jumping ahead.

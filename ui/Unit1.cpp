@@ -114,7 +114,7 @@ void TForm1::ConnectHandlers()
 void TForm1::FormCreate()
 {
     Randomize();
-    SeedExtraRandom(); // its own generator: the spray's draws stay as they are
+    m_lab.ExtraRandom().SeedFromClock(); // its own generator: the spray's draws stay as they are
     StopRequested = false;
     DropletCount = 0;
     CreateViewBitmap(PaintBox1->width(), PaintBox1->height());

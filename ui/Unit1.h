@@ -49,7 +49,7 @@ public:
     TForm1();
     TMeasurementLogWindow* MeasurementLog() const { return m_log.get(); }
     TToolsWindow* Tools() const { return m_tools.get(); }
-    TStopwatch& Stopwatch() { return m_stopwatch; }
+    TStopwatch& Stopwatch() { return m_lab.Stopwatch(); }
     // The lab's state: the plate voltage beyond the slider, the pace, the extra physics.
     TLab& Lab() { return m_lab; }
     ~TForm1() override;
@@ -188,7 +188,6 @@ private:
     void CreateLog();
     void CreateTools(); // the tools window, hidden until opened
     std::unique_ptr<TToolsWindow> m_tools;
-    TStopwatch m_stopwatch;
     bool m_showRadius = true;          // the teacher's switch in the tools window
     std::uint64_t m_popupDroplet = 0;  // whose radius the popup shows; 0: none
     std::uint64_t m_selectedDroplet = 0; // clicked last, marked while the tools are open

@@ -109,7 +109,7 @@ void TForm1::Button1Click()
 {
     CopyBackground(m_apparatus);
     PresentView(); // the empty lens shows at once
-    const long long passes = MotionPasses();
+    const long long passes = m_lab.MotionPasses();
     if (RadioButton2->isChecked())
         DrawScaleLines(true); // handles pending events: a spray may run here
     Panel2->hide();
@@ -118,7 +118,7 @@ void TForm1::Button1Click()
     UpdateMark();
     // A loop that ran inside the events above and was paused has drawn droplets that have just
     // left the table: wiped again, or they would stay on the lens as pictures of nothing.
-    if (MotionPasses() != passes) {
+    if (m_lab.MotionPasses() != passes) {
         CopyBackground(m_apparatus);
         if (RadioButton2->isChecked())
             PaintScaleLines(true);
@@ -239,7 +239,7 @@ void TForm1::CreateTools()
 {
     if (m_tools)
         return;
-    m_tools = std::make_unique<TToolsWindow>(this, m_stopwatch, m_lab);
+    m_tools = std::make_unique<TToolsWindow>(this, m_lab.Stopwatch(), m_lab);
     m_tools->setWindowIcon(windowIcon());
     m_tools->ShowRadiusBox->setChecked(m_showRadius);
     connect(m_tools.get(), &TToolsWindow::ShowRadiusChanged, this, [this](bool show) { m_showRadius = show; });
@@ -267,7 +267,7 @@ void TForm1::CreateTools()
 
 void TForm1::PauseOrResume()
 {
-    const TPauseState state = PauseState();
+    const TPauseState state = PauseState(m_lab);
     if (state == TPauseState::Running) {
         // Like the clear command, without clearing: every loop ends after its pass, the droplets
         // stay where they are, and the next spray starts a new loop.

@@ -20,7 +20,7 @@ void TForm1::CreateLog()
     // does not send it behind.
     m_log = std::make_unique<TMeasurementLogWindow>(m_measurements, this);
     m_log->setWindowIcon(windowIcon());
-    m_log->SetStopwatch(&m_stopwatch);
+    m_log->SetStopwatch(&m_lab.Stopwatch());
     m_log->Hidden = [this] { UpdateMark(); };
     m_log->ShowRecoveryProblem(m_recoveryProblem);
 }

@@ -342,7 +342,7 @@ void TToolsWindow::ResetStopwatch()
 QString TToolsWindow::PaceText()
 {
     const qint64 now = m_wall.elapsed();
-    m_samples.emplace_back(now, SimulatedSeconds());
+    m_samples.emplace_back(now, m_lab.Clock().Seconds());
     while (m_samples.size() > 2 && now - m_samples[1].first >= kPaceWindowMs)
         m_samples.pop_front();
     const qint64 wallMs = now - m_samples.front().first;
@@ -374,7 +374,7 @@ void TToolsWindow::Refresh()
     if (StopwatchDisplay->accessibleDescription() != time)
         StopwatchDisplay->setAccessibleDescription(time); // what a screen reader reads with "Stoppuhr"
     PaceLabel->setText(PaceText());
-    const TPauseState state = PauseState();
+    const TPauseState state = PauseState(m_lab);
     PauseButton->setText(state == TPauseState::Halted ? Texts::tr("Weiter") : Texts::tr("Pause"));
     PauseButton->setEnabled(state != TPauseState::Empty);
     emit Tick();

@@ -44,6 +44,7 @@ public:
             StopRequested = true;
     }
     TLab lab; // 0 V, the extra physics off
+    RecordingHost() { lab.ExtraRandom().Seed(42); }
     TLab& Lab() override { return lab; }
     bool LinesOn() const override { return false; }
     void DrawScaleLines(bool) override {}
@@ -64,10 +65,12 @@ public:
 
 class TestExtraPhysics : public QObject {
     Q_OBJECT
+private:
+    TExtraRandom m_random;
 private slots:
     void init()
     {
-        ExtraRandom.seed(42);
+        m_random.Seed(42);
         DropletCount = 0;
         StopRequested = false;
         SpeedFactor = 2.0L;
@@ -115,7 +118,7 @@ void TestExtraPhysics::meanSquaredDisplacement()
         TDroplet twin = jostled;
         for (int s = 0; s < kSteps; ++s) {
             StepDroplet(jostled, 0, dt); // 0 V: sinks, the same for both
-            BrownianStep(jostled, dt);
+            BrownianStep(jostled, dt, m_random);
             StepDroplet(twin, 0, dt);
         }
         sumX += (jostled.X - twin.X) * (jostled.X - twin.X);
@@ -139,7 +142,7 @@ void TestExtraPhysics::ionisationRateAndSteps()
         TDroplet d = FreeDroplet(0.5e-6, 5);
         for (int s = 0; s < kSteps; ++s) {
             const int before = ChargeNumber(d);
-            const int change = IoniseStep(d, dt);
+            const int change = IoniseStep(d, dt, m_random);
             QVERIFY(change == 0 || change == 1 || change == -1);
             if (ChargeNumber(d) - before != change) // every change is exactly ±1 e, as reported
                 QFAIL("charge changed by something else than the reported step");
@@ -161,7 +164,7 @@ void TestExtraPhysics::chargesStayWithinTheLimits()
         TDroplet d = FreeDroplet(0.5e-6, start);
         int lowest = start, highest = start;
         for (int s = 0; s < 2000000; ++s) {
-            IoniseStep(d, 1e-3L);
+            IoniseStep(d, 1e-3L, m_random);
             lowest = std::min(lowest, ChargeNumber(d));
             highest = std::max(highest, ChargeNumber(d));
         }

@@ -26,7 +26,7 @@ struct Call {
 // Records the loop's calls; `onMessages` runs inside each message handling, like a window handler.
 class ScriptedHost : public MotionHost {
 public:
-    TLab lab = AtVolts(95);
+    TLab lab;
     bool linesOn = false;
     std::function<void(int messageRound)> onMessages;
     std::function<void()> onLines;
@@ -43,14 +43,8 @@ public:
         if (messageRounds >= safetyPasses)
             StopRequested = true;
     }
+    ScriptedHost() { lab.SetWholeVolts(95); }
     TLab& Lab() override { return lab; }
-
-    static TLab AtVolts(int volts)
-    {
-        TLab at;
-        at.SetWholeVolts(volts);
-        return at;
-    }
     bool LinesOn() const override { return linesOn; }
     void DrawScaleLines(bool) override
     {
@@ -278,28 +272,28 @@ void TestMotionLoop::endsOnItsOwnWhenTheLensIsEmpty()
     QVERIFY(host.messageRounds < host.safetyPasses);
     QVERIFY(!StopRequested);
     QCOMPARE(host.calls.back().kind, Call::Present);
-    QCOMPARE(MotionDepth(), 0);
+    QCOMPARE(host.lab.MotionDepth(), 0);
 }
 
 // The pause button's state, the same in every window: nothing to pause in an empty lens, "Pause"
 // while a loop runs (a nested one included), "Weiter" once it stopped with droplets left.
 void TestMotionLoop::pauseStateFollowsTheLoop()
 {
-    QCOMPARE(PauseState(), TPauseState::Empty);
-    AddAt(0, 0);
-    QCOMPARE(PauseState(), TPauseState::Halted);
     ScriptedHost host;
+    QCOMPARE(PauseState(host.lab), TPauseState::Empty);
+    AddAt(0, 0);
+    QCOMPARE(PauseState(host.lab), TPauseState::Halted);
     std::vector<TPauseState> seen;
     host.onMessages = [&](int round) {
-        seen.push_back(PauseState());
+        seen.push_back(PauseState(host.lab));
         if (round == 2)
             StopRequested = true;
     };
     RunMotion(host);
     QCOMPARE(seen, (std::vector<TPauseState>{TPauseState::Running, TPauseState::Running}));
-    QCOMPARE(PauseState(), TPauseState::Halted);
+    QCOMPARE(PauseState(host.lab), TPauseState::Halted);
     RemoveDroplet(1);
-    QCOMPARE(PauseState(), TPauseState::Empty);
+    QCOMPARE(PauseState(host.lab), TPauseState::Empty);
 }
 
 void TestMotionLoop::stopRequestEndsAfterThePass()
@@ -335,7 +329,7 @@ void TestMotionLoop::sprayInsideAddsToTheRunningPass()
     QCOMPARE(DropletCount, 6);
     for (int i = 2; i <= 6; ++i)
         QVERIFY(Droplets[i].AY != 0); // stepped in the same pass
-    QCOMPARE(MotionDepth(), 0);
+    QCOMPARE(host.lab.MotionDepth(), 0);
 }
 
 namespace {
@@ -400,7 +394,6 @@ void TestMotionLoop::sameTableBitForBit()
 void TestMotionLoop::clockAddsEachPassTimeStep()
 {
     AddAt(0, 0);
-    ResetSimulatedClock();
     long double expected = 0;
     ScriptedHost host;
     bool nested = false;
@@ -419,33 +412,33 @@ void TestMotionLoop::clockAddsEachPassTimeStep()
         if (round != 7)
             expected += SpeedFactor * 1e-8L * (DropletCount + 1);
     };
-    const long double before = SimulatedSeconds();
+    const long double before = host.lab.Clock().Seconds();
     RunMotion(host);
     // Round 7's pass resumed after the nested loop: its dt counts with the state then.
     expected += SpeedFactor * 1e-8L * (DropletCount + 1);
     QCOMPARE(host.messageRounds, 12);
-    QCOMPARE(SimulatedSeconds() - before, expected);
+    QCOMPARE(host.lab.Clock().Seconds() - before, expected);
     // Nothing advances while no loop runs.
-    const long double idle = SimulatedSeconds();
+    const long double idle = host.lab.Clock().Seconds();
     QTest::qWait(1);
-    QCOMPARE(SimulatedSeconds(), idle);
+    QCOMPARE(host.lab.Clock().Seconds(), idle);
 }
 
 void TestMotionLoop::stopwatchReadsTheClock()
 {
-    ResetSimulatedClock();
-    TStopwatch watch;
+    TSimulatedClock clock;
+    TStopwatch watch(clock);
     QCOMPARE(watch.Elapsed(), 0.0L);
-    AdvanceSimulatedClock(1.5L); // before the start: not counted
+    clock.Advance(1.5L); // before the start: not counted
     watch.Start();
     QVERIFY(watch.Running());
-    AdvanceSimulatedClock(2.0L);
+    clock.Advance(2.0L);
     QCOMPARE(watch.Elapsed(), 2.0L);
     watch.Stop();
-    AdvanceSimulatedClock(4.0L); // stopped: not counted
+    clock.Advance(4.0L); // stopped: not counted
     QCOMPARE(watch.Elapsed(), 2.0L);
     watch.Start();
-    AdvanceSimulatedClock(0.25L);
+    clock.Advance(0.25L);
     watch.Stop();
     QCOMPARE(watch.Elapsed(), 2.25L);
     watch.Reset();
@@ -453,13 +446,13 @@ void TestMotionLoop::stopwatchReadsTheClock()
     QVERIFY(!watch.Running());
     // Reset while it runs: it stops at zero, so the next start times afresh (R, then S).
     watch.Start();
-    AdvanceSimulatedClock(0.3L);
+    clock.Advance(0.3L);
     watch.Reset();
     QVERIFY(!watch.Running());
-    AdvanceSimulatedClock(0.2L);
+    clock.Advance(0.2L);
     QCOMPARE(watch.Elapsed(), 0.0L);
     watch.Start();
-    AdvanceSimulatedClock(0.6L);
+    clock.Advance(0.6L);
     QVERIFY(qAbs(watch.Elapsed() - 0.6L) < 1e-15L);
 }
 
@@ -478,8 +471,8 @@ void TestMotionLoop::fallMethodGivesTheRadiusBack()
     QFETCH(double, radius);
     AddAt(0, 21, radius, 3);
     SpeedFactor = 6.0L;
-    TStopwatch watch;
     ScriptedHost host;
+    TStopwatch& watch = host.lab.Stopwatch();
     host.lab.SetWholeVolts(0); // 0 V
     host.safetyPasses = 50'000'000;
     host.onMessages = [&](int) {

@@ -184,18 +184,17 @@ void TestReadingUncertainty::driftUnderBrownianMotion()
     int flaggedAtBalance = 0, flaggedOff = 0;
     for (int seed = 1; seed <= 20; ++seed)
         for (const double u : {balance, 1.1 * balance}) {
-            ExtraRandom.seed(static_cast<std::uint64_t>(seed));
-            ResetSimulatedClock();
             DropletCount = 0;
             AddDroplet(0, 0, 0, 0, charge, radius);
             TLab lab;
+            lab.ExtraRandom().Seed(static_cast<std::uint64_t>(seed));
             lab.SetBrownianMotion(true);
             const long double dt = 1e-3L;
             for (int i = 0; i < 8000; ++i) {
                 ExactStep(Droplets[1], u, dt); // as the steady slow motion steps
-                BrownianStep(Droplets[1], dt);
-                AdvanceSimulatedClock(dt);
-                lab.DriftWatch().Observe(Droplets, DropletCount, SimulatedSeconds());
+                BrownianStep(Droplets[1], dt, lab.ExtraRandom());
+                lab.Clock().Advance(dt);
+                lab.DriftWatch().Observe(Droplets, DropletCount, lab.Clock().Seconds());
             }
             const TMeasurement m = SnapshotOf(Droplets[1], Droplets.Identity(1), lab, true);
             QVERIFY(m.Brownian && HasDrift(m));
@@ -208,7 +207,7 @@ void TestReadingUncertainty::driftUnderBrownianMotion()
     // A change of the voltage starts the watch anew: nothing to tell before the next pass.
     TLab lab;
     lab.SetBrownianMotion(true);
-    lab.DriftWatch().Observe(Droplets, DropletCount, SimulatedSeconds());
+    lab.DriftWatch().Observe(Droplets, DropletCount, lab.Clock().Seconds());
     lab.SetWholeVolts(300);
     QVERIFY(!HasDrift(SnapshotOf(Droplets[1], Droplets.Identity(1), lab, true)));
     DropletCount = 0;
@@ -216,10 +215,10 @@ void TestReadingUncertainty::driftUnderBrownianMotion()
 
 void TestReadingUncertainty::stopwatchKeepsRealTime()
 {
-    ResetSimulatedClock();
-    TStopwatch watch;
+    TSimulatedClock clock;
+    TStopwatch watch(clock);
     watch.Start(10.0);
-    AdvanceSimulatedClock(0.1L);
+    clock.Advance(0.1L);
     watch.Stop(12.5);
     QCOMPARE(watch.RealElapsed(), 2.5);
     watch.Start(20.0); // a second run adds to the first

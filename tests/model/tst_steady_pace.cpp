@@ -101,12 +101,13 @@ void TestSteadyPace::samePhysicsAsTheOriginalStep()
 // Frames of a whole second hold 1.5 events on average, as many small steps do (one at most each).
 void TestSteadyPace::longFramesHoldEveryIonisation()
 {
-    ExtraRandom.seed(20261216);
+    TExtraRandom random;
+    random.Seed(20261216);
     int changes = 0;
     const int spans = 4000;
     for (int i = 0; i < spans; ++i) {
         TDroplet d = Droplet(1.0e-6L, 5); // far from the limits
-        changes += IoniseSpan(d, 1.0L);
+        changes += IoniseSpan(d, 1.0L, random);
     }
     const double mean = static_cast<double>(changes) / spans;
     QVERIFY2(std::fabs(mean - static_cast<double>(kIonisationRate)) < 0.08, qPrintable(QString::number(mean)));

@@ -85,14 +85,14 @@ void TestExperimentControls::sprayWhileRunningAddsFive()
     After(100, [&] { QTest::mouseClick(form().Button2, Qt::LeftButton); });
     After(200, [&] {
         countInside = DropletCount;
-        depthInside = MotionDepth();
+        depthInside = form().Lab().MotionDepth();
         QTest::mouseClick(form().Button1, Qt::LeftButton);
     });
     QTest::mouseClick(form().Button2, Qt::LeftButton);
     QVERIFY(!safety.fired);
     QCOMPARE(countInside, 10);
     QCOMPARE(depthInside, 1); // no second loop
-    QCOMPARE(MotionDepth(), 0);
+    QCOMPARE(form().Lab().MotionDepth(), 0);
 }
 
 void TestExperimentControls::sprayRefusedAboveTwenty_data()
@@ -138,12 +138,12 @@ void TestExperimentControls::clearStopsTheLoopAndEmptiesTheLens()
         QCOMPARE(DropletCount, 0); // mended fault: every droplet goes, not all but the first
         QVERIFY(StopRequested);
         QVERIFY(LoopHalted);
-        depthAfterClear = MotionDepth();
+        depthAfterClear = form().Lab().MotionDepth();
     });
     QTest::mouseClick(form().Button2, Qt::LeftButton);
     QVERIFY(!safety.fired);
     QCOMPARE(depthAfterClear, 1);
-    QCOMPARE(MotionDepth(), 0);
+    QCOMPARE(form().Lab().MotionDepth(), 0);
     QCOMPARE(DropletCount, 0);
     QApplication::processEvents();
     QImage background(440, 440, QImage::Format_RGB32);
@@ -175,7 +175,7 @@ void TestExperimentControls::clearThenSprayInOneRoundNests()
         QueueClick(form().Button1);
         QueueClick(form().Button2);
         After(100, [&] { // runs inside the nested loop
-            nestedDepth = MotionDepth();
+            nestedDepth = form().Lab().MotionDepth();
             stopInNested = StopRequested;
             QTest::mouseClick(form().Button1, Qt::LeftButton);
         });
@@ -184,7 +184,7 @@ void TestExperimentControls::clearThenSprayInOneRoundNests()
     QVERIFY(!safety.fired);
     QCOMPARE(nestedDepth, 2);
     QVERIFY(!stopInNested); // the nested loop reset the stop request
-    QCOMPARE(MotionDepth(), 0);
+    QCOMPARE(form().Lab().MotionDepth(), 0);
     QCOMPARE(DropletCount, 0);
 }
 
@@ -277,7 +277,7 @@ void TestExperimentControls::endInEveryState()
     SafetyStop safety;
     int depthAtEnd = -1;
     auto end = [&] {
-        depthAtEnd = MotionDepth();
+        depthAtEnd = form().Lab().MotionDepth();
         if (titleBar)
             form().close();
         else
@@ -307,7 +307,7 @@ void TestExperimentControls::endInEveryState()
     QVERIFY(!safety.fired);
     QCOMPARE(depthAtEnd, state == "idle" ? 0 : state == "nested" ? 2 : 1);
     QCOMPARE(m_fixture.endRequests, 1);
-    QCOMPARE(MotionDepth(), 0);
+    QCOMPARE(form().Lab().MotionDepth(), 0);
     QVERIFY(StopRequested);
     QVERIFY(form().isVisible()); // until control is back in the main event loop
 }

@@ -50,7 +50,7 @@ public:
     void Start()
     {
         // Samples the nesting depth between actions too, wherever events are handled.
-        QObject::connect(&m_depthProbe, &QTimer::timeout, [this] { maxDepth = std::max(maxDepth, MotionDepth()); });
+        QObject::connect(&m_depthProbe, &QTimer::timeout, [this] { maxDepth = std::max(maxDepth, m_form.Lab().MotionDepth()); });
         m_depthProbe.start(0);
         Next();
     }
@@ -79,7 +79,7 @@ private:
     {
         // Stop everything: clear until every loop has unwound (sprays still queued by a burst may
         // start new ones).
-        if (MotionDepth() > 0 || DropletCount > 0 || !m_finishing) {
+        if (m_form.Lab().MotionDepth() > 0 || DropletCount > 0 || !m_finishing) {
             m_finishing = true;
             m_form.Button1->click();
             QTimer::singleShot(1, [this] { Finish(); });
@@ -119,8 +119,8 @@ private:
         Next();
         // A clear (or the end command) stops every loop at the end of its pass: unless a spray came
         // since, no loop may start another pass.
-        if (m_stopped && m_sprays == m_spraysAtStop && MotionPasses() != m_passesAtStop)
-            return Fail(QStringLiteral("a loop went on for %1 passes after a stop").arg(MotionPasses() - m_passesAtStop));
+        if (m_stopped && m_sprays == m_spraysAtStop && m_form.Lab().MotionPasses() != m_passesAtStop)
+            return Fail(QStringLiteral("a loop went on for %1 passes after a stop").arg(m_form.Lab().MotionPasses() - m_passesAtStop));
         if (m_sprays != m_spraysAtStop)
             m_stopped = false;
 
@@ -198,7 +198,7 @@ private:
             }
         }
         ++actionsDone;
-        maxDepth = std::max(maxDepth, MotionDepth());
+        maxDepth = std::max(maxDepth, m_form.Lab().MotionDepth());
         Check();
     }
 
@@ -209,7 +209,7 @@ private:
             return;
         m_stopped = true;
         m_spraysAtStop = m_sprays;
-        m_passesAtStop = MotionPasses();
+        m_passesAtStop = m_form.Lab().MotionPasses();
     }
 
     void Fail(const QString& what)
@@ -223,7 +223,7 @@ private:
         if (DropletCount < 0 || DropletCount > 25)
             return Fail(QStringLiteral("DropletCount %1").arg(DropletCount));
         // No loop and no droplet: no droplet's picture either (with the lines, if they are on).
-        if (MotionDepth() == 0 && DropletCount == 0 && ViewBitmap != m_emptyLens[m_form.RadioButton2->isChecked()] &&
+        if (m_form.Lab().MotionDepth() == 0 && DropletCount == 0 && ViewBitmap != m_emptyLens[m_form.RadioButton2->isChecked()] &&
             ViewBitmap != m_emptyLens[!m_form.RadioButton2->isChecked()])
             return Fail(QStringLiteral("the lens shows droplets that are not in the table"));
         for (int i = 1; i <= DropletCount; ++i) {
@@ -292,7 +292,7 @@ void TestInputStorm::storm()
     QTRY_VERIFY_WITH_TIMEOUT(storm.finished, 240000);
     QVERIFY2(storm.failure.isEmpty(), qPrintable(storm.failure));
     QCOMPARE(storm.actionsDone, actions);
-    QCOMPARE(MotionDepth(), 0);
+    QCOMPARE(m_fixture.form->Lab().MotionDepth(), 0);
     QCOMPARE(DropletCount, 0);
     QVERIFY(storm.deepBursts >= 1);
     QVERIFY(storm.maxDepth >= 150); // the loops did nest deep, and all of them unwound

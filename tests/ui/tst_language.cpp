@@ -184,7 +184,7 @@ void TestLanguage::windowsInBothLanguages()
     QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
     log.AddSnapshot();
     form().Stopwatch().Start();
-    AdvanceSimulatedClock(2.5L);
+    form().Lab().Clock().Advance(2.5L);
     form().Stopwatch().Stop();
     Droplets[2].VY = 0;
     form().TrackBar1->setValue(500 - 3); // a fall row at 3 V: far above 40 e, left out

@@ -129,13 +129,13 @@ void TestLensPopup::clearAfterAPausedLoopLeavesNoPictures()
     CopyBackground(ApparatusPicture());
     PaintScaleLines(true);
     const QImage clean = ViewBitmap; // the empty lens with its lines
-    const long long passes = MotionPasses();
+    const long long passes = form().Lab().MotionPasses();
     SafetyStop safety;
     QTimer::singleShot(0, &form(), &TForm1::PauseOrResume);  // "Weiter", inside the clear's redraw
     QTimer::singleShot(150, &form(), &TForm1::PauseOrResume); // "Pause", inside the loop
     form().Button1Click();
     QVERIFY(!safety.fired);
-    QVERIFY(MotionPasses() > passes + 100); // the loop did run inside the clear
+    QVERIFY(form().Lab().MotionPasses() > passes + 100); // the loop did run inside the clear
     QCOMPARE(DropletCount, 0);
     QVERIFY(ViewBitmap == clean);
 }

@@ -451,7 +451,7 @@ void TestMeasurementLogWindow::endWithUnsavedRows()
             if (!box)
                 return;
             question = box->text();
-            passesWhenAsked = MotionPasses();
+            passesWhenAsked = form().Lab().MotionPasses();
             for (QAbstractButton* button : box->buttons())
                 if (button->text() == answer)
                     button->click();
@@ -462,7 +462,7 @@ void TestMeasurementLogWindow::endWithUnsavedRows()
             form().close();
         if (!StopRequested) {
             // Abbrechen: the loop went on; end the test's loop without the question.
-            QVERIFY(MotionDepth() == 1);
+            QVERIFY(form().Lab().MotionDepth() == 1);
             After(100, [] { StopRequested = true; DropletCount = 0; });
         }
     });
@@ -473,7 +473,7 @@ void TestMeasurementLogWindow::endWithUnsavedRows()
     QCOMPARE(m_fixture.endRequests, ends ? 1 : 0);
     QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("protokoll.csv"))).isFile(), answer == QStringLiteral("Exportieren…"));
     if (!ends)
-        QVERIFY(MotionPasses() > passesWhenAsked); // the loop went on after the question
+        QVERIFY(form().Lab().MotionPasses() > passesWhenAsked); // the loop went on after the question
 }
 
 void TestMeasurementLogWindow::staysBesideTheLens()

@@ -118,16 +118,16 @@ void TestToolsWindow::stopwatchRunsWithTheDroplets()
     long double clockAtStop = 0;
     After(300, [&] {
         tools().StartStopButton->click();
-        clockAtStop = SimulatedSeconds();
+        clockAtStop = form().Lab().Clock().Seconds();
         After(200, [] { StopRequested = true; DropletCount = 0; });
     });
-    const long double clockAtStart = SimulatedSeconds();
+    const long double clockAtStart = form().Lab().Clock().Seconds();
     QTest::mouseClick(form().Button2, Qt::LeftButton);
     QVERIFY(!safety.fired);
     QVERIFY(!form().Stopwatch().Running());
     // The stopwatch shows the clock's difference between start and stop, not the later passes.
     QCOMPARE(form().Stopwatch().Elapsed(), clockAtStop - clockAtStart);
-    QVERIFY(SimulatedSeconds() > clockAtStop);
+    QVERIFY(form().Lab().Clock().Seconds() > clockAtStop);
     QTRY_COMPARE(tools().StopwatchDisplay->text(), TToolsWindow::TimeText(clockAtStop - clockAtStart));
     QVERIFY(tools().PaceLabel->text().contains(QStringLiteral("Versuch")));
 }
@@ -180,7 +180,7 @@ void TestToolsWindow::keysInBothWindows()
     QTest::keyClick(form().TrackBar1, Qt::Key_S);
     QVERIFY(form().Stopwatch().Running());
     QCOMPARE(form().Edit2->text(), QStringLiteral("95")); // no voltage key
-    AdvanceSimulatedClock(1.25L);
+    form().Lab().Clock().Advance(1.25L);
     tools().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&tools()));
     QTest::keyClick(tools().ResetButton, Qt::Key_S);
@@ -252,12 +252,12 @@ void TestToolsWindow::pauseAndResume()
         QCOMPARE(tools().PauseButton->text(), QStringLiteral("Pause"));
         tools().PauseButton->click(); // the loop ends after its pass
         After(150, [&] {
-            QCOMPARE(MotionDepth(), 0);
+            QCOMPARE(form().Lab().MotionDepth(), 0);
             droplets = DropletCount;
             rowsAtPause = Droplets[1].Row;
-            const long double clock = SimulatedSeconds();
+            const long double clock = form().Lab().Clock().Seconds();
             QTest::qWait(100);
-            QCOMPARE(SimulatedSeconds(), clock); // the droplets and the clock stand
+            QCOMPARE(form().Lab().Clock().Seconds(), clock); // the droplets and the clock stand
             QCOMPARE(Droplets[1].Row, rowsAtPause);
             captionWhilePaused = tools().PauseButton->text();
             After(200, [] { StopRequested = true; DropletCount = 0; });
@@ -311,7 +311,7 @@ void TestToolsWindow::fallMeasurementInTheLog()
     TMeasurementLogWindow& log = *form().MeasurementLog();
     // Timed: two gaps (20 µm) in 1,5 s give v = 13,3 µm/s and r = √(9·η·v/(2·ρ·g)).
     form().Stopwatch().Start();
-    AdvanceSimulatedClock(1.5L);
+    form().Lab().Clock().Advance(1.5L);
     form().Stopwatch().Stop();
     AddDropletAt(200, 200, 0.5e-6L, 1);
     form().TrackBar1->setValue(500 - 168);
@@ -358,7 +358,7 @@ void TestToolsWindow::badFallInputIsRefused()
     TMeasurementLogWindow& log = *form().MeasurementLog();
     if (case_ != QStringLiteral("zero")) {
         form().Stopwatch().Start();
-        AdvanceSimulatedClock(1.0L);
+        form().Lab().Clock().Advance(1.0L);
         if (case_ != QStringLiteral("running"))
             form().Stopwatch().Stop();
     }
@@ -616,7 +616,7 @@ void TestToolsWindow::fallRowRecomputedFromItsTexts()
     QTest::mouseClick(form().Button9, Qt::LeftButton);
     TMeasurementLogWindow& log = *form().MeasurementLog();
     form().Stopwatch().Start();
-    AdvanceSimulatedClock(0.0837L); // shows 0,08 s: the unrounded time would give q 7 % higher
+    form().Lab().Clock().Advance(0.0837L); // shows 0,08 s: the unrounded time would give q 7 % higher
     form().Stopwatch().Stop();
     AddDropletAt(200, 200, 1.05e-6L, 9);
     form().TrackBar1->setValue(500 - 268);
