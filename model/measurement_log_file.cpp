@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr std::string_view kHeader = "Zerbanik-Messprotokoll 1";
+constexpr std::string_view kTitle = "Zerbanik-Messprotokoll ";
+constexpr int kVersion = 1;
+const std::string kHeader = std::string(kTitle) + std::to_string(kVersion);
 
 // FNV-1a over the text before the checksum line.
 std::uint64_t Checksum(std::string_view text)
@@ -59,10 +61,31 @@ bool ParseFlag(std::string_view word, bool& value)
 
 } // namespace
 
+std::string GroupName(std::string_view name)
+{
+    std::string kept;
+    for (char c : name)
+        kept += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c;
+    const std::size_t first = kept.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    kept = kept.substr(first, kept.find_last_not_of(' ') - first + 1);
+    if (kept.size() > kLongestGroupName) {
+        std::size_t cut = kLongestGroupName;
+        while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80)
+            --cut; // not inside a character: a UTF-8 continuation byte starts none
+        kept.resize(cut);
+        kept = kept.substr(0, kept.find_last_not_of(' ') + 1);
+    }
+    return kept;
+}
+
 std::string SavedLogText(const TSavedLog& log)
 {
     std::string text(kHeader);
     text += "\nsaved-at " + std::to_string(log.SavedAt);
+    if (const std::string group = GroupName(log.Group); !group.empty())
+        text += "\ngroup " + group;
     text += "\nnext-number " + std::to_string(log.NextNumber);
     text += "\nrows " + std::to_string(log.Rows.size()) + '\n';
     for (const TMeasurement& m : log.Rows) {
@@ -84,8 +107,14 @@ TSavedLogReading ReadSavedLog(std::string_view text)
         reading.Log = {};
         return reading;
     };
-    if (text.substr(0, kHeader.size()) != kHeader || text.size() == kHeader.size() || text[kHeader.size()] != '\n')
+    if (text.substr(0, kHeader.size()) != kHeader || text.size() == kHeader.size() || text[kHeader.size()] != '\n') {
+        // "Zerbanik-Messprotokoll 2" and on: written by a later version, whose rows this one may misread.
+        int version = 0;
+        std::string_view rest = text.substr(0, text.find('\n'));
+        if (rest.substr(0, kTitle.size()) == kTitle && Parse(rest.substr(kTitle.size()), version) && version > kVersion)
+            return fail("written by a newer version of the program");
         return fail("not a measurement log of this program");
+    }
     const std::size_t checksumAt = text.rfind("checksum ");
     if (checksumAt == std::string_view::npos || text.back() != '\n')
         return fail("the file is cut short");
@@ -109,6 +138,11 @@ TSavedLogReading ReadSavedLog(std::string_view text)
         const std::string_view key = Word(line);
         if (key == "saved-at") {
             haveTime = Parse(Word(line), reading.Log.SavedAt);
+        } else if (key == "group" && reading.Log.Group.empty()) {
+            reading.Log.Group = std::string(line);
+            if (line.empty() || GroupName(line) != line)
+                return fail("the group's name cannot be read");
+            line = {};
         } else if (key == "next-number") {
             haveNext = Parse(Word(line), reading.Log.NextNumber) && reading.Log.NextNumber >= 1 &&
                        reading.Log.NextNumber <= kHighestRowNumber + 1;

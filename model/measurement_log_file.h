@@ -15,13 +15,21 @@
 // The longest line a row can take (every field at its longest, as a test checks), and so the
 // largest file a log of kHighestRowNumber rows can be: what is written can always be read back.
 inline constexpr std::size_t kLongestRowLine = 200;
-inline constexpr std::size_t kLargestSavedLog = 256 + std::size_t{kHighestRowNumber} * kLongestRowLine;
+inline constexpr std::size_t kLargestSavedLog = 512 + std::size_t{kHighestRowNumber} * kLongestRowLine;
+
+// A group's name, as a log keeps it: one line of text, at most this many bytes of UTF-8.
+inline constexpr std::size_t kLongestGroupName = 120;
 
 struct TSavedLog {
     std::vector<TMeasurement> Rows;
     int NextNumber = 1;
     std::int64_t SavedAt = 0; // seconds since 1970 (UTC)
+    std::string Group;        // who measured: UTF-8, one line (GroupName makes it so); empty: not said
 };
+
+// The name as a log keeps it: control characters (line breaks, tabs) become spaces, spaces at
+// either end go, and a longer name is cut to kLongestGroupName bytes without splitting a character.
+std::string GroupName(std::string_view name);
 
 std::string SavedLogText(const TSavedLog& log);
 

@@ -62,6 +62,10 @@ private slots:
     void damagedSavedLogIsRefused_data();
     void damagedSavedLogIsRefused();
     void everyCutOfASavedLogIsRefused();
+    void refusalSaysWhy_data();
+    void refusalSaysWhy();
+    void groupNameAsKept_data();
+    void groupNameAsKept();
     void numbersStopAtTheHighest();
     void longestRowFitsTheFileLimit();
     void restoreReplacesRowsInOneNotice();
@@ -257,8 +261,10 @@ void TestMeasurementLog::savedLogRoundTripIsExact()
     }
     saved.Rows[0].Drift = -0.0;
     saved.Rows[1].Drift = std::nan(""); // none recorded under Brownian motion
+    saved.Group = "Gruppe 3b – Tisch 4";
     const TSavedLogReading reading = ReadSavedLog(SavedLogText(saved));
     QVERIFY2(reading.Error.empty(), reading.Error.c_str());
+    QCOMPARE(reading.Log.Group, saved.Group);
     QCOMPARE(reading.Log.SavedAt, saved.SavedAt);
     QCOMPARE(reading.Log.NextNumber, 14);
     QCOMPARE(reading.Log.Rows.size(), saved.Rows.size());
@@ -288,6 +294,7 @@ void TestMeasurementLog::savedLogRoundTripIsExact()
     QCOMPARE(old.Log.Rows.at(0).Voltage, 84.0);
     QCOMPARE(old.Log.Rows.at(0).VoltageStep, 1.0);
     QCOMPARE(old.Log.Rows.at(0).FallGaps, 0);
+    QCOMPARE(old.Log.Group, std::string()); // no group said
     const TSavedLogReading empty = ReadSavedLog(SavedLogText(TSavedLog{}));
     QVERIFY2(empty.Error.empty(), empty.Error.c_str());
     QVERIFY(empty.Log.Rows.empty());
@@ -358,6 +365,81 @@ void TestMeasurementLog::everyCutOfASavedLogIsRefused()
 
 // A log numbered up to the highest number takes no more readings (no overflow of the numbering),
 // and what it holds then is still read back.
+// What a file that is no log of this version is, in a few words the window can pass on.
+void TestMeasurementLog::refusalSaysWhy_data()
+{
+    TSavedLog saved;
+    saved.NextNumber = 2;
+    saved.Rows = {Reading(168, 0.5e-6, 1)};
+    saved.Rows[0].Number = 1;
+    saved.Group = "Gruppe 1";
+    const std::string good = SavedLogText(saved);
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a later version") << QByteArray("Zerbanik-Messprotokoll 2\nsaved-at 1\n") << "newer version";
+    QTest::newRow("a much later version") << QByteArray("Zerbanik-Messprotokoll 17\n") << "newer version";
+    QTest::newRow("a CSV export") << QByteArray("\xEF\xBB\xBFNr.;U in V;r in \xC2\xB5m\r\n1;168;0,50\r\n")
+                                  << "not a measurement log";
+    QTest::newRow("a spreadsheet's CSV") << QByteArray("a,b,c\n1,2,3\n") << "not a measurement log";
+    QTest::newRow("a version that is no number") << QByteArray("Zerbanik-Messprotokoll x\n") << "not a measurement log";
+    QByteArray changed = QByteArray::fromStdString(good);
+    changed.replace("Gruppe 1", "Gruppe 2");
+    QTest::newRow("the group's name changed") << changed << "checksum";
+    QTest::newRow("cut short") << QByteArray::fromStdString(good.substr(0, good.size() - 1)) << "cut short";
+    // Written through the checksum by hand: a second group line, a group line without a name.
+    const auto withHead = [](const std::string& head) {
+        const std::string body = "Zerbanik-Messprotokoll 1\nsaved-at 5\n" + head + "next-number 1\nrows 0\n";
+        return QByteArray::fromStdString(body + "checksum " + FnvChecksum(body) + "\n");
+    };
+    QTest::newRow("two groups") << withHead("group A\ngroup B\n") << "unknown line";
+    QTest::newRow("a group without a name") << withHead("group \n") << "group's name";
+    QTest::newRow("a group name with a tab") << withHead("group A\tB\n") << "group's name";
+    QTest::newRow("a group name with a space at its end") << withHead("group A \n") << "group's name";
+}
+
+void TestMeasurementLog::refusalSaysWhy()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+    const TSavedLogReading reading = ReadSavedLog(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    QVERIFY2(QString::fromStdString(reading.Error).contains(reason), reading.Error.c_str());
+    QVERIFY(reading.Log.Rows.empty());
+    QVERIFY(reading.Log.Group.empty());
+}
+
+// A group's name is one line of limited length, whatever a pupil types or pastes.
+void TestMeasurementLog::groupNameAsKept_data()
+{
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("as typed") << QByteArray("Gruppe 3b") << QByteArray("Gruppe 3b");
+    QTest::newRow("umlauts") << QByteArray("Tisch Nord – Übung") << QByteArray("Tisch Nord – Übung");
+    QTest::newRow("spaces at the ends") << QByteArray("  Gruppe 1 ") << QByteArray("Gruppe 1");
+    QTest::newRow("a line break") << QByteArray("Gruppe\n1") << QByteArray("Gruppe 1");
+    QTest::newRow("a tab and a carriage return") << QByteArray("A\tB\r") << QByteArray("A B");
+    QTest::newRow("only spaces") << QByteArray("   ") << QByteArray();
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("long, plain") << QByteArray(150, 'x') << QByteArray(120, 'x');
+    // 59 'x' then ä (2 bytes) repeated: byte 120 falls inside an ä, which goes whole.
+    QByteArray umlauts = QByteArray(59, 'x');
+    for (int i = 0; i < 40; ++i)
+        umlauts += "ä";
+    QTest::newRow("cut before a character, not inside it") << umlauts << umlauts.left(119);
+    QTest::newRow("cut leaves no space at the end") << QByteArray(119, 'x') + "  y" << QByteArray(119, 'x');
+}
+
+void TestMeasurementLog::groupNameAsKept()
+{
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, kept);
+    QCOMPARE(QByteArray::fromStdString(GroupName(typed.toStdString())), kept);
+    TSavedLog saved;
+    saved.Group = typed.toStdString();
+    const TSavedLogReading reading = ReadSavedLog(SavedLogText(saved));
+    QVERIFY2(reading.Error.empty(), reading.Error.c_str());
+    QCOMPARE(QByteArray::fromStdString(reading.Log.Group), kept);
+}
+
 void TestMeasurementLog::numbersStopAtTheHighest()
 {
     TMeasurementLog log;
@@ -400,6 +482,8 @@ void TestMeasurementLog::longestRowFitsTheFileLimit()
     saved.Rows = {m};
     saved.NextNumber = kHighestRowNumber + 1;
     saved.SavedAt = std::numeric_limits<std::int64_t>::min();
+    for (int i = 0; i < 200; ++i)
+        saved.Group += "ä"; // cut to the longest name
     const std::string text = SavedLogText(saved);
     const std::size_t rowAt = text.find("\nrow ") + 1;
     const std::size_t rowLength = text.find('\n', rowAt) - rowAt + 1;

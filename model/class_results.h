@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/charge_estimate.h"
+#include "model/measurement.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The class's results: each group's log, side by side and together.
+struct TGroupLog {
+    std::string Group;
+    std::vector<TMeasurement> Rows;
+    bool Included = true; // the teacher may leave a group out of the class's estimate
+};
+
+// A group agrees with the class when its e and the one from every other included group's readings
+// differ by at most this many of their combined standard errors.
+inline constexpr double kAgreementDeviations = 3;
+// Unknown: the group's readings, or the others', give no single value to compare.
+enum class TAgreement { Agrees, Disagrees, Unknown };
+
+struct TGroupResult {
+    TChargeEstimate Estimate; // from its own readings that count
+    TAgreement Agreement = TAgreement::Unknown;
+};
+
+struct TClassResults {
+    std::vector<TGroupResult> Groups; // in the order given
+    TChargeEstimate Class;            // from every included group's readings together
+};
+
+TClassResults PoolClassResults(const std::vector<TGroupLog>& groups);
+
+// The single value an estimate gives, with its standard error: its one candidate when the readings
+// tell one e′ (Unique, or Imprecise with its wide range); none otherwise.
+std::optional<TChargeCandidate> SingleValue(const TChargeEstimate& estimate);
