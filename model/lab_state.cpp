@@ -10,9 +10,15 @@ void TLab::ChangeVoltage(const std::function<void(TPlateVoltage&)>& change)
     if (m_voltage == before)
         return;
     m_driftWatch.Restart();
-    // A listener may change the voltage again (a window setting its slider); each hears every change.
-    const auto listeners = m_voltageListeners;
-    for (const auto& listener : listeners)
+    Tell(m_voltageListeners);
+}
+
+void TLab::Tell(const std::vector<std::function<void()>>& listeners)
+{
+    // From a copy: a listener may change the lab again (a window setting its slider), or add a
+    // listener; each hears every change.
+    const auto told = listeners;
+    for (const auto& listener : told)
         listener();
 }
 
@@ -28,8 +34,7 @@ void TLab::SetSlowMotion(int slowMotion)
     if (slowMotion == m_slowMotion)
         return;
     m_slowMotion = slowMotion;
-    for (const auto& listener : m_paceListeners)
-        listener();
+    Tell(m_paceListeners);
 }
 
 void TLab::SetIonisingSource(bool on)
@@ -37,20 +42,13 @@ void TLab::SetIonisingSource(bool on)
     if (on == m_ionisingSource)
         return;
     m_ionisingSource = on;
-    TellIrradiation();
+    Tell(m_irradiationListeners);
 }
 
 void TLab::StartExposure(long double seconds)
 {
     m_exposureLeft = seconds;
-    TellIrradiation();
-}
-
-void TLab::TellIrradiation()
-{
-    const auto listeners = m_irradiationListeners;
-    for (const auto& listener : listeners)
-        listener();
+    Tell(m_irradiationListeners);
 }
 
 void TLab::CountDownExposure(long double dt)

@@ -80,7 +80,7 @@ private:
     std::vector<std::function<void()>> m_voltageListeners;
     std::vector<std::function<void()>> m_irradiationListeners;
     std::vector<std::function<void()>> m_paceListeners;
-    void TellIrradiation();
+    static void Tell(const std::vector<std::function<void()>>& listeners);
     int m_slowMotion = 0;
     bool m_ionisingSource = false;
     bool m_brownianMotion = false;

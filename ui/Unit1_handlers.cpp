@@ -239,7 +239,7 @@ void TForm1::CreateTools()
 {
     if (m_tools)
         return;
-    m_tools = std::make_unique<TToolsWindow>(this, m_lab.Stopwatch(), m_lab);
+    m_tools = std::make_unique<TToolsWindow>(this, m_lab);
     m_tools->setWindowIcon(windowIcon());
     m_tools->ShowRadiusBox->setChecked(m_showRadius);
     connect(m_tools.get(), &TToolsWindow::ShowRadiusChanged, this, [this](bool show) { m_showRadius = show; });

@@ -45,9 +45,8 @@ QString FallMethodText()
 
 } // namespace
 
-TToolsWindow::TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch, TLab& lab)
+TToolsWindow::TToolsWindow(QWidget* mainWindow, TLab& lab)
     : QWidget(mainWindow, Qt::Tool)
-    , m_stopwatch(stopwatch)
     , m_lab(lab)
 {
     setWindowTitle(Texts::tr("Messwerkzeuge"));
@@ -326,16 +325,16 @@ QString TToolsWindow::TimeText(long double seconds)
 
 void TToolsWindow::StartStop()
 {
-    if (m_stopwatch.Running())
-        m_stopwatch.Stop();
+    if (m_lab.Stopwatch().Running())
+        m_lab.Stopwatch().Stop();
     else
-        m_stopwatch.Start();
+        m_lab.Stopwatch().Start();
     Refresh();
 }
 
 void TToolsWindow::ResetStopwatch()
 {
-    m_stopwatch.Reset();
+    m_lab.Stopwatch().Reset();
     Refresh();
 }
 
@@ -368,7 +367,7 @@ QString TToolsWindow::PaceText()
 
 void TToolsWindow::Refresh()
 {
-    const QString time = TimeText(m_stopwatch.Elapsed());
+    const QString time = TimeText(m_lab.Stopwatch().Elapsed());
     if (StopwatchDisplay->text() != time)
         StopwatchDisplay->setText(time);
     if (StopwatchDisplay->accessibleDescription() != time)

@@ -21,7 +21,6 @@ class QPushButton;
 class QScrollArea;
 class TLab;
 class TPlateVoltage;
-class TStopwatch;
 
 // "Messwerkzeuge": a tool window of the main window with the stopwatch of simulated time, the help
 // for the fall method, the teacher's switch for the radius readout, the pause button and the
@@ -31,7 +30,7 @@ class TStopwatch;
 class TToolsWindow : public QWidget {
     Q_OBJECT
 public:
-    TToolsWindow(QWidget* mainWindow, TStopwatch& stopwatch, TLab& lab);
+    TToolsWindow(QWidget* mainWindow, TLab& lab);
 
     // Its parts one above the other (tall), or in two columns side by side (wide).
     void SetWide(bool wide);
@@ -86,7 +85,6 @@ private:
     void ConnectControls();
     QString PaceText();
 
-    TStopwatch& m_stopwatch;
     TLab& m_lab;
     QBoxLayout* m_columns = nullptr;
     QVBoxLayout* m_top = nullptr; // in a tall window the stopwatch, above what scrolls
