@@ -160,7 +160,7 @@ std::optional<TPairing> TMeasurementLog::PairingOf(std::size_t row) const
     return ::PairingOf(m_rows, row);
 }
 
-void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber)
+void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber, TRestored as)
 {
     // Droplet identities start from 1 in every run: those of an earlier run are moved to a range
     // that this run's droplets never reach, keeping which rows belong to one droplet.
@@ -178,7 +178,26 @@ void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber)
     m_snapshotTaken = false;
     m_snapshotFallTaken = false;
     Tell([](TMeasurementLogObserver& o) { o.AfterReset(); });
-    Changed();
+    if (as == TRestored::AsSaved)
+        MarkSaved();
+    else
+        Changed();
+}
+
+void TMeasurementLog::Open(const TSavedLog& saved, const std::string& path)
+{
+    m_group = GroupName(saved.Group);
+    m_filePath = path;
+    Restore(saved.Rows, saved.NextNumber, TRestored::AsSaved);
+}
+
+void TMeasurementLog::SetGroup(const std::string& group)
+{
+    const std::string kept = GroupName(group);
+    if (kept == m_group)
+        return;
+    m_group = kept;
+    Changed(); // a saved file no longer says who measured
 }
 
 void TMeasurementLog::Changed()
@@ -191,4 +210,9 @@ void TMeasurementLog::MarkSaved()
 {
     m_unsaved = false;
     Tell([](TMeasurementLogObserver& o) { o.LogChanged(); }); // nothing unsaved: the recovery copy goes
+}
+
+TSavedLog SavedLogOf(const TMeasurementLog& log, std::int64_t savedAt)
+{
+    return {.Rows = log.Rows(), .NextNumber = log.NextNumber(), .SavedAt = savedAt, .Group = log.Group()};
 }

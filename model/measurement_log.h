@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/measurement.h"
+#include "model/measurement_log_file.h"
 #include "model/row_pairing.h"
 #include "model/rows_in_estimate.h"
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -101,8 +103,19 @@ public:
 
     // Restored rows name their droplets from here on, apart from this run's.
     static constexpr std::uint64_t kRestoredDroplets = std::uint64_t{1} << 62;
-    // The rows of an earlier run, as they were; they count as unsaved. Linear in the rows.
-    void Restore(std::vector<TMeasurement> rows, int nextNumber);
+    // Rows brought back from a recovery copy count as unsaved; rows opened from a saved file do not.
+    enum class TRestored { Unsaved, AsSaved };
+    // The rows of an earlier run, as they were; the undo history goes. Linear in the rows.
+    void Restore(std::vector<TMeasurement> rows, int nextNumber, TRestored as = TRestored::Unsaved);
+
+    // Who measured (UTF-8, one line; empty: not said yet) and the file the log was last saved to
+    // or opened from (empty: none). Kept with the rows, so that every copy of them says it.
+    const std::string& Group() const { return m_group; }
+    void SetGroup(const std::string& group);
+    const std::string& FilePath() const { return m_filePath; }
+    void SetFilePath(const std::string& path) { m_filePath = path; }
+    // A saved log opened from `path`: its rows, numbers and group replace these, as saved.
+    void Open(const TSavedLog& saved, const std::string& path);
 
 private:
     // Rows come and go only through these two, which tell the observer before and after.
@@ -123,6 +136,11 @@ private:
     std::vector<TMeasurement> m_rows;
     int m_nextNumber = 1;
     bool m_unsaved = false;
+    std::string m_group;
+    std::string m_filePath;
     // Each deletion, most recent last: the rows with the places they had.
     std::vector<std::vector<std::pair<std::size_t, TMeasurement>>> m_deleted;
 };
+
+// What a file keeps of the log: its rows, the next number and the group, written at `savedAt`.
+TSavedLog SavedLogOf(const TMeasurementLog& log, std::int64_t savedAt);

@@ -102,8 +102,9 @@ std::string SavedLogText(const TSavedLog& log)
 TSavedLogReading ReadSavedLog(std::string_view text)
 {
     TSavedLogReading reading;
-    const auto fail = [&reading](const char* why) {
+    const auto fail = [&reading](const char* why, TSavedLogReading::Problem kind = TSavedLogReading::Problem::Damaged) {
         reading.Error = why;
+        reading.Kind = kind;
         reading.Log = {};
         return reading;
     };
@@ -112,8 +113,8 @@ TSavedLogReading ReadSavedLog(std::string_view text)
         int version = 0;
         std::string_view rest = text.substr(0, text.find('\n'));
         if (rest.substr(0, kTitle.size()) == kTitle && Parse(rest.substr(kTitle.size()), version) && version > kVersion)
-            return fail("written by a newer version of the program");
-        return fail("not a measurement log of this program");
+            return fail("written by a newer version of the program", TSavedLogReading::Problem::Newer);
+        return fail("not a measurement log of this program", TSavedLogReading::Problem::Foreign);
     }
     const std::size_t checksumAt = text.rfind("checksum ");
     if (checksumAt == std::string_view::npos || text.back() != '\n')

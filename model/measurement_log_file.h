@@ -35,7 +35,15 @@ std::string SavedLogText(const TSavedLog& log);
 
 // The log in the text, or why the text is none: Error is empty when it was read.
 struct TSavedLogReading {
+    // What kind of file a refused one is, for the window to say in the program's language.
+    enum class Problem {
+        None,
+        Foreign, // not a measurement log of this program at all (a CSV, another program's file)
+        Newer,   // a log of a later version, whose rows this one may misread
+        Damaged  // a log of this program, changed or cut short
+    };
     TSavedLog Log;
-    std::string Error; // English, for the record; the window says it in the program's language
+    Problem Kind = Problem::None;
+    std::string Error; // English, for the record
 };
 TSavedLogReading ReadSavedLog(std::string_view text);

@@ -137,10 +137,7 @@ TLogRecovery::TSaveResult TLogRecovery::Save(const TMeasurementLog& log)
     }
     if (m_lockFd < 0)
         return {.NoPlace = true, .Write = {}};
-    TSavedLog saved;
-    saved.Rows = log.Rows();
-    saved.NextNumber = log.NextNumber();
-    saved.SavedAt = QDateTime::currentSecsSinceEpoch();
+    const TSavedLog saved = SavedLogOf(log, QDateTime::currentSecsSinceEpoch());
     return {.Write = WriteFileDurably(QFile::encodeName(m_file).toStdString(), SavedLogText(saved))};
 }
 

@@ -11,6 +11,8 @@
 
 namespace {
 
+using Problem = TSavedLogReading::Problem;
+
 TMeasurement Reading(double voltage, double radius, std::uint64_t droplet, double drift = 0)
 {
     TMeasurement m;
@@ -69,6 +71,7 @@ private slots:
     void numbersStopAtTheHighest();
     void longestRowFitsTheFileLimit();
     void restoreReplacesRowsInOneNotice();
+    void openedLogIsTheSavedOne();
     void fallRowAfterItsClickReading();
     void fallRowRefusals_data();
     void fallRowRefusals();
@@ -376,33 +379,41 @@ void TestMeasurementLog::refusalSaysWhy_data()
     const std::string good = SavedLogText(saved);
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a later version") << QByteArray("Zerbanik-Messprotokoll 2\nsaved-at 1\n") << "newer version";
-    QTest::newRow("a much later version") << QByteArray("Zerbanik-Messprotokoll 17\n") << "newer version";
+    QTest::addColumn<Problem>("kind");
+    QTest::newRow("a later version") << QByteArray("Zerbanik-Messprotokoll 2\nsaved-at 1\n") << "newer version"
+                                     << Problem::Newer;
+    QTest::newRow("a much later version") << QByteArray("Zerbanik-Messprotokoll 17\n") << "newer version"
+                                          << Problem::Newer;
     QTest::newRow("a CSV export") << QByteArray("\xEF\xBB\xBFNr.;U in V;r in \xC2\xB5m\r\n1;168;0,50\r\n")
-                                  << "not a measurement log";
-    QTest::newRow("a spreadsheet's CSV") << QByteArray("a,b,c\n1,2,3\n") << "not a measurement log";
-    QTest::newRow("a version that is no number") << QByteArray("Zerbanik-Messprotokoll x\n") << "not a measurement log";
+                                  << "not a measurement log" << Problem::Foreign;
+    QTest::newRow("a spreadsheet's CSV") << QByteArray("a,b,c\n1,2,3\n") << "not a measurement log" << Problem::Foreign;
+    QTest::newRow("a version that is no number") << QByteArray("Zerbanik-Messprotokoll x\n") << "not a measurement log"
+                                                 << Problem::Foreign;
     QByteArray changed = QByteArray::fromStdString(good);
     changed.replace("Gruppe 1", "Gruppe 2");
-    QTest::newRow("the group's name changed") << changed << "checksum";
-    QTest::newRow("cut short") << QByteArray::fromStdString(good.substr(0, good.size() - 1)) << "cut short";
+    QTest::newRow("the group's name changed") << changed << "checksum" << Problem::Damaged;
+    QTest::newRow("cut short") << QByteArray::fromStdString(good.substr(0, good.size() - 1)) << "cut short"
+                               << Problem::Damaged;
     // Written through the checksum by hand: a second group line, a group line without a name.
     const auto withHead = [](const std::string& head) {
         const std::string body = "Zerbanik-Messprotokoll 1\nsaved-at 5\n" + head + "next-number 1\nrows 0\n";
         return QByteArray::fromStdString(body + "checksum " + FnvChecksum(body) + "\n");
     };
-    QTest::newRow("two groups") << withHead("group A\ngroup B\n") << "unknown line";
-    QTest::newRow("a group without a name") << withHead("group \n") << "group's name";
-    QTest::newRow("a group name with a tab") << withHead("group A\tB\n") << "group's name";
-    QTest::newRow("a group name with a space at its end") << withHead("group A \n") << "group's name";
+    QTest::newRow("two groups") << withHead("group A\ngroup B\n") << "unknown line" << Problem::Damaged;
+    QTest::newRow("a group without a name") << withHead("group \n") << "group's name" << Problem::Damaged;
+    QTest::newRow("a group name with a tab") << withHead("group A\tB\n") << "group's name" << Problem::Damaged;
+    QTest::newRow("a group name with a space at its end") << withHead("group A \n") << "group's name"
+                                                          << Problem::Damaged;
 }
 
 void TestMeasurementLog::refusalSaysWhy()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, reason);
+    QFETCH(Problem, kind);
     const TSavedLogReading reading = ReadSavedLog(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     QVERIFY2(QString::fromStdString(reading.Error).contains(reason), reading.Error.c_str());
+    QCOMPARE(reading.Kind, kind);
     QVERIFY(reading.Log.Rows.empty());
     QVERIFY(reading.Log.Group.empty());
 }
@@ -513,6 +524,65 @@ void TestMeasurementLog::restoreReplacesRowsInOneNotice()
     QVERIFY(log.Rows()[0].Droplet != log.Rows()[1].Droplet);
     QVERIFY(log.Rows()[0].Droplet >= TMeasurementLog::kRestoredDroplets);
     log.RemoveObserver(&recorder);
+}
+
+// A lesson's log saved and opened again: every kind of row comes back with its tick, pairing and
+// reason; the opened log counts as saved and says who measured.
+void TestMeasurementLog::openedLogIsTheSavedOne()
+{
+    std::vector<TMeasurement> rows = {
+        Reading(168.37, 0.5e-6, 1),                // floating, paired with the next
+        Reading(-84.19, 0.5e-6, 1),                // the same droplet, polarity reversed
+        Reading(120, 0.6e-6, 2, 3e-6),             // moving, not ticked
+        Reading(121, 0.6e-6, 3, -2e-6),            // moving, ticked
+        Reading(0, 0.7e-6, 4),                     // at 0 V: no charge
+        Reading(2, 1.9e-6, 5),                     // a charge far beyond 40 e: left out
+        Reading(95.3, 0.62e-6, 6)};                // a fall row below
+    rows[3].IncludeAnyway = true;
+    rows[6].RadiusFromFall = true;
+    rows[6].FallSeconds = 7.31;
+    rows[6].FallGaps = 3;
+    rows[6].VoltageStep = 0.1;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].Number = static_cast<int>(i) + 2; // row 1 was deleted
+    TMeasurementLog original;
+    original.Restore(rows, 10);
+    original.SetGroup("Gruppe 3b");
+    TMeasurementLog opened;
+    opened.SetSnapshot(Reading(100, 0.5e-6, 9));
+    opened.Take(); // what was there before goes
+    const TSavedLogReading reading = ReadSavedLog(SavedLogText(SavedLogOf(original, 1'797'000'000)));
+    QVERIFY2(reading.Error.empty(), reading.Error.c_str());
+    opened.Open(reading.Log, "/home/schueler/gruppe.zerbanik");
+    QCOMPARE(opened.Group(), std::string("Gruppe 3b"));
+    QCOMPARE(opened.FilePath(), std::string("/home/schueler/gruppe.zerbanik"));
+    QCOMPARE(opened.NextNumber(), 10);
+    QCOMPARE(opened.Rows().size(), rows.size());
+    const std::vector<TLeftOut> before = WhyLeftOut(original.Rows());
+    const std::vector<TLeftOut> after = WhyLeftOut(opened.Rows());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TMeasurement& a = original.Rows()[i];
+        const TMeasurement& b = opened.Rows()[i];
+        QCOMPARE(b.Number, a.Number);
+        QCOMPARE(b.Voltage, a.Voltage);
+        QCOMPARE(b.Radius, a.Radius);
+        QCOMPARE(b.Drift, a.Drift);
+        QCOMPARE(b.IncludeAnyway, a.IncludeAnyway);
+        QCOMPARE(b.RadiusFromFall, a.RadiusFromFall);
+        QCOMPARE(b.FallSeconds, a.FallSeconds);
+        QCOMPARE(b.FallGaps, a.FallGaps);
+        QCOMPARE(b.VoltageStep, a.VoltageStep);
+        QCOMPARE(after[i], before[i]);
+        QCOMPARE(opened.PairingOf(i).has_value(), original.PairingOf(i).has_value());
+    }
+    QVERIFY(opened.PairingOf(1)); // the later row of the pair says it
+    QCOMPARE(after[2], TLeftOut::Moving);
+    QCOMPARE(after[3], TLeftOut::None);
+    QCOMPARE(after[4], TLeftOut::NoCharge);
+    QCOMPARE(after[5], TLeftOut::Implausible);
+    QVERIFY(!opened.HasUnsavedRows()); // as it is on disk
+    opened.SetIncludeAnyway(2, true);
+    QVERIFY(opened.HasUnsavedRows());
 }
 
 // The natural order in a lesson: click, take the reading, switch off, time the fall, take the fall

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/measurement_log_file.h"
+#include "storage/durable_file.h"
+
+#include <string>
+
+// A log the pupils save to keep (the same format as the recovery copy, described in
+// docs/log-format.md). Written durably: a failed save leaves an earlier file as it was.
+TWriteResult WriteLogFile(const std::string& path, const TSavedLog& log, const TFileCalls& calls = SystemFileCalls());
+
+// A log file read back: Read says whether its bytes could be read at all (a link, a folder, a
+// file larger than any log, a system error), Log whether they are a log of this program.
+struct TLogFileReading {
+    TReadResult::Outcome Read = TReadResult::Outcome::Read;
+    int Error = 0; // errno, when the read failed
+    TSavedLogReading Log;
+    explicit operator bool() const { return Read == TReadResult::Outcome::Read && Log.Kind == TSavedLogReading::Problem::None; }
+};
+TLogFileReading ReadLogFile(const std::string& path);
