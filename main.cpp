@@ -98,7 +98,13 @@ int main(int argc, char* argv[])
     QObject::connect(&terminations, &TTerminationSignals::Received, &form, &TForm1::EndBySignal);
     form.UseRecovery(std::make_unique<TLogRecovery>(DefaultRecoveryFolder()));
     form.ShowAtStart();
-    QTimer::singleShot(0, &form, &TForm1::OfferRecovery); // once the window is up
+    // Once the window is up: first a log an earlier run left, then the one asked for (which asks
+    // before it replaces a restored one).
+    QTimer::singleShot(0, &form, [&form, file = command.File] {
+        form.OfferRecovery();
+        if (!file.isEmpty())
+            form.OpenLogFile(file);
+    });
     const int status = QApplication::exec();
     // Ended by a signal: the conventional status, 128 + its number.
     return terminations.Last() != 0 ? 128 + terminations.Last() : status;

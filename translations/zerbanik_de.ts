@@ -44,10 +44,6 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unerwartetes Argument „%1“: Zerbanik öffnet keine Dateien.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nr.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -925,10 +921,6 @@ klickt wird.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [Qt-Optionen]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Die Sprache der Texte: Deutsch (de), Englisch (en) oder eine andere, deren Übersetzung vorhanden ist. Ohne die Option folgt sie dem Desktop: Deutsch für die C-Einstellung, sonst die erste Sprache des Desktops, die es gibt, sonst Englisch.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1023,6 +1015,149 @@ klickt wird.</source>
     </message>
     <message>
         <source>Drift = %1 ± %2 µm/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [Qt-Optionen] [PROTOKOLL]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet wird.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“: Zerbanik öffnet ein Messprotokoll auf einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine symbolische Verknüpfung. Wähle die Datei unter ihrem eigentlichen Pfad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ ist größer als jedes Messprotokoll: Die Datei stammt nicht von Zerbanik.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht gelesen werden (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Messprotokoll von Zerbanik (eine CSV-Datei lässt sich nicht öffnen, nur ein gespeichertes Protokoll).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ wurde von einer neueren Version von Zerbanik gespeichert. Diese Version kann es nicht sicher lesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ ist beschädigt oder unvollständig: Es wurde nichts geöffnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zerbanik-Messprotokolle (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messprotokoll speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messprotokoll öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wer hat gemessen? Der Name der Gruppe steht im gespeicherten Protokoll.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name der Gruppe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern unter…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gruppe ändern…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei: Protokoll speichern oder öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Protokoll speichern (Strg+S), um es später wieder zu öffnen (Strg+O).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messprotokoll – %1[*]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gespeichert in „%2“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Messprotokoll enthält Änderungen, die nicht gespeichert sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen sie gespeichert werden, bevor ein anderes Protokoll geöffnet wird?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht geöffnet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnen fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 der Gruppe „%2“ geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, gespeichert am %1</source>
+        <extracomment>%1: the date and time the log was saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Beenden gehen die Änderungen verloren, die nicht gespeichert sind.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -124,10 +124,6 @@ Qt options such as -display, -platform or -style work as in any Qt program.
         <translation>The option lacks its value (%1).</translation>
     </message>
     <message>
-        <source>Unerwartetes Argument „%1“: Zerbanik öffnet keine Dateien.</source>
-        <translation>Unexpected argument &quot;%1&quot;: Zerbanik opens no files.</translation>
-    </message>
-    <message>
         <source>„%1“ ist eine symbolische Verknüpfung. Es wurde nichts gespeichert – wähle die Datei unter ihrem eigentlichen Pfad.</source>
         <translation>&quot;%1&quot; is a symbolic link. Nothing was saved – choose the file under its real path.</translation>
     </message>
@@ -938,10 +934,6 @@ droplet.</translation>
         <translation>☢ Exposure: %1 s</translation>
     </message>
     <message>
-        <source>Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [Qt-Optionen]</source>
-        <translation>Usage: zerbanik [-h | --help] [-v | --version] [--scale FACTOR] [--language %1] [Qt options]</translation>
-    </message>
-    <message>
         <source>Die Sprache der Texte: Deutsch (de), Englisch (en) oder eine andere, deren Übersetzung vorhanden ist. Ohne die Option folgt sie dem Desktop: Deutsch für die C-Einstellung, sonst die erste Sprache des Desktops, die es gibt, sonst Englisch.</source>
         <translation>The language of the texts: German (de), English (en) or another one whose translation is present. Without the option it follows the desktop: German for the C locale, else the desktop&apos;s first language the program has, else English.</translation>
     </message>
@@ -1037,6 +1029,151 @@ droplet.</translation>
     <message>
         <source>Drift = %1 ± %2 µm/s</source>
         <translation>drift = %1 ± %2 µm/s</translation>
+    </message>
+    <message>
+        <source>Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [Qt-Optionen] [PROTOKOLL]</source>
+        <translation>Usage: zerbanik [-h | --help] [-v | --version] [--scale FACTOR] [--language %1] [Qt options] [LOG]</translation>
+    </message>
+    <message>
+        <source>
+PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet wird.
+</source>
+        <translation>
+LOG: a saved measurement log (.zerbanik), opened at the start.
+</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“: Zerbanik öffnet ein Messprotokoll auf einmal.</source>
+        <translation>Unexpected argument “%1”: Zerbanik opens one measurement log at a time.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine symbolische Verknüpfung. Wähle die Datei unter ihrem eigentlichen Pfad.</source>
+        <translation>“%1” is a symbolic link. Choose the file by its real path.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe).</source>
+        <translation>“%1” is not an ordinary file (but a folder, a device or a pipe).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist größer als jedes Messprotokoll: Die Datei stammt nicht von Zerbanik.</source>
+        <translation>“%1” is larger than any measurement log: the file does not come from Zerbanik.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht gelesen werden (%2).</source>
+        <translation>“%1” cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Messprotokoll von Zerbanik (eine CSV-Datei lässt sich nicht öffnen, nur ein gespeichertes Protokoll).</source>
+        <translation>“%1” is not a Zerbanik measurement log (a CSV file cannot be opened, only a saved log).</translation>
+    </message>
+    <message>
+        <source>„%1“ wurde von einer neueren Version von Zerbanik gespeichert. Diese Version kann es nicht sicher lesen.</source>
+        <translation>“%1” was saved by a newer version of Zerbanik. This version cannot read it safely.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist beschädigt oder unvollständig: Es wurde nichts geöffnet.</source>
+        <translation>“%1” is damaged or incomplete: nothing was opened.</translation>
+    </message>
+    <message>
+        <source>Zerbanik-Messprotokolle (*.%1)</source>
+        <translation>Zerbanik measurement logs (*.%1)</translation>
+    </message>
+    <message>
+        <source>Messprotokoll speichern</source>
+        <translation>Save measurement log</translation>
+    </message>
+    <message>
+        <source>Messprotokoll öffnen</source>
+        <translation>Open measurement log</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Wer hat gemessen? Der Name der Gruppe steht im gespeicherten Protokoll.</source>
+        <translation>Who measured? The group&apos;s name is kept in the saved log.</translation>
+    </message>
+    <message>
+        <source>Name der Gruppe</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichern unter…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Öffnen…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Gruppe ändern…</source>
+        <translation>Change group…</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Datei: Protokoll speichern oder öffnen</source>
+        <translation>File: save or open the log</translation>
+    </message>
+    <message>
+        <source>Das Protokoll speichern (Strg+S), um es später wieder zu öffnen (Strg+O).</source>
+        <translation>Save the log (Ctrl+S) to open it again later (Ctrl+O).</translation>
+    </message>
+    <message>
+        <source>Messprotokoll – %1[*]</source>
+        <translation>Measurement log – %1[*]</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen</source>
+        <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>%1 gespeichert in „%2“.</source>
+        <translation>%1 saved in “%2”.</translation>
+    </message>
+    <message>
+        <source>Das Messprotokoll enthält Änderungen, die nicht gespeichert sind.</source>
+        <translation>The measurement log has changes that are not saved.</translation>
+    </message>
+    <message>
+        <source>Sollen sie gespeichert werden, bevor ein anderes Protokoll geöffnet wird?</source>
+        <translation>Save them before another log is opened?</translation>
+    </message>
+    <message>
+        <source>Nicht geöffnet: %1</source>
+        <translation>Not opened: %1</translation>
+    </message>
+    <message>
+        <source>Öffnen fehlgeschlagen</source>
+        <translation>Opening failed</translation>
+    </message>
+    <message>
+        <source>%1 geöffnet</source>
+        <translation>%1 opened</translation>
+    </message>
+    <message>
+        <source>%1 der Gruppe „%2“ geöffnet</source>
+        <translation>%1 of the group “%2” opened</translation>
+    </message>
+    <message>
+        <source>, gespeichert am %1</source>
+        <extracomment>%1: the date and time the log was saved</extracomment>
+        <translation>, saved on %1</translation>
+    </message>
+    <message>
+        <source>Beim Beenden gehen die Änderungen verloren, die nicht gespeichert sind.</source>
+        <translation>Quitting loses the changes that are not saved.</translation>
     </message>
 </context>
 </TS>

@@ -181,21 +181,26 @@ bool TForm1::MayEnd()
     m_askingToEnd = true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Zerbanik"),
                     Texts::tr("Das Messprotokoll ist nicht gespeichert."), QMessageBox::NoButton, this);
-    box.setInformativeText(Texts::tr("Beim Beenden gehen die Messungen verloren, die nicht exportiert sind."));
+    // A log saved to a file before is saved there again; one never saved is exported as before.
+    const bool hasFile = !m_measurements.FilePath().empty();
+    box.setInformativeText(hasFile ? Texts::tr("Beim Beenden gehen die Änderungen verloren, die nicht gespeichert sind.")
+                                   : Texts::tr("Beim Beenden gehen die Messungen verloren, die nicht exportiert sind."));
+    QPushButton* saveButton = hasFile ? box.addButton(Texts::tr("Speichern"), QMessageBox::AcceptRole) : nullptr;
     QPushButton* exportButton = box.addButton(Texts::tr("Exportieren…"), QMessageBox::AcceptRole);
     QPushButton* discardButton = box.addButton(Texts::tr("Verwerfen"), QMessageBox::DestructiveRole);
     QPushButton* cancelButton = box.addButton(Texts::tr("Abbrechen"), QMessageBox::RejectRole);
-    box.setDefaultButton(exportButton);
+    box.setDefaultButton(saveButton ? saveButton : exportButton);
     box.setEscapeButton(cancelButton);
     box.setObjectName(QStringLiteral("UnsavedLogQuestion"));
     box.exec();
     m_askingToEnd = false;
     if (box.clickedButton() == discardButton)
         return true;
-    if (box.clickedButton() == exportButton) {
+    if (box.clickedButton() == exportButton || (saveButton && box.clickedButton() == saveButton)) {
         if (!m_log)
             CreateLog();
-        return m_log->Export(); // ends only when the log was saved
+        // Ends only when the log was saved.
+        return box.clickedButton() == exportButton ? m_log->Export() : m_log->Save();
     }
     return false;
 }

@@ -61,6 +61,8 @@ public:
     void UseRecovery(std::unique_ptr<TLogRecovery> recovery);
     // Offers the logs that earlier runs left unsaved, one after the other.
     void OfferRecovery();
+    // Opens a saved measurement log in the log window (as "Öffnen…" does); false when it was not.
+    bool OpenLogFile(const QString& path);
     // Ends the program at once for a termination signal, the log's recovery copy left in place.
     void EndBySignal();
 

@@ -99,6 +99,12 @@ void TForm1::OfferRecovery()
     }
 }
 
+bool TForm1::OpenLogFile(const QString& path)
+{
+    Button9Click(); // opens the log
+    return m_log->OpenFrom(path);
+}
+
 void TForm1::EndBySignal()
 {
     m_endBySignal = true;

@@ -14,7 +14,7 @@ namespace {
 // A function, not a constant: the text is translated once the language is chosen.
 QString Usage()
 {
-    return Texts::tr("Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [Qt-Optionen]")
+    return Texts::tr("Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [Qt-Optionen] [PROTOKOLL]")
         .arg(AvailableLanguages().join(QLatin1Char('|')));
 }
 
@@ -67,6 +67,7 @@ QString HelpText()
         const QString head = option.Names + (option.Value.isEmpty() ? QString() : QLatin1Char(' ') + option.Value);
         text += QStringLiteral("  %1\n      %2\n").arg(head, option.Description);
     }
+    text += Texts::tr("\nPROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet wird.\n");
     text += Texts::tr("\nQt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.\n");
     return text;
 }
@@ -107,8 +108,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments, const QString& versi
             return fail(Texts::tr("Unbekannte Option „%1“.").arg(AsWritten(arguments, parser.unknownOptionNames().first())));
         return fail(Texts::tr("Der Option fehlt ihr Wert (%1).").arg(parser.errorText()));
     }
-    if (!parser.positionalArguments().isEmpty())
-        return fail(Texts::tr("Unerwartetes Argument „%1“: Zerbanik öffnet keine Dateien.").arg(parser.positionalArguments().first()));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return fail(Texts::tr("Unerwartetes Argument „%1“: Zerbanik öffnet ein Messprotokoll auf einmal.").arg(files.at(1)));
+    if (!files.isEmpty())
+        result.File = files.first();
     if (parser.isSet(help)) {
         result.What = TCommandLine::Action::Help;
         result.Text = HelpText();

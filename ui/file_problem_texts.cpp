@@ -40,3 +40,33 @@ QString RecoveryProblemText(const TLogRecovery::TSaveResult& result, const QStri
     return Texts::tr("Die Sicherungskopie des Protokolls konnte nicht geschrieben werden (%1): Exportiere es, "
                           "bevor das Programm endet.").arg(qt_error_string(result.Write.Error));
 }
+
+QString OpenProblemText(const QString& path, const TLogFileReading& reading)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (reading.Read) {
+    case TReadResult::Outcome::Read:
+        break;
+    case TReadResult::Outcome::SymbolicLink:
+        return Texts::tr("„%1“ ist eine symbolische Verknüpfung. Wähle die Datei unter ihrem eigentlichen Pfad.").arg(shown);
+    case TReadResult::Outcome::NotAFile:
+        return Texts::tr("„%1“ ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe).").arg(shown);
+    case TReadResult::Outcome::TooLarge:
+        return Texts::tr("„%1“ ist größer als jedes Messprotokoll: Die Datei stammt nicht von Zerbanik.").arg(shown);
+    case TReadResult::Outcome::Failed:
+        return Texts::tr("„%1“ kann nicht gelesen werden (%2).").arg(shown, qt_error_string(reading.Error));
+    }
+    switch (reading.Log.Kind) {
+    case TSavedLogReading::Problem::None:
+        return {};
+    case TSavedLogReading::Problem::Foreign:
+        return Texts::tr("„%1“ ist kein Messprotokoll von Zerbanik (eine CSV-Datei lässt sich nicht öffnen, nur "
+                         "ein gespeichertes Protokoll).").arg(shown);
+    case TSavedLogReading::Problem::Newer:
+        return Texts::tr("„%1“ wurde von einer neueren Version von Zerbanik gespeichert. Diese Version kann es "
+                         "nicht sicher lesen.").arg(shown);
+    case TSavedLogReading::Problem::Damaged:
+        break;
+    }
+    return Texts::tr("„%1“ ist beschädigt oder unvollständig: Es wurde nichts geöffnet.").arg(shown);
+}

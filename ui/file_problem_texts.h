@@ -2,6 +2,7 @@
 #pragma once
 
 #include "storage/durable_file.h"
+#include "storage/log_file.h"
 #include "storage/log_recovery.h"
 
 #include <QString>
@@ -12,3 +13,6 @@ QString WriteProblemText(const QString& path, const TWriteResult& result);
 
 // What went wrong keeping the log's recovery copy in `folder`; empty when it is kept.
 QString RecoveryProblemText(const TLogRecovery::TSaveResult& result, const QString& folder);
+
+// Why the file at `path` could not be opened as a measurement log; empty when it was.
+QString OpenProblemText(const QString& path, const TLogFileReading& reading);

@@ -66,6 +66,7 @@ TMeasurementLogWindow::TMeasurementLogWindow(TMeasurementLog& log, QWidget* pare
     ChooseExportPath = [this] { return AskForExportPath(this); };
     CreateTable();
     CreateControls();
+    CreateFileMenu();
     LayOut();
     ConnectControls();
     DeleteButton->setEnabled(false);
@@ -228,6 +229,7 @@ void TMeasurementLogWindow::UndoDelete()
 void TMeasurementLogWindow::Restore(const TSavedLog& saved)
 {
     m_log.Restore(saved.Rows, saved.NextNumber);
+    m_log.SetGroup(saved.Group);
     StatusLabel->setText(Texts::tr("%1 aus dem nicht gespeicherten Protokoll wiederhergestellt.")
                              .arg(Rows(saved.Rows.size())));
     Table->scrollToBottom();

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QGridLayout;
 class QHBoxLayout;
@@ -63,6 +64,11 @@ public:
 
     // Asks for the file to export to; tests replace it. An empty name cancels.
     std::function<QString()> ChooseExportPath;
+    // Ask where to save the log (given a suggested name), which log to open and who measured
+    // (given a suggestion; none cancels); tests replace them. An empty path cancels.
+    std::function<QString(const QString&)> ChooseSavePath;
+    std::function<QString()> ChooseOpenPath;
+    std::function<std::optional<QString>(const QString&)> AskGroup;
     // Told when the window closes.
     std::function<void()> Hidden;
     // Shows that the recovery copy could not be written until it can be again (empty: it was).
@@ -76,6 +82,11 @@ public:
     QPushButton* DeleteButton = nullptr;
     QCheckBox* HideChargesBox = nullptr;
     QPushButton* ExportButton = nullptr;
+    QPushButton* FileButton = nullptr; // "Datei": saving and opening the log
+    QAction* SaveAction = nullptr;
+    QAction* SaveAsAction = nullptr;
+    QAction* OpenAction = nullptr;
+    QAction* GroupAction = nullptr;
     QSpinBox* FallGapsBox = nullptr;
     QPushButton* FallButton = nullptr;
     QLabel* SnapshotLabel = nullptr;
@@ -96,6 +107,17 @@ public slots:
     // Exports after asking for a file; true when the log was saved.
     bool Export();
     bool ExportTo(QString path);
+    // Saves to the file the log was saved to or opened from, else asks for one (and, the first
+    // time, who measured); true when saved.
+    bool Save();
+    bool SaveAs();
+    bool SaveTo(QString path);
+    // Opens a saved log after asking for it; a log with unsaved changes asks first whether to
+    // save them. True when the file's log is shown.
+    bool Open();
+    bool OpenFrom(const QString& path);
+    // Asks who measured; false when cancelled.
+    bool ChangeGroup();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -103,6 +125,12 @@ protected:
 
 private:
     void SnapshotChanged() override { UpdateSnapshot(); }
+    void LogChanged() override { UpdateTitle(); }
+    void CreateFileMenu();
+    void UpdateTitle();
+    // Before the rows are replaced: true when they are saved, or the user let them go.
+    bool MayReplaceRows();
+    bool Load(const QString& path, bool askFirst);
     void CreateTable();
     void CreateControls();
     void LayOut(); // the table beside the charts, or the two as pages
@@ -127,4 +155,5 @@ private:
     QWidget* m_chartPart = nullptr;
     QLabel* m_fallLabel = nullptr;
     std::optional<bool> m_narrow; // none until first arranged
+    bool m_groupAsked = false;   // once per log: who measured is asked at its first save
 };

@@ -109,8 +109,8 @@ void TMeasurementLogWindow::Arrange(bool narrow)
     };
     // Narrow, the fall row keeps the spin box and the button; the box says what it counts.
     const Cell cells[] = {{AddButton, 0, 0, 0, 0},    {DeleteButton, 0, 1, 0, 1}, {HideChargesBox, 0, 2, 1, 0},
-                          {ExportButton, 0, 4, 1, 1}, {m_fallLabel, 1, 0, 3, 0},  {FallGapsBox, 1, 1, 2, 0},
-                          {FallButton, 1, 2, 2, 1}};
+                          {ExportButton, 0, 4, 1, 1}, {m_fallLabel, 1, 0, 4, 0},  {FallGapsBox, 1, 1, 2, 0},
+                          {FallButton, 1, 2, 2, 1},   {FileButton, 1, 4, 3, 0}};
     for (const Cell& cell : cells) {
         m_controls->removeWidget(cell.widget);
         // A check box as wide as its text: a click beside the text does not toggle it.

@@ -8,6 +8,7 @@
 #include "ui/measurement_log_window.h"
 #include "ui/panel.h"
 #include "ui/texts.h"
+#include "storage/log_file.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QMessageBox>
 #include <QAbstractButton>
+#include <QAction>
 
 #include <QAbstractItemModelTester>
 
@@ -91,6 +93,11 @@ private slots:
     void tableModelKeepsQtsRules();
     void failedExportKeepsEverything_data();
     void failedExportKeepsEverything();
+    void saveAndOpenAgain();
+    void openAsksBeforeReplacingChanges_data();
+    void openAsksBeforeReplacingChanges();
+    void openRefusesWhatIsNoLog_data();
+    void openRefusesWhatIsNoLog();
 };
 
 namespace {
@@ -426,6 +433,8 @@ void TestMeasurementLogWindow::endWithUnsavedRows_data()
     QTest::newRow("Verwerfen, close") << "Verwerfen" << false << true;
     QTest::newRow("Exportieren…, Ende") << "Exportieren…" << true << true;
     QTest::newRow("Exportieren…, close") << "Exportieren…" << false << true;
+    // A log saved before is saved again to its file.
+    QTest::newRow("Speichern, Ende") << "Speichern" << true << true;
 }
 
 // Regression: "Ende" and the window's close ended the program at once, and an unexported log was lost.
@@ -439,6 +448,13 @@ void TestMeasurementLogWindow::endWithUnsavedRows()
     log().AddSnapshot();
     QTemporaryDir dir;
     log().ChooseExportPath = [&] { return dir.filePath(QStringLiteral("protokoll.csv")); };
+    const QString saved = dir.filePath(QStringLiteral("gruppe.zerbanik"));
+    if (answer == QStringLiteral("Speichern")) {
+        QVERIFY(log().SaveTo(saved));
+        form().TrackBar1->setValue(500 - 84);
+        clickView(200, 200);
+        log().AddSnapshot(); // a second row, not in the file yet
+    }
     DropletCount = 0; // so that the spray starts the motion loop
 
     // The question comes while the motion loop runs: spray, then end from inside the loop.
@@ -472,6 +488,8 @@ void TestMeasurementLogWindow::endWithUnsavedRows()
     QVERIFY(passesWhenAsked > 0);
     QCOMPARE(m_fixture.endRequests, ends ? 1 : 0);
     QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("protokoll.csv"))).isFile(), answer == QStringLiteral("Exportieren…"));
+    if (answer == QStringLiteral("Speichern"))
+        QCOMPARE(ReadLogFile(saved.toStdString()).Log.Log.Rows.size(), std::size_t{2});
     if (!ends)
         QVERIFY(form().Lab().MotionPasses() > passesWhenAsked); // the loop went on after the question
 }
@@ -703,6 +721,148 @@ void TestMeasurementLogWindow::failedExportKeepsEverything()
         QVERIFY(!log().HasUnsavedRows());
         QVERIFY(Contents(old).contains("1;168;0,50;-1,606"));
     }
+}
+
+namespace {
+
+// The rows as a file keeps them, without the droplets' identities (an opened log numbers its own).
+QStringList RowsOf(const std::vector<TMeasurement>& rows)
+{
+    QStringList kept;
+    for (const TMeasurement& m : rows)
+        kept << QStringLiteral("%1 %2 %3 %4 %5").arg(m.Number).arg(m.Voltage).arg(m.Radius).arg(m.Drift).arg(m.IncludeAnyway);
+    return kept;
+}
+
+} // namespace
+
+// Ctrl+S asks once who measured and where, and saves; the title names the file and marks a change;
+// the file opened again holds the same rows, as saved.
+void TestMeasurementLogWindow::saveAndOpenAgain()
+{
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    takeReadingsAt({168, 84, 56});
+    const QStringList taken = RowsOf(log().Measurements());
+    QTemporaryDir dir;
+    int groupQuestions = 0;
+    QString suggestedName;
+    log().AskGroup = [&](const QString&) { ++groupQuestions; return std::optional<QString>(QStringLiteral("Gruppe 3b")); };
+    log().ChooseSavePath = [&](const QString& name) { suggestedName = name; return dir.filePath(QStringLiteral("tisch4")); };
+    log().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&log()));
+    QTest::keyClick(&log(), Qt::Key_S, Qt::ControlModifier);
+    const QString path = dir.filePath(QStringLiteral("tisch4.zerbanik"));
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(log().StatusLabel->text()));
+    QCOMPARE(suggestedName, QStringLiteral("Messprotokoll Gruppe 3b.zerbanik"));
+    QCOMPARE(groupQuestions, 1);
+    QVERIFY(!log().HasUnsavedRows());
+    QCOMPARE(log().windowTitle(), QStringLiteral("Messprotokoll – tisch4.zerbanik[*]"));
+    QVERIFY(!log().isWindowModified());
+    // A change marks the title; Ctrl+S saves to the same file without asking again.
+    log().Table->selectRow(2);
+    log().DeleteSelectedRows();
+    QVERIFY(log().isWindowModified());
+    log().ChooseSavePath = [](const QString&) { return QString(); };
+    QTest::keyClick(&log(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!log().isWindowModified());
+    QCOMPARE(groupQuestions, 1);
+    const TLogFileReading reading = ReadLogFile(QFile::encodeName(path).toStdString());
+    QVERIFY2(reading, reading.Log.Error.c_str());
+    QCOMPARE(reading.Log.Log.Group, std::string("Gruppe 3b"));
+    QCOMPARE(RowsOf(reading.Log.Log.Rows), taken.mid(0, 2));
+    // Opened again over a different log: the file's rows, as saved.
+    takeReadingsAt({42});
+    QTest::keyClick(&log(), Qt::Key_S, Qt::ControlModifier);
+    log().Table->selectRow(0);
+    log().DeleteSelectedRows();
+    log().ChooseOpenPath = [&] { return path; };
+    QString question;
+    AnswerNextBox(question, QStringLiteral("Verwerfen"));
+    QTest::keyClick(&log(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(question.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Das Messprotokoll enthält Änderungen, die nicht gespeichert sind."));
+    QCOMPARE(RowsOf(log().Measurements()).size(), 3);
+    QCOMPARE(RowsOf(log().Measurements()).mid(0, 2), taken.mid(0, 2));
+    QVERIFY(!log().HasUnsavedRows());
+    QVERIFY2(log().StatusLabel->text().startsWith(QStringLiteral("3 Zeilen der Gruppe „Gruppe 3b“ geöffnet, gespeichert am ")),
+             qPrintable(log().StatusLabel->text()));
+}
+
+void TestMeasurementLogWindow::openAsksBeforeReplacingChanges_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("savedFirst");
+    QTest::newRow("Abbrechen") << "Abbrechen" << false << false;
+    QTest::newRow("Verwerfen") << "Verwerfen" << true << false;
+    QTest::newRow("Speichern") << "Speichern" << true << true;
+}
+
+// Open, change, open another: the question, and each answer does what it says.
+void TestMeasurementLogWindow::openAsksBeforeReplacingChanges()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+    QFETCH(bool, savedFirst);
+    QTemporaryDir dir;
+    TSavedLog other;
+    other.Group = "Gruppe 1";
+    other.NextNumber = 2;
+    other.Rows.resize(1);
+    other.Rows[0].Number = 1;
+    other.Rows[0].Voltage = 200;
+    other.Rows[0].Radius = 0.6e-6;
+    const QString first = dir.filePath(QStringLiteral("erste.zerbanik"));
+    const QString second = dir.filePath(QStringLiteral("zweite.zerbanik"));
+    QVERIFY(WriteLogFile(first.toStdString(), other));
+    other.Rows[0].Voltage = 100;
+    QVERIFY(WriteLogFile(second.toStdString(), other));
+    QVERIFY(log().OpenFrom(first));
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    takeReadingsAt({168});
+    QVERIFY(log().isWindowModified());
+    QString question;
+    AnswerNextBox(question, answer);
+    log().ChooseOpenPath = [&] { return second; };
+    QCOMPARE(log().Open(), replaced);
+    QVERIFY2(question.startsWith(QStringLiteral("Das Messprotokoll enthält Änderungen")), qPrintable(question));
+    QCOMPARE(log().Measurements().size(), replaced ? std::size_t{1} : std::size_t{2});
+    QCOMPARE(log().Measurements().front().Voltage, replaced ? 100.0 : 200.0);
+    QCOMPARE(log().windowTitle().contains(QStringLiteral("zweite")), replaced);
+    // The first file holds the pupil's reading only when they said to save it.
+    QCOMPARE(ReadLogFile(first.toStdString()).Log.Log.Rows.size(), savedFirst ? std::size_t{2} : std::size_t{1});
+}
+
+void TestMeasurementLogWindow::openRefusesWhatIsNoLog_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a CSV export") << QByteArray("\xEF\xBB\xBFNr.;U in V\r\n1;168\r\n") << "kein Messprotokoll von Zerbanik";
+    QTest::newRow("a newer version") << QByteArray("Zerbanik-Messprotokoll 9\n") << "neueren Version";
+    QTest::newRow("cut short") << QByteArray::fromStdString(SavedLogText(TSavedLog{})).chopped(3) << "beschädigt";
+}
+
+// A file that is no log of this version is named with the reason; the rows stay, the file too.
+void TestMeasurementLogWindow::openRefusesWhatIsNoLog()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    takeReadingsAt({168});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("klasse.zerbanik"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QString message;
+    AnswerNextBox(message);
+    QVERIFY(!log().OpenFrom(path));
+    QVERIFY2(message.contains(reason) && message.contains(path), qPrintable(message));
+    QVERIFY(log().StatusLabel->text().startsWith(QStringLiteral("Nicht geöffnet")));
+    QCOMPARE(log().Measurements().size(), std::size_t{1});
+    QVERIFY(log().HasUnsavedRows());
+    QCOMPARE(Contents(path), bytes);
 }
 
 QTEST_MAIN(TestMeasurementLogWindow)

@@ -50,36 +50,39 @@ void TestScreenFit::commandLine_data()
     QTest::addColumn<int>("action"); // TCommandLine::Action
     QTest::addColumn<double>("scale"); // 0: none
     QTest::addColumn<QString>("text"); // a piece of the help, version or error text
+    QTest::addColumn<QString>("file"); // the log to open
     using A = TCommandLine::Action;
-    QTest::newRow("none") << QStringList{"zerbanik"} << int(A::Run) << 0.0 << QString();
-    QTest::newRow("--scale 1") << QStringList{"zerbanik", "--scale", "1"} << int(A::Run) << 1.0 << QString();
+    QTest::newRow("none") << QStringList{"zerbanik"} << int(A::Run) << 0.0 << QString() << QString();
+    QTest::newRow("--scale 1") << QStringList{"zerbanik", "--scale", "1"} << int(A::Run) << 1.0 << QString() << QString();
     QTest::newRow("--scale=1.5 among Qt's options")
         << QStringList{"zerbanik", "-platform", "offscreen", "--scale=1.5", "-display", ":3", "-reverse"} << int(A::Run)
-        << 1.5 << QString();
-    QTest::newRow("Qt's --style=fusion") << QStringList{"zerbanik", "--style=fusion"} << int(A::Run) << 0.0 << QString();
+        << 1.5 << QString() << QString();
+    QTest::newRow("Qt's --style=fusion") << QStringList{"zerbanik", "--style=fusion"} << int(A::Run) << 0.0 << QString() << QString();
     QTest::newRow("below 1: refused") << QStringList{"zerbanik", "--scale", "0.8"} << int(A::Error) << 0.0
-                                      << QStringLiteral("kleiner als 1");
+                                      << QStringLiteral("kleiner als 1") << QString();
     QTest::newRow("too large") << QStringList{"zerbanik", "--scale", "9"} << int(A::Error) << 0.0
-                               << QStringLiteral("höchstens 4");
+                               << QStringLiteral("höchstens 4") << QString();
     QTest::newRow("not a number") << QStringList{"zerbanik", "--scale=gross"} << int(A::Error) << 0.0
-                                  << QStringLiteral("\"gross\"");
+                                  << QStringLiteral("\"gross\"") << QString();
     QTest::newRow("a comma is no decimal point") << QStringList{"zerbanik", "--scale", "1,5"} << int(A::Error) << 0.0
-                                                 << QStringLiteral("\"1,5\"");
+                                                 << QStringLiteral("\"1,5\"") << QString();
     QTest::newRow("value missing") << QStringList{"zerbanik", "--scale"} << int(A::Error) << 0.0
-                                   << QStringLiteral("Wert");
+                                   << QStringLiteral("Wert") << QString();
     QTest::newRow("unknown option") << QStringList{"zerbanik", "--bogus"} << int(A::Error) << 0.0
-                                    << QStringLiteral("Unbekannte Option „--bogus“");
+                                    << QStringLiteral("Unbekannte Option „--bogus“") << QString();
     // Named as written: once "-xyz" was reported as "--xyz".
     QTest::newRow("unknown option with one dash") << QStringList{"zerbanik", "-xyz"} << int(A::Error) << 0.0
-                                                  << QStringLiteral("Unbekannte Option „-xyz“");
+                                                  << QStringLiteral("Unbekannte Option „-xyz“") << QString();
     QTest::newRow("unknown option with a value") << QStringList{"zerbanik", "--farbe=rot"} << int(A::Error) << 0.0
-                                                 << QStringLiteral("Unbekannte Option „--farbe“");
-    QTest::newRow("a file name") << QStringList{"zerbanik", "protokoll.csv"} << int(A::Error) << 0.0
-                                 << QStringLiteral("„protokoll.csv“");
-    QTest::newRow("--help") << QStringList{"zerbanik", "--help"} << int(A::Help) << 0.0 << QStringLiteral("--scale FAKTOR");
-    QTest::newRow("-h") << QStringList{"zerbanik", "-h"} << int(A::Help) << 0.0 << QStringLiteral("Aufruf: zerbanik");
+                                                 << QStringLiteral("Unbekannte Option „--farbe“") << QString();
+    QTest::newRow("a log to open") << QStringList{"zerbanik", "--scale", "1", "gruppe 3.zerbanik"} << int(A::Run) << 1.0
+                                   << QString() << QStringLiteral("gruppe 3.zerbanik");
+    QTest::newRow("two files") << QStringList{"zerbanik", "a.zerbanik", "b.zerbanik"} << int(A::Error) << 0.0
+                               << QStringLiteral("„b.zerbanik“") << QString();
+    QTest::newRow("--help") << QStringList{"zerbanik", "--help"} << int(A::Help) << 0.0 << QStringLiteral("--scale FAKTOR") << QString();
+    QTest::newRow("-h") << QStringList{"zerbanik", "-h"} << int(A::Help) << 0.0 << QStringLiteral("Aufruf: zerbanik") << QString();
     QTest::newRow("--version") << QStringList{"zerbanik", "--version"} << int(A::Version) << 0.0
-                               << QStringLiteral("zerbanik 9.8.7\n");
+                               << QStringLiteral("zerbanik 9.8.7\n") << QString();
 }
 
 void TestScreenFit::commandLine()
@@ -88,7 +91,9 @@ void TestScreenFit::commandLine()
     QFETCH(int, action);
     QFETCH(double, scale);
     QFETCH(QString, text);
+    QFETCH(QString, file);
     const TCommandLine command = ParseCommandLine(arguments, QStringLiteral("9.8.7"));
+    QCOMPARE(command.File, file);
     QCOMPARE(int(command.What), action);
     QCOMPARE(command.Scale.value_or(0.0), scale);
     QVERIFY2(command.Text.contains(text), qPrintable(command.Text));

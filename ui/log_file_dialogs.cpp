@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/log_file_dialogs.h"
+#include "ui/texts.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+QString DocumentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+} // namespace
+
+QString LogFileFilter()
+{
+    return Texts::tr("Zerbanik-Messprotokolle (*.%1)").arg(QLatin1String(kLogFileSuffix));
+}
+
+QString AskForLogSavePath(QWidget* parent, const QString& suggestedName)
+{
+    QFileDialog dialog(parent, Texts::tr("Messprotokoll speichern"), QDir(DocumentsFolder()).filePath(suggestedName),
+                       LogFileFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QLatin1String(kLogFileSuffix));
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
+}
+
+QString AskForLogOpenPath(QWidget* parent)
+{
+    QFileDialog dialog(parent, Texts::tr("Messprotokoll öffnen"), DocumentsFolder(),
+                       LogFileFilter() + QStringLiteral(";;") + Texts::tr("Alle Dateien (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
+}
+
+std::optional<QString> AskForGroup(QWidget* parent, const QString& suggested)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(Texts::tr("Gruppe"));
+    dialog.setLabelText(Texts::tr("Wer hat gemessen? Der Name der Gruppe steht im gespeicherten Protokoll."));
+    dialog.setTextValue(suggested);
+    dialog.setObjectName(QStringLiteral("GroupQuestion"));
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setAccessibleName(Texts::tr("Name der Gruppe"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+QString UserName()
+{
+    if (const passwd* user = ::getpwuid(::getuid())) {
+        // The full name is the first of the comma-separated fields of the user's entry.
+        const QString full = QString::fromLocal8Bit(user->pw_gecos ? user->pw_gecos : "").section(QLatin1Char(','), 0, 0);
+        if (!full.trimmed().isEmpty())
+            return full.trimmed();
+        if (user->pw_name && *user->pw_name)
+            return QString::fromLocal8Bit(user->pw_name);
+    }
+    return qEnvironmentVariable("USER");
+}
+
+QString SuggestedLogFileName(const QString& group)
+{
+    QString name = Texts::tr("Messprotokoll");
+    if (!group.isEmpty())
+        name += QLatin1Char(' ') + group;
+    // Characters that no file name or no usual file system takes become a dash.
+    for (QChar& c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('-');
+    }
+    return name + QLatin1Char('.') + QLatin1String(kLogFileSuffix);
+}

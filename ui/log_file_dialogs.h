@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// The file name a saved log has: this suffix, the filter the file dialogs show it under.
+inline constexpr char kLogFileSuffix[] = "zerbanik";
+QString LogFileFilter();
+
+// Asks where to save the log, starting with `suggestedName` in the user's documents; empty: cancelled.
+QString AskForLogSavePath(QWidget* parent, const QString& suggestedName);
+// Asks for a saved log to open; empty: cancelled.
+QString AskForLogOpenPath(QWidget* parent);
+// Asks who measured, offering `suggested`; none: cancelled.
+std::optional<QString> AskForGroup(QWidget* parent, const QString& suggested);
+
+// The name the user logged in with, as the system knows it (the full name when it has one).
+QString UserName();
+// A file name for a group's log: "Messprotokoll Gruppe 3b.zerbanik", without characters a file
+// name cannot hold.
+QString SuggestedLogFileName(const QString& group);

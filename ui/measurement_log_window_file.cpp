@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The measurement log window's file: saving the log to keep it, opening a saved one, who measured.
+#include "ui/measurement_log_window.h"
+#include "ui/texts.h"
+
+#include "storage/log_file.h"
+#include "ui/file_problem_texts.h"
+#include "ui/log_file_dialogs.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+QString FromPath(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QString Rows(std::size_t n)
+{
+    return Texts::tr("%n Zeile(n)", nullptr, static_cast<int>(n));
+}
+
+} // namespace
+
+void TMeasurementLogWindow::CreateFileMenu()
+{
+    ChooseSavePath = [this](const QString& name) { return AskForLogSavePath(this, name); };
+    ChooseOpenPath = [this] { return AskForLogOpenPath(this); };
+    AskGroup = [this](const QString& suggested) { return AskForGroup(this, suggested); };
+    auto* menu = new QMenu(this);
+    const auto action = [this, menu](const QString& text, const QKeySequence& key, auto slot) {
+        auto* a = new QAction(text, this);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        menu->addAction(a);
+        addAction(a); // the key works wherever the focus is in this window, the menu closed
+        return a;
+    };
+    SaveAction = action(Texts::tr("Speichern"), QKeySequence::Save, [this] { Save(); });
+    SaveAsAction = action(Texts::tr("Speichern unter…"), QKeySequence::SaveAs, [this] { SaveAs(); });
+    OpenAction = action(Texts::tr("Öffnen…"), QKeySequence::Open, [this] { Open(); });
+    menu->addSeparator();
+    GroupAction = action(Texts::tr("Gruppe ändern…"), QKeySequence(), [this] { ChangeGroup(); });
+    FileButton = new QPushButton(Texts::tr("Datei"), this);
+    FileButton->setAccessibleName(Texts::tr("Datei: Protokoll speichern oder öffnen"));
+    FileButton->setToolTip(Texts::tr("Das Protokoll speichern (Strg+S), um es später wieder zu öffnen (Strg+O)."));
+    FileButton->setMenu(menu);
+}
+
+void TMeasurementLogWindow::UpdateTitle()
+{
+    // The file's name once the log has one, marked while it holds changes the file does not.
+    if (m_log.FilePath().empty()) {
+        setWindowTitle(Texts::tr("Messprotokoll"));
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(Texts::tr("Messprotokoll – %1[*]").arg(QFileInfo(FromPath(m_log.FilePath())).fileName()));
+    setWindowModified(m_log.HasUnsavedRows());
+}
+
+bool TMeasurementLogWindow::ChangeGroup()
+{
+    const QString current = QString::fromStdString(m_log.Group());
+    const std::optional<QString> group = AskGroup(current.isEmpty() ? UserName() : current);
+    if (!group)
+        return false;
+    m_groupAsked = true;
+    m_log.SetGroup(group->toStdString());
+    return true;
+}
+
+bool TMeasurementLogWindow::Save()
+{
+    if (m_log.FilePath().empty())
+        return SaveAs();
+    return SaveTo(FromPath(m_log.FilePath()));
+}
+
+bool TMeasurementLogWindow::SaveAs()
+{
+    if (!m_groupAsked && m_log.Group().empty() && !ChangeGroup())
+        return false;
+    const QString suggested = m_log.FilePath().empty() ? SuggestedLogFileName(QString::fromStdString(m_log.Group()))
+                                                       : QFileInfo(FromPath(m_log.FilePath())).fileName();
+    const QString path = ChooseSavePath(suggested);
+    return !path.isEmpty() && SaveTo(path);
+}
+
+bool TMeasurementLogWindow::SaveTo(QString path)
+{
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + QLatin1String(kLogFileSuffix);
+    const TSavedLog saved = SavedLogOf(m_log, QDateTime::currentSecsSinceEpoch());
+    const TWriteResult written = WriteLogFile(QFile::encodeName(path).toStdString(), saved, FileCalls);
+    if (!written) {
+        const QString error = WriteProblemText(path, written);
+        StatusLabel->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
+        QMessageBox::warning(this, Texts::tr("Speichern fehlgeschlagen"),
+                             Texts::tr("Das Messprotokoll wurde nicht gespeichert.\n%1").arg(error));
+        return false;
+    }
+    m_log.SetFilePath(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+    m_log.MarkSaved(); // its observers hear: nothing unsaved, the recovery copy goes, the title
+    StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“.").arg(Rows(saved.Rows.size()), QDir::toNativeSeparators(path)));
+    return true;
+}
+
+bool TMeasurementLogWindow::MayReplaceRows()
+{
+    if (!m_log.HasUnsavedRows())
+        return true;
+    QMessageBox box(QMessageBox::Question, Texts::tr("Messprotokoll öffnen"),
+                    Texts::tr("Das Messprotokoll enthält Änderungen, die nicht gespeichert sind."), QMessageBox::NoButton,
+                    this);
+    box.setInformativeText(Texts::tr("Sollen sie gespeichert werden, bevor ein anderes Protokoll geöffnet wird?"));
+    QPushButton* save = box.addButton(Texts::tr("Speichern"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(Texts::tr("Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(Texts::tr("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.setObjectName(QStringLiteral("ReplaceLogQuestion"));
+    box.exec();
+    if (box.clickedButton() == discard)
+        return true;
+    return box.clickedButton() == save && Save();
+}
+
+bool TMeasurementLogWindow::Open()
+{
+    if (!MayReplaceRows())
+        return false;
+    const QString path = ChooseOpenPath();
+    return !path.isEmpty() && Load(path, false);
+}
+
+bool TMeasurementLogWindow::OpenFrom(const QString& path)
+{
+    return Load(path, true);
+}
+
+bool TMeasurementLogWindow::Load(const QString& path, bool askFirst)
+{
+    const TLogFileReading reading = ReadLogFile(QFile::encodeName(path).toStdString());
+    if (!reading) {
+        const QString error = OpenProblemText(path, reading);
+        StatusLabel->setText(Texts::tr("Nicht geöffnet: %1").arg(error));
+        QMessageBox::warning(this, Texts::tr("Öffnen fehlgeschlagen"), error);
+        return false;
+    }
+    // A file from the command line is read before the question: one that cannot be opened asks nothing.
+    if (askFirst && !MayReplaceRows())
+        return false;
+    const TSavedLog& saved = reading.Log.Log;
+    m_groupAsked = true;
+    m_log.Open(saved, QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+    const QString group = QString::fromStdString(saved.Group);
+    const QDateTime savedAt = QDateTime::fromSecsSinceEpoch(saved.SavedAt);
+    QString text = group.isEmpty() ? Texts::tr("%1 geöffnet").arg(Rows(saved.Rows.size()))
+                                   : Texts::tr("%1 der Gruppe „%2“ geöffnet").arg(Rows(saved.Rows.size()), group);
+    if (savedAt.isValid())
+        //: %1: the date and time the log was saved
+        text += Texts::tr(", gespeichert am %1").arg(savedAt.toString(Texts::tr("dd.MM.yyyy, HH:mm")));
+    StatusLabel->setText(text + QLatin1Char('.'));
+    Table->scrollToBottom();
+    return true;
+}
