@@ -48,7 +48,7 @@ void TMeasurementLogWindow::CreateFileMenu()
         return a;
     };
     SaveAction = action(Texts::tr("Speichern"), QKeySequence::Save, [this] { Save(); });
-    SaveAsAction = action(Texts::tr("Speichern unter…"), QKeySequence::SaveAs, [this] { SaveAs(); });
+    SaveAsAction = action(Texts::tr("Speichern unter…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
     OpenAction = action(Texts::tr("Öffnen…"), QKeySequence::Open, [this] { Open(); });
     menu->addSeparator();
     GroupAction = action(Texts::tr("Gruppe ändern…"), QKeySequence(), [this] { ChangeGroup(); });

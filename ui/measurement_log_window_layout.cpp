@@ -110,7 +110,7 @@ void TMeasurementLogWindow::Arrange(bool narrow)
     // Narrow, the fall row keeps the spin box and the button; the box says what it counts.
     const Cell cells[] = {{AddButton, 0, 0, 0, 0},    {DeleteButton, 0, 1, 0, 1}, {HideChargesBox, 0, 2, 1, 0},
                           {ExportButton, 0, 4, 1, 1}, {m_fallLabel, 1, 0, 4, 0},  {FallGapsBox, 1, 1, 2, 0},
-                          {FallButton, 1, 2, 2, 1},   {FileButton, 1, 4, 3, 0}};
+                          {FallButton, 1, 2, 2, 1}};
     for (const Cell& cell : cells) {
         m_controls->removeWidget(cell.widget);
         // A check box as wide as its text: a click beside the text does not toggle it.
@@ -122,6 +122,15 @@ void TMeasurementLogWindow::Arrange(bool narrow)
         m_controls->setColumnStretch(column, !narrow && column == 3 ? 1 : 0);
     m_fallLabel->setVisible(!narrow);
     FallGapsBox->setPrefix(narrow ? Texts::tr("Fall über ") : QString());
+    // "Datei" beside the export when wide; narrow, in the free room beside the page tabs.
+    if (narrow) {
+        m_controls->removeWidget(FileButton);
+        m_pages->setCornerWidget(FileButton, Qt::TopRightCorner);
+    } else {
+        m_pages->setCornerWidget(nullptr, Qt::TopRightCorner);
+        m_controls->addWidget(FileButton, 1, 4);
+    }
+    FileButton->show();
     if (narrow) {
         m_sideBySide->removeWidget(m_tablePart);
         m_sideBySide->removeWidget(m_chartPart);
