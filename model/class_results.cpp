@@ -2,6 +2,7 @@
 #include "model/class_results.h"
 #include "model/rows_in_estimate.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::optional<TChargeCandidate> SingleValue(const TChargeEstimate& estimate)
@@ -15,28 +16,40 @@ std::optional<TChargeCandidate> SingleValue(const TChargeEstimate& estimate)
 
 namespace {
 
-// The readings of the included groups, all but one (none left out: npos).
+// The readings of the included groups.
 std::vector<TChargeReading> PooledReadings(const std::vector<TGroupLog>& groups,
-                                           const std::vector<std::vector<TChargeReading>>& readings,
-                                           std::size_t leftOut)
+                                           const std::vector<std::vector<TChargeReading>>& readings)
 {
     std::vector<TChargeReading> pooled;
     for (std::size_t g = 0; g < groups.size(); ++g)
-        if (groups[g].Included && g != leftOut)
+        if (groups[g].Included)
             pooled.insert(pooled.end(), readings[g].begin(), readings[g].end());
     return pooled;
 }
 
-TAgreement AgreementOf(const TChargeEstimate& group, const TChargeEstimate& others)
+TAgreement Compare(const TChargeCandidate& own, const TChargeCandidate& others)
 {
-    const auto own = SingleValue(group);
-    const auto rest = SingleValue(others);
-    if (!own || !rest)
-        return TAgreement::Unknown;
-    const double combined = std::hypot(own->StandardError, rest->StandardError);
-    return std::fabs(own->ElementaryCharge - rest->ElementaryCharge) <= kAgreementDeviations * combined
+    const double combined = std::hypot(own.StandardError, others.StandardError);
+    return std::fabs(own.ElementaryCharge - others.ElementaryCharge) <= kAgreementDeviations * combined
                ? TAgreement::Agrees
                : TAgreement::Disagrees;
+}
+
+// The middle of the values (the mean of the two middle ones for an even count), with the standard
+// error of the value(s) it comes from.
+std::optional<TChargeCandidate> MedianOf(std::vector<TChargeCandidate> values)
+{
+    if (values.empty())
+        return std::nullopt;
+    std::sort(values.begin(), values.end(),
+              [](const TChargeCandidate& a, const TChargeCandidate& b) { return a.ElementaryCharge < b.ElementaryCharge; });
+    const std::size_t middle = values.size() / 2;
+    if (values.size() % 2 == 1)
+        return values[middle];
+    TChargeCandidate median;
+    median.ElementaryCharge = (values[middle - 1].ElementaryCharge + values[middle].ElementaryCharge) / 2;
+    median.StandardError = std::hypot(values[middle - 1].StandardError, values[middle].StandardError) / 2;
+    return median;
 }
 
 } // namespace
@@ -47,12 +60,25 @@ TClassResults PoolClassResults(const std::vector<TGroupLog>& groups)
     for (const TGroupLog& group : groups)
         readings.push_back(EstimateReadings(group.Rows));
     TClassResults results;
-    results.Class = EstimateElementaryCharge(PooledReadings(groups, readings, std::string::npos));
+    results.Class = EstimateElementaryCharge(PooledReadings(groups, readings));
     for (std::size_t g = 0; g < groups.size(); ++g) {
         TGroupResult result;
         result.Estimate = EstimateElementaryCharge(readings[g]);
-        result.Agreement = AgreementOf(result.Estimate, EstimateElementaryCharge(PooledReadings(groups, readings, g)));
         results.Groups.push_back(result);
+    }
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const auto own = SingleValue(results.Groups[g].Estimate);
+        if (!own)
+            continue; // Unknown
+        // The middle of the groups' own values, this group's and every other included one's: a group
+        // far off moves it no more than one in line does, so it alone is flagged.
+        std::vector<TChargeCandidate> values{*own};
+        for (std::size_t o = 0; o < groups.size(); ++o)
+            if (o != g && groups[o].Included)
+                if (const auto value = SingleValue(results.Groups[o].Estimate))
+                    values.push_back(*value);
+        if (values.size() > 1)
+            results.Groups[g].Agreement = Compare(*own, *MedianOf(values));
     }
     return results;
 }

@@ -15,8 +15,10 @@ struct TGroupLog {
     bool Included = true; // the teacher may leave a group out of the class's estimate
 };
 
-// A group agrees with the class when its e and the one from every other included group's readings
-// differ by at most this many of their combined standard errors.
+// A group agrees with the class when its e and the middle of the groups' own values (its own and
+// every other included group's) differ by at most this many of their combined standard errors. The
+// middle, not the pooled readings: a group far off moves it no more than one in line, so with three
+// groups, one off by a factor is flagged and the other two are not.
 inline constexpr double kAgreementDeviations = 3;
 // Unknown: the group's readings, or the others', give no single value to compare.
 enum class TAgreement { Agrees, Disagrees, Unknown };

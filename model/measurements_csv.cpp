@@ -24,6 +24,8 @@ std::string CsvCell(const std::string& text, char separator)
     return quoted + '"';
 }
 
+} // namespace
+
 std::string CsvLine(const std::vector<std::string>& cells, char separator)
 {
     std::string line;
@@ -31,8 +33,6 @@ std::string CsvLine(const std::vector<std::string>& cells, char separator)
         line += (i ? std::string(1, separator) : std::string()) + CsvCell(cells[i], separator);
     return line + "\r\n";
 }
-
-} // namespace
 
 std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges,
                               const std::string& decimalSeparator, const TCsvTexts& texts)

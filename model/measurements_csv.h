@@ -26,6 +26,10 @@ struct TCsvTexts {
 // (or any other), as the spreadsheets of each kind of locale expect when they open a file.
 char CsvSeparator(const std::string& decimalSeparator);
 
+// One line of cells, each quoted (its quotes doubled) where it holds the separator, a quote or a
+// line break; ended by CR LF.
+std::string CsvLine(const std::vector<std::string>& cells, char separator);
+
 // The log as CSV: the separator for the given decimal separator (the user's, whatever its length
 // in UTF-8), a header line; a cell holding the separator is quoted; UTF-8 text (the caller writes
 // the byte order mark). Charges are left empty where none can be computed.

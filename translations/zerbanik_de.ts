@@ -1160,5 +1160,138 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Beim Beenden gehen die Änderungen verloren, die nicht gespeichert sind.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 ± %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein eigener Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stimmt überein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weicht ab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine anderen Werte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassenauswertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protokolle der Gruppen hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner der Gruppen beobachten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassenauswertung exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassenauswertung.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateien hinzufügen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gespeicherte Protokolle der Gruppen (*.zerbanik) hinzufügen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner beobachten…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Protokolle in einem Ordner hinzufügen, auch die, die später dort gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als CSV exportieren…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jede Messung der Klasse mit ihrer Gruppe als CSV-Datei speichern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beobachteter Ordner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gruppen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e in 10⁻¹⁹ C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mit der Klasse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Messungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm aller Ladungen der Klasse, nach Gruppen gefärbt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schätzung der Klasse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht gelesene Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beobachtet: „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angehakt: zählt in der Schätzung der Klasse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noch keine Protokolle: Füge die gespeicherten Protokolle der Gruppen hinzu oder beobachte den Ordner, in dem sie speichern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klasse: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht gelesen:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gespeichert in „%1“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in der Klassenauswertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassenauswertung…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Wert dieser Gruppe weicht um mehr als das %1-Fache der gemeinsamen Unsicherheit vom mittleren Wert der Gruppen ab: Messungen prüfen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

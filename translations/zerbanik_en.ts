@@ -1175,5 +1175,139 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Beim Beenden gehen die Änderungen verloren, die nicht gespeichert sind.</source>
         <translation>Quitting loses the changes that are not saved.</translation>
     </message>
+    <message>
+        <source>%1 ± %2</source>
+        <translation>%1 ± %2</translation>
+    </message>
+    <message>
+        <source>kein eigener Wert</source>
+        <translation>no value of its own</translation>
+    </message>
+    <message>
+        <source>stimmt überein</source>
+        <translation>agrees</translation>
+    </message>
+    <message>
+        <source>weicht ab</source>
+        <translation>differs</translation>
+    </message>
+    <message>
+        <source>keine anderen Werte</source>
+        <translation>no other values</translation>
+    </message>
+    <message>
+        <source>Klassenauswertung</source>
+        <translation>Class results</translation>
+    </message>
+    <message>
+        <source>Protokolle der Gruppen hinzufügen</source>
+        <translation>Add the groups&apos; logs</translation>
+    </message>
+    <message>
+        <source>Ordner der Gruppen beobachten</source>
+        <translation>Watch the groups&apos; folder</translation>
+    </message>
+    <message>
+        <source>Klassenauswertung exportieren</source>
+        <translation>Export the class results</translation>
+    </message>
+    <message>
+        <source>Klassenauswertung.csv</source>
+        <translation>Class results.csv</translation>
+    </message>
+    <message>
+        <source>Dateien hinzufügen…</source>
+        <translation>Add files…</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Protokolle der Gruppen (*.zerbanik) hinzufügen.</source>
+        <translation>Add the groups&apos; saved logs (*.zerbanik).</translation>
+    </message>
+    <message>
+        <source>Ordner beobachten…</source>
+        <translation>Watch folder…</translation>
+    </message>
+    <message>
+        <source>Alle Protokolle in einem Ordner hinzufügen, auch die, die später dort gespeichert werden.</source>
+        <translation>Add every log in a folder, also those saved there later.</translation>
+    </message>
+    <message>
+        <source>Als CSV exportieren…</source>
+        <translation>Export as CSV…</translation>
+    </message>
+    <message>
+        <source>Jede Messung der Klasse mit ihrer Gruppe als CSV-Datei speichern.</source>
+        <translation>Save every reading of the class with its group as a CSV file.</translation>
+    </message>
+    <message>
+        <source>Beobachteter Ordner</source>
+        <translation>Watched folder</translation>
+    </message>
+    <message>
+        <source>Gruppen</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>e in 10⁻¹⁹ C</source>
+        <translation>e / 10⁻¹⁹ C</translation>
+    </message>
+    <message>
+        <source>mit der Klasse</source>
+        <translation>With the class</translation>
+    </message>
+    <message>
+        <source>Alle Messungen</source>
+        <translation>All readings</translation>
+    </message>
+    <message>
+        <source>Histogramm aller Ladungen der Klasse, nach Gruppen gefärbt</source>
+        <translation>Histogram of all the class&apos;s charges, coloured by group</translation>
+    </message>
+    <message>
+        <source>Schätzung der Klasse</source>
+        <translation>The class&apos;s estimate</translation>
+    </message>
+    <message>
+        <source>Nicht gelesene Dateien</source>
+        <translation>Files not read</translation>
+    </message>
+    <message>
+        <source>Beobachtet: „%1“</source>
+        <translation>Watching “%1”</translation>
+    </message>
+    <message>
+        <source>Angehakt: zählt in der Schätzung der Klasse.</source>
+        <translation>Ticked: counts in the class&apos;s estimate.</translation>
+    </message>
+    <message>
+        <source>Noch keine Protokolle: Füge die gespeicherten Protokolle der Gruppen hinzu oder beobachte den Ordner, in dem sie speichern.</source>
+        <translation>No logs yet: add the groups&apos; saved logs or watch the folder they save to.</translation>
+    </message>
+    <message>
+        <source>Klasse: %1</source>
+        <translation>Class: %1</translation>
+    </message>
+    <message>
+        <source>Nicht gelesen:
+%1</source>
+        <translation>Not read:
+%1</translation>
+    </message>
+    <message>
+        <source>Gespeichert in „%1“.</source>
+        <translation>Saved in “%1”.</translation>
+    </message>
+    <message>
+        <source>in der Klassenauswertung</source>
+        <translation>In the class results</translation>
+    </message>
+    <message>
+        <source>Klassenauswertung…</source>
+        <translation>Class results…</translation>
+    </message>
+    <message>
+        <source>Der Wert dieser Gruppe weicht um mehr als das %1-Fache der gemeinsamen Unsicherheit vom mittleren Wert der Gruppen ab: Messungen prüfen.</source>
+        <translation>This group&apos;s value differs from the groups&apos; middle value by more than %1 times their combined uncertainty: check the readings.</translation>
+    </message>
 </context>
 </TS>

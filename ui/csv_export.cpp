@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/csv_export.h"
+#include "model/class_results_csv.h"
 #include "ui/file_problem_texts.h"
 #include "ui/texts.h"
 
@@ -8,9 +9,6 @@
 
 #include <QFile>
 
-namespace {
-
-// The CSV file's words in the program's language.
 TCsvTexts CsvTexts()
 {
     const auto text = [](const char* source) { return Texts::tr(source).toStdString(); };
@@ -38,12 +36,19 @@ TCsvTexts CsvTexts()
     return texts;
 }
 
-} // namespace
-
 QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasurement>& measurements, bool withCharges,
                               const QString& decimalSeparator, const TFileCalls& calls)
 {
     const TWriteResult result = WriteCsvFile(QFile::encodeName(path).toStdString(), measurements, withCharges,
                                              decimalSeparator.toStdString(), CsvTexts(), calls);
     return WriteProblemText(path, result);
+}
+
+QString ExportClassCsv(const QString& path, const std::vector<TGroupLog>& groups, const QString& decimalSeparator,
+                       const TFileCalls& calls)
+{
+    const std::string text = "\xEF\xBB\xBF" + ClassReadingsToCsv(groups, decimalSeparator.toStdString(), CsvTexts(),
+                                                                  Texts::tr("Gruppe").toStdString(),
+                                                                  Texts::tr("in der Klassenauswertung").toStdString());
+    return WriteProblemText(path, WriteFileDurably(QFile::encodeName(path).toStdString(), text, calls));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/class_results.h"
 #include "storage/csv_file.h"
 
 #include <QString>
@@ -14,3 +15,10 @@
 QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasurement>& measurements, bool withCharges,
                               const QString& decimalSeparator = QStringLiteral(","),
                               const TFileCalls& calls = SystemFileCalls());
+
+// The CSV file's words in the program's language.
+TCsvTexts CsvTexts();
+
+// Every reading of the class, each with its group, as a CSV file (written as the log's export is).
+QString ExportClassCsv(const QString& path, const std::vector<TGroupLog>& groups,
+                       const QString& decimalSeparator = QStringLiteral(","), const TFileCalls& calls = SystemFileCalls());

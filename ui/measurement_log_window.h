@@ -26,6 +26,7 @@ class TStopwatch;
 class QTableView;
 class TChargeHistogram;
 class TMeasurementTableModel;
+class TClassResultsWindow;
 
 // The measurement log "Messprotokoll": a non-modal tool window of the main window (kept above it
 // by the window manager). Every click on a droplet leaves a snapshot (voltage, radius, drift);
@@ -87,6 +88,10 @@ public:
     QAction* SaveAsAction = nullptr;
     QAction* OpenAction = nullptr;
     QAction* GroupAction = nullptr;
+    QAction* ClassAction = nullptr;
+    // "Klassenauswertung", opened from the file menu (none until first opened).
+    TClassResultsWindow* ClassResults() const;
+    void ShowClassResults();
     QSpinBox* FallGapsBox = nullptr;
     QPushButton* FallButton = nullptr;
     QLabel* SnapshotLabel = nullptr;
@@ -155,5 +160,6 @@ private:
     QWidget* m_chartPart = nullptr;
     QLabel* m_fallLabel = nullptr;
     std::optional<bool> m_narrow; // none until first arranged
-    bool m_groupAsked = false;   // once per log: who measured is asked at its first save
+    bool m_groupAsked = false;
+    QPointer<TClassResultsWindow> m_classResults;   // once per log: who measured is asked at its first save
 };

@@ -4,6 +4,7 @@
 #include "ui/texts.h"
 
 #include "storage/log_file.h"
+#include "ui/class_results_window.h"
 #include "ui/file_problem_texts.h"
 #include "ui/log_file_dialogs.h"
 
@@ -52,10 +53,28 @@ void TMeasurementLogWindow::CreateFileMenu()
     OpenAction = action(Texts::tr("Öffnen…"), QKeySequence::Open, [this] { Open(); });
     menu->addSeparator();
     GroupAction = action(Texts::tr("Gruppe ändern…"), QKeySequence(), [this] { ChangeGroup(); });
+    menu->addSeparator();
+    ClassAction = action(Texts::tr("Klassenauswertung…"), QKeySequence(), [this] { ShowClassResults(); });
     FileButton = new QPushButton(Texts::tr("Datei"), this);
     FileButton->setAccessibleName(Texts::tr("Datei: Protokoll speichern oder öffnen"));
     FileButton->setToolTip(Texts::tr("Das Protokoll speichern (Strg+S), um es später wieder zu öffnen (Strg+O)."));
     FileButton->setMenu(menu);
+}
+
+TClassResultsWindow* TMeasurementLogWindow::ClassResults() const
+{
+    return m_classResults;
+}
+
+void TMeasurementLogWindow::ShowClassResults()
+{
+    if (!m_classResults) {
+        m_classResults = new TClassResultsWindow(this);
+        m_classResults->setWindowIcon(windowIcon());
+    }
+    m_classResults->show();
+    m_classResults->raise();
+    m_classResults->activateWindow();
 }
 
 void TMeasurementLogWindow::UpdateTitle()

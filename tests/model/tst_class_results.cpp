@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class's results: groups' logs side by side and pooled, without a window.
 #include "model/class_results.h"
+#include "model/class_results_csv.h"
 #include "model/physical_constants.h"
+#include "csv_texts.h"
 
 #include <QtTest>
 
@@ -49,6 +51,8 @@ class TestClassResults : public QObject {
 private slots:
     void pooled_data();
     void pooled();
+    void everyReadingWithItsGroupAsCsv_data();
+    void everyReadingWithItsGroupAsCsv();
 };
 
 void TestClassResults::pooled_data()
@@ -67,9 +71,18 @@ void TestClassResults::pooled_data()
     QTest::newRow("a group off by a factor, left out")
         << offByAFactor << true << std::vector<int>{agrees, agrees, agrees, disagrees};
     auto included = offByAFactor;
-    included.back().Included = true; // in the class's estimate, it spoils it: no single value
+    // In the class's estimate it spoils the pool (no single value), but not the comparison with the
+    // middle of the groups' own values: only it is flagged.
+    included.back().Included = true;
     QTest::newRow("a group off by a factor, included")
-        << included << false << std::vector<int>{unknown, unknown, unknown, disagrees};
+        << included << false << std::vector<int>{agrees, agrees, agrees, disagrees};
+    auto twoGroups = std::vector<TGroupLog>{ThreeGroups()[0], offByAFactor.back()};
+    twoGroups.back().Included = true;
+    auto threeOneOff = std::vector<TGroupLog>{ThreeGroups()[0], ThreeGroups()[1], offByAFactor.back()};
+    threeOneOff.back().Included = true;
+    QTest::newRow("three groups, one off") << threeOneOff << false << std::vector<int>{agrees, agrees, disagrees};
+    QTest::newRow("two groups, one off: they disagree")
+        << twoGroups << false << std::vector<int>{disagrees, disagrees};
     auto fewReadings = ThreeGroups();
     fewReadings.push_back(Group("Gruppe 4", {3, 5}));
     QTest::newRow("a group with two readings") << fewReadings << true << std::vector<int>{agrees, agrees, agrees, unknown};
@@ -96,6 +109,42 @@ void TestClassResults::pooled()
             readings += group.Included ? static_cast<int>(group.Rows.size()) : 0;
         QCOMPARE(results.Class.Readings, readings);
     }
+}
+
+void TestClassResults::everyReadingWithItsGroupAsCsv_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("decimal comma") << "," << ";";
+    QTest::newRow("decimal point") << "." << ",";
+}
+
+// The class's table for a spreadsheet: one header, then each group's rows led by its name (quoted
+// where it holds the separator) and whether it counts; the rows' own cells as in a group's export.
+void TestClassResults::everyReadingWithItsGroupAsCsv()
+{
+    QFETCH(QString, decimal);
+    QFETCH(QString, separator);
+    auto groups = std::vector<TGroupLog>{Group("Gruppe 1", {2, 3}), Group("Tisch 2; Nord, Fenster", {1})};
+    groups[1].Included = false;
+    const std::string sep = separator.toStdString();
+    const QStringList lines = QString::fromStdString(
+        ClassReadingsToCsv(groups, decimal.toStdString(), GermanCsvTexts(), "Gruppe", "in der Klassenauswertung"))
+        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines[0].startsWith(QString::fromStdString("Gruppe" + sep + "in der Klassenauswertung" + sep + "Nr." + sep)),
+             qPrintable(lines[0]));
+    const QStringList ownHeader = QString::fromStdString(GermanCsv({}, true, decimal.toStdString())).trimmed().split(separator);
+    QCOMPARE(lines[0].split(separator).size(), ownHeader.size() + 2);
+    const QStringList first = QString::fromStdString(GermanCsv(groups[0].Rows, true, decimal.toStdString()))
+                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines[1], QString::fromStdString("Gruppe 1" + sep + "ja" + sep) + first[1]);
+    QCOMPARE(lines[2], QString::fromStdString("Gruppe 1" + sep + "ja" + sep) + first[2]);
+    QVERIFY2(lines[3].startsWith(QStringLiteral("\"Tisch 2; Nord, Fenster\"") + separator + QStringLiteral("nein") + separator),
+             qPrintable(lines[3]));
+    // No group: the header alone.
+    QCOMPARE(QString::fromStdString(ClassReadingsToCsv({}, decimal.toStdString(), GermanCsvTexts(), "Gruppe", "mit"))
+                 .count(QStringLiteral("\r\n")), 1);
 }
 
 QTEST_APPLESS_MAIN(TestClassResults)

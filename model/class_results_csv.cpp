@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/class_results_csv.h"
+
+namespace {
+
+// The lines of a CSV text, each with its CR LF.
+std::vector<std::string> Lines(const std::string& csv)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < csv.size();) {
+        const std::size_t end = csv.find("\r\n", at);
+        const std::size_t next = end == std::string::npos ? csv.size() : end + 2;
+        lines.push_back(csv.substr(at, next - at));
+        at = next;
+    }
+    return lines;
+}
+
+// The cells before a line of a group's export, with the separator after them.
+std::string Lead(const std::vector<std::string>& cells, char separator)
+{
+    std::string lead = CsvLine(cells, separator);
+    lead.resize(lead.size() - 2);
+    return lead + separator;
+}
+
+} // namespace
+
+std::string ClassReadingsToCsv(const std::vector<TGroupLog>& groups, const std::string& decimalSeparator,
+                               const TCsvTexts& texts, const std::string& groupTitle,
+                               const std::string& includedTitle)
+{
+    const char separator = CsvSeparator(decimalSeparator);
+    // The header from an export without rows: the columns every group's lines have.
+    std::string csv = Lead({groupTitle, includedTitle}, separator) + MeasurementsToCsv({}, true, decimalSeparator, texts);
+    for (const TGroupLog& group : groups) {
+        const std::vector<std::string> lines = Lines(MeasurementsToCsv(group.Rows, true, decimalSeparator, texts));
+        const std::string lead = Lead({group.Group, group.Included ? texts.Yes : texts.No}, separator);
+        for (std::size_t i = 1; i < lines.size(); ++i) // after the group's header
+            csv += lead + lines[i];
+    }
+    return csv;
+}

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/class_results.h"
+#include "model/measurements_csv.h"
+
+#include <string>
+#include <vector>
+
+// Every reading of the class as CSV: each line led by its group's name and whether the group counts
+// in the class's estimate (texts.Yes or texts.No), then the columns of a group's own export with its
+// charges. The groups in the order given; the header line's first two cells are the given titles.
+std::string ClassReadingsToCsv(const std::vector<TGroupLog>& groups, const std::string& decimalSeparator,
+                               const TCsvTexts& texts, const std::string& groupTitle,
+                               const std::string& includedTitle);

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The groups' logs a teacher brings together from files and a watched folder.
+#include "storage/class_files.h"
+
+#include <QtTest>
+
+namespace {
+
+std::string LogText(const char* group, int rows)
+{
+    TSavedLog log;
+    log.Group = group;
+    log.NextNumber = rows + 1;
+    for (int k = 1; k <= rows; ++k) {
+        TMeasurement m;
+        m.Number = k;
+        m.Voltage = 100 + k;
+        m.Radius = 0.5e-6;
+        log.Rows.push_back(m);
+    }
+    return SavedLogText(log);
+}
+
+void Put(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+QStringList Names(const TClassFiles& files)
+{
+    QStringList names;
+    for (const TGroupLog& group : files.Groups())
+        names << QString::fromStdString(group.Group) + QLatin1Char(':') + QString::number(group.Rows.size());
+    return names;
+}
+
+} // namespace
+
+class TestClassFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void folderWithLogsAndOthers();
+    void changedFileIsReadAgain();
+};
+
+// A share as the groups leave it: three logs, a damaged one, a hidden half-written copy, a CSV.
+// The logs are read, the damaged one named with its kind, the rest not taken for logs; none is
+// written to. A fourth log arriving later is added; nothing changed, nothing is read again.
+void TestClassFiles::folderWithLogsAndOthers()
+{
+    QTemporaryDir dir;
+    Put(dir.filePath(QStringLiteral("a.zerbanik")), LogText("Gruppe A", 3));
+    Put(dir.filePath(QStringLiteral("b.zerbanik")), LogText("Gruppe B", 2));
+    Put(dir.filePath(QStringLiteral("c.zerbanik")), LogText("", 4)); // no group said: the file's name
+    std::string damaged = LogText("Gruppe D", 2);
+    damaged[damaged.find("rows")] = 'R';
+    Put(dir.filePath(QStringLiteral("d.zerbanik")), damaged);
+    Put(dir.filePath(QStringLiteral(".e.zerbanik.Xy12Ab")), LogText("halb", 1));
+    Put(dir.filePath(QStringLiteral("klasse.csv")), "Nr.;U in V\r\n1;168\r\n");
+    const QDateTime before = QFileInfo(dir.filePath(QStringLiteral("d.zerbanik"))).lastModified();
+    TClassFiles files;
+    QVERIFY(files.AddFolder(dir.path()));
+    QCOMPARE(files.Files().size(), std::size_t{4});
+    QCOMPARE(Names(files), QStringList({"Gruppe A:3", "Gruppe B:2", "c:4"}));
+    QCOMPARE(files.Files()[3].Reading.Log.Kind, TSavedLogReading::Problem::Damaged);
+    QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("d.zerbanik"))).lastModified(), before);
+    QVERIFY(!files.AddFolder(dir.path())); // nothing new
+    Put(dir.filePath(QStringLiteral("f.zerbanik")), LogText("Gruppe F", 5));
+    QVERIFY(files.AddFolder(dir.path()));
+    QCOMPARE(Names(files).last(), QStringLiteral("Gruppe F:5"));
+    // A CSV added by hand is named as no log, and left as it was.
+    QVERIFY(files.Add(dir.filePath(QStringLiteral("klasse.csv"))));
+    QCOMPARE(files.Files().back().Reading.Log.Kind, TSavedLogReading::Problem::Foreign);
+    QFile csv(dir.filePath(QStringLiteral("klasse.csv")));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll(), QByteArray("Nr.;U in V\r\n1;168\r\n"));
+}
+
+// A group saves again (or a file copied in half is completed): the new rows count, and a group the
+// teacher left out stays left out.
+void TestClassFiles::changedFileIsReadAgain()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.zerbanik"));
+    const std::string whole = LogText("Gruppe A", 3);
+    Put(path, whole.substr(0, whole.size() / 2));
+    TClassFiles files;
+    QVERIFY(files.Add(path));
+    QVERIFY(files.Groups().empty());
+    QCOMPARE(files.Files()[0].Reading.Log.Kind, TSavedLogReading::Problem::Damaged);
+    Put(path, whole);
+    QVERIFY(files.Add(path));
+    QCOMPARE(Names(files), QStringList({"Gruppe A:3"}));
+    files.SetIncluded(0, false);
+    Put(path, LogText("Gruppe A", 5));
+    QVERIFY(files.Add(path)); // a different size: read again
+    QCOMPARE(Names(files), QStringList({"Gruppe A:5"}));
+    QVERIFY(!files.Groups()[0].Included);
+    QCOMPARE(files.Files().size(), std::size_t{1});
+}
+
+QTEST_GUILESS_MAIN(TestClassFiles)
+#include "tst_class_files.moc"

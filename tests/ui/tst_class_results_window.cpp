@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Klassenauswertung": the groups' saved logs from files and a watched folder, side by side.
+#include "form_fixture.h"
+#include "model/physical_constants.h"
+#include "storage/log_file.h"
+#include "ui/class_histogram.h"
+#include "ui/class_results_window.h"
+#include "ui/measurement_log_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr double kE = static_cast<double>(kElementaryCharge);
+
+// A group's saved log: floating droplets carrying these multiples of `e`, set in tenths of a volt.
+TSavedLog GroupLog(const char* group, std::vector<int> multiples, double e = kE)
+{
+    TSavedLog log;
+    log.Group = group;
+    log.SavedAt = 1'797'000'000;
+    for (std::size_t i = 0; i < multiples.size(); ++i) {
+        TMeasurement m;
+        m.Number = static_cast<int>(i) + 1;
+        m.Voltage = 80 + 30.1 * static_cast<double>(i);
+        m.Radius = std::cbrt(multiples[i] * e * m.Voltage /
+                             static_cast<double>(kFourThirdsPi * kOilDensity * kGravity * kPlateDistance));
+        m.VoltageStep = 0.1;
+        m.Droplet = i + 1;
+        log.Rows.push_back(m);
+    }
+    log.NextNumber = static_cast<int>(multiples.size()) + 1;
+    return log;
+}
+
+QString Text(QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+int Charges(const TClassHistogram* histogram)
+{
+    const THistogram shown = histogram->Shown();
+    return std::accumulate(shown.Bins.begin(), shown.Bins.end(), 0) + shown.Outside;
+}
+
+} // namespace
+
+class TestClassResultsWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        PrepareApplication();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // numbers as in a German classroom
+    }
+    void threeFilesAndAFourthArriving();
+    void openedFromTheLog();
+};
+
+// Three groups' files in a watched folder, one of them off by a factor, a damaged file beside them;
+// a fourth group's log arrives later. The group off is flagged, not dropped; left out, the class's
+// estimate is the good groups'; the whole table goes out as CSV.
+void TestClassResultsWindow::threeFilesAndAFourthArriving()
+{
+    QTemporaryDir share;
+    const auto save = [&](const QString& name, const TSavedLog& log) {
+        QVERIFY(WriteLogFile(share.filePath(name).toStdString(), log));
+    };
+    save(QStringLiteral("gruppe1.zerbanik"), GroupLog("Gruppe 1", {2, 3, 5, 4, 7, 3}));
+    save(QStringLiteral("gruppe2.zerbanik"), GroupLog("Gruppe 2", {1, 4, 6, 2, 5, 8}));
+    save(QStringLiteral("gruppe3.zerbanik"), GroupLog("Gruppe 3", {2, 3, 4, 5, 6, 7, 3}, 1.1 * kE));
+    {
+        QFile damaged(share.filePath(QStringLiteral("kaputt.zerbanik")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("Zerbanik-Messprotokoll 1\nsaved-at 5\n");
+    }
+    TClassResultsWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.ChooseFolder = [&] { return share.path(); };
+    QTest::mouseClick(window.WatchFolderButton, Qt::LeftButton);
+    QCOMPARE(window.GroupTable->rowCount(), 3);
+    QCOMPARE(Text(window.GroupTable, 0, TClassResultsWindow::GroupNameColumn), QStringLiteral("Gruppe 1"));
+    QCOMPARE(Text(window.GroupTable, 0, TClassResultsWindow::ReadingsColumn), QStringLiteral("6"));
+    QVERIFY2(Text(window.GroupTable, 0, TClassResultsWindow::ChargeColumn).startsWith(QStringLiteral("1,60")),
+             qPrintable(Text(window.GroupTable, 0, TClassResultsWindow::ChargeColumn)));
+    QCOMPARE(Text(window.GroupTable, 0, TClassResultsWindow::AgreementColumn), QStringLiteral("stimmt überein"));
+    QCOMPARE(Text(window.GroupTable, 2, TClassResultsWindow::AgreementColumn), QStringLiteral("weicht ab"));
+    QVERIFY2(window.ProblemLabel->isVisible() && window.ProblemLabel->text().contains(QStringLiteral("kaputt.zerbanik")) &&
+                 window.ProblemLabel->text().contains(QStringLiteral("beschädigt")),
+             qPrintable(window.ProblemLabel->text()));
+    QCOMPARE(Charges(window.Histogram), 19);
+    QCOMPARE(window.ReadingTable->rowCount(), 19);
+    // Included, the group off spoils the class's estimate; left out, it is the others'.
+    QVERIFY2(!window.ClassLabel->text().contains(QStringLiteral("e ≈ (1,60")), qPrintable(window.ClassLabel->text()));
+    window.GroupTable->item(2, TClassResultsWindow::GroupNameColumn)->setCheckState(Qt::Unchecked);
+    QVERIFY2(window.ClassLabel->text().contains(QStringLiteral("aus 12 Messungen: e ≈ (1,60")), qPrintable(window.ClassLabel->text()));
+    QCOMPARE(Text(window.GroupTable, 2, TClassResultsWindow::AgreementColumn), QStringLiteral("weicht ab")); // still shown
+    QCOMPARE(Charges(window.Histogram), 12);
+
+    // A fourth group saves into the share: added without a click.
+    save(QStringLiteral("gruppe4.zerbanik"), GroupLog("Gruppe 4", {3, 2, 4, 6, 5, 9}));
+    QTRY_COMPARE_WITH_TIMEOUT(window.GroupTable->rowCount(), 4, 60000);
+    QCOMPARE(Text(window.GroupTable, 3, TClassResultsWindow::GroupNameColumn), QStringLiteral("Gruppe 4"));
+    QVERIFY2(window.ClassLabel->text().contains(QStringLiteral("aus 18 Messungen")), qPrintable(window.ClassLabel->text()));
+    QCOMPARE(window.GroupTable->item(2, TClassResultsWindow::GroupNameColumn)->checkState(), Qt::Unchecked);
+
+    QTemporaryDir out;
+    const QString csv = out.filePath(QStringLiteral("klasse"));
+    QVERIFY(window.ExportCsvTo(csv));
+    QFile file(csv + QStringLiteral(".csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 25);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Gruppe;in der Klassenauswertung;Nr.;")), qPrintable(lines[0]));
+    QVERIFY2(lines[13].startsWith(QStringLiteral("Gruppe 3;nein;1;")), qPrintable(lines[13]));
+}
+
+// From the log's file menu, a window of its own that stays while the log is used.
+void TestClassResultsWindow::openedFromTheLog()
+{
+    FormFixture fixture;
+    fixture.Open();
+    QTest::mouseClick(fixture.form->Button9, Qt::LeftButton);
+    TMeasurementLogWindow* log = fixture.form->MeasurementLog();
+    QVERIFY(log);
+    QVERIFY(!log->ClassResults());
+    log->ClassAction->trigger();
+    QVERIFY(log->ClassResults());
+    QVERIFY(QTest::qWaitForWindowExposed(log->ClassResults()));
+    QCOMPARE(log->ClassResults()->windowTitle(), QStringLiteral("Klassenauswertung"));
+    QVERIFY(log->ClassResults()->isWindow());
+    log->ClassAction->trigger(); // again: the same window
+    QCOMPARE(log->findChildren<TClassResultsWindow*>().size(), 1);
+    fixture.Close();
+}
+
+QTEST_MAIN(TestClassResultsWindow)
+#include "tst_class_results_window.moc"

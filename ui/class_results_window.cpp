@@ -1,0 +1,330 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/class_results_window.h"
+#include "ui/texts.h"
+
+#include "model/charge_histogram.h"
+#include "model/reading_uncertainty.h"
+#include "model/row_cells.h"
+#include "ui/class_histogram.h"
+#include "ui/csv_export.h"
+#include "ui/file_problem_texts.h"
+#include "ui/log_file_dialogs.h"
+#include "ui/log_window_texts.h"
+#include "ui/shown_numbers.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPollMilliseconds = 5000;
+
+QString Documents()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+QString ValueText(const TChargeEstimate& estimate)
+{
+    const std::optional<TChargeCandidate> e = SingleValue(estimate);
+    if (!e)
+        return QStringLiteral("–");
+    return Texts::tr("%1 ± %2").arg(FixedNumberText(e->ElementaryCharge * 1e19, 3),
+                                    FixedNumberText(e->StandardError * 1e19, 3));
+}
+
+QString AgreementText(const TGroupResult& result)
+{
+    if (!SingleValue(result.Estimate))
+        return Texts::tr("kein eigener Wert");
+    switch (result.Agreement) {
+    case TAgreement::Agrees:
+        return Texts::tr("stimmt überein");
+    case TAgreement::Disagrees:
+        return Texts::tr("weicht ab");
+    case TAgreement::Unknown:
+        break;
+    }
+    return Texts::tr("keine anderen Werte");
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(alignment);
+    return item;
+}
+
+} // namespace
+
+TClassResultsWindow::TClassResultsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(Texts::tr("Klassenauswertung"));
+    resize(1000, 640);
+    ChooseFiles = [this] {
+        return QFileDialog::getOpenFileNames(this, Texts::tr("Protokolle der Gruppen hinzufügen"), Documents(),
+                                             LogFileFilter() + QStringLiteral(";;") + Texts::tr("Alle Dateien (*)"));
+    };
+    ChooseFolder = [this] {
+        return QFileDialog::getExistingDirectory(this, Texts::tr("Ordner der Gruppen beobachten"), Documents());
+    };
+    ChooseExportPath = [this] {
+        return QFileDialog::getSaveFileName(this, Texts::tr("Klassenauswertung exportieren"),
+                                            QDir(Documents()).filePath(Texts::tr("Klassenauswertung.csv")),
+                                            Texts::tr("CSV-Dateien (*.csv)"));
+    };
+    CreateControls();
+    LayOut();
+    connect(AddFilesButton, &QPushButton::clicked, this, [this] { AddFiles(ChooseFiles()); });
+    connect(WatchFolderButton, &QPushButton::clicked, this, [this] {
+        if (const QString folder = ChooseFolder(); !folder.isEmpty())
+            WatchFolder(folder);
+    });
+    connect(ExportButton, &QPushButton::clicked, this, [this] {
+        if (const QString path = ChooseExportPath(); !path.isEmpty())
+            ExportCsvTo(path);
+    });
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &TClassResultsWindow::Refresh);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &TClassResultsWindow::Refresh);
+    connect(&m_poll, &QTimer::timeout, this, &TClassResultsWindow::Refresh);
+    connect(GroupTable, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (m_updating || item->column() != GroupNameColumn)
+            return;
+        m_files.SetIncluded(static_cast<std::size_t>(item->data(Qt::UserRole).toInt()), item->checkState() == Qt::Checked);
+        Update();
+    });
+    Update();
+}
+
+void TClassResultsWindow::CreateControls()
+{
+    AddFilesButton = new QPushButton(Texts::tr("Dateien hinzufügen…"), this);
+    AddFilesButton->setToolTip(Texts::tr("Gespeicherte Protokolle der Gruppen (*.zerbanik) hinzufügen."));
+    WatchFolderButton = new QPushButton(Texts::tr("Ordner beobachten…"), this);
+    WatchFolderButton->setToolTip(Texts::tr("Alle Protokolle in einem Ordner hinzufügen, auch die, die später dort gespeichert werden."));
+    ExportButton = new QPushButton(Texts::tr("Als CSV exportieren…"), this);
+    ExportButton->setToolTip(Texts::tr("Jede Messung der Klasse mit ihrer Gruppe als CSV-Datei speichern."));
+    FolderLabel = new QLabel(this);
+    FolderLabel->setAccessibleName(Texts::tr("Beobachteter Ordner"));
+    GroupTable = new QTableWidget(0, GroupColumnCount, this);
+    GroupTable->setAccessibleName(Texts::tr("Gruppen"));
+    GroupTable->setHorizontalHeaderLabels({Texts::tr("Gruppe"), Texts::tr("Messungen"), Texts::tr("e in 10⁻¹⁹ C"),
+                                           Texts::tr("mit der Klasse"), Texts::tr("Datei")});
+    GroupTable->verticalHeader()->hide();
+    GroupTable->horizontalHeader()->setStretchLastSection(true);
+    GroupTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ReadingTable = new QTableWidget(0, 6, this);
+    ReadingTable->setAccessibleName(Texts::tr("Alle Messungen"));
+    ReadingTable->setHorizontalHeaderLabels({Texts::tr("Gruppe"), Texts::tr("Nr."), Texts::tr("U in V"),
+                                             Texts::tr("r in µm"), Texts::tr("q in 10⁻¹⁹ C"), Texts::tr("in der Schätzung")});
+    ReadingTable->verticalHeader()->hide();
+    ReadingTable->horizontalHeader()->setStretchLastSection(true);
+    Histogram = new TClassHistogram(this);
+    Histogram->setAccessibleName(Texts::tr("Histogramm aller Ladungen der Klasse, nach Gruppen gefärbt"));
+    ClassLabel = new QLabel(this);
+    ClassLabel->setWordWrap(true);
+    ClassLabel->setAccessibleName(Texts::tr("Schätzung der Klasse"));
+    QFont larger = ClassLabel->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.25); // read from the back of the room
+    ClassLabel->setFont(larger);
+    ProblemLabel = new QLabel(this);
+    ProblemLabel->setWordWrap(true);
+    ProblemLabel->setStyleSheet(QStringLiteral("color: #a00000;"));
+    ProblemLabel->setAccessibleName(Texts::tr("Nicht gelesene Dateien"));
+    ProblemLabel->setTextFormat(Qt::PlainText);
+    StatusLabel = new QLabel(this);
+    StatusLabel->setWordWrap(true);
+}
+
+void TClassResultsWindow::LayOut()
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(AddFilesButton);
+    buttons->addWidget(WatchFolderButton);
+    buttons->addWidget(ExportButton);
+    buttons->addWidget(FolderLabel, 1);
+    Pages = new QTabWidget(this);
+    Pages->setDocumentMode(true);
+    Pages->addTab(GroupTable, Texts::tr("Gruppen"));
+    Pages->addTab(ReadingTable, Texts::tr("Alle Messungen"));
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(Pages, 1);
+    middle->addWidget(Histogram, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addLayout(middle, 1);
+    layout->addWidget(ClassLabel);
+    layout->addWidget(ProblemLabel);
+    layout->addWidget(StatusLabel);
+}
+
+void TClassResultsWindow::AddFiles(const QStringList& paths)
+{
+    bool changed = false;
+    for (const QString& path : paths) {
+        changed = m_files.Add(path) || changed;
+        if (QFileInfo(path).isFile())
+            m_watcher.addPath(path);
+    }
+    if (changed)
+        Update();
+    if (!m_poll.isActive())
+        m_poll.start(kPollMilliseconds);
+}
+
+void TClassResultsWindow::WatchFolder(const QString& folder)
+{
+    if (!m_folder.isEmpty())
+        m_watcher.removePath(m_folder);
+    m_folder = QFileInfo(folder).absoluteFilePath();
+    m_watcher.addPath(m_folder);
+    FolderLabel->setText(Texts::tr("Beobachtet: „%1“").arg(QDir::toNativeSeparators(m_folder)));
+    m_files.AddFolder(m_folder);
+    Update();
+    if (!m_poll.isActive())
+        m_poll.start(kPollMilliseconds);
+}
+
+void TClassResultsWindow::Refresh()
+{
+    bool changed = !m_folder.isEmpty() && m_files.AddFolder(m_folder);
+    std::vector<QString> paths;
+    for (const TClassFiles::TFile& file : m_files.Files())
+        paths.push_back(file.Path);
+    for (const QString& path : paths)
+        changed = m_files.Add(path) || changed;
+    if (changed)
+        Update();
+}
+
+void TClassResultsWindow::Update()
+{
+    m_updating = true;
+    ShowGroups();
+    ShowProblems();
+    ExportButton->setEnabled(!m_files.Groups().empty());
+    m_updating = false;
+}
+
+void TClassResultsWindow::ShowGroups()
+{
+    std::vector<std::size_t> places;
+    const std::vector<TGroupLog> groups = m_files.Groups(&places);
+    const TClassResults results = PoolClassResults(groups);
+    GroupTable->setRowCount(static_cast<int>(groups.size()));
+    std::vector<std::vector<double>> charges;
+    std::vector<TMeasurement> included;
+    std::vector<TLeftOut> reasons;
+    int moving = 0, implausible = 0;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const int row = static_cast<int>(g);
+        const TGroupLog& group = groups[g];
+        const TGroupResult& result = results.Groups[g];
+        const std::vector<TLeftOut> why = WhyLeftOut(group.Rows);
+        charges.push_back(group.Included ? HistogramCharges(group.Rows, why) : std::vector<double>{});
+        if (group.Included) {
+            included.insert(included.end(), group.Rows.begin(), group.Rows.end());
+            reasons.insert(reasons.end(), why.begin(), why.end());
+            moving += static_cast<int>(std::count(why.begin(), why.end(), TLeftOut::Moving));
+            implausible += static_cast<int>(std::count(why.begin(), why.end(), TLeftOut::Implausible));
+        }
+        auto* name = new QTableWidgetItem(QString::fromStdString(group.Group));
+        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        name->setCheckState(group.Included ? Qt::Checked : Qt::Unchecked);
+        name->setData(Qt::DecorationRole, TClassHistogram::GroupColour(g));
+        name->setData(Qt::UserRole, static_cast<int>(places[g]));
+        name->setToolTip(Texts::tr("Angehakt: zählt in der Schätzung der Klasse."));
+        GroupTable->setItem(row, GroupNameColumn, name);
+        GroupTable->setItem(row, ReadingsColumn, Cell(QString::number(result.Estimate.Readings), Qt::AlignRight | Qt::AlignVCenter));
+        QTableWidgetItem* value = Cell(ValueText(result.Estimate), Qt::AlignRight | Qt::AlignVCenter);
+        const int groupMoving = static_cast<int>(std::count(why.begin(), why.end(), TLeftOut::Moving));
+        const int groupImplausible = static_cast<int>(std::count(why.begin(), why.end(), TLeftOut::Implausible));
+        value->setToolTip(EstimateText(result.Estimate, groupMoving, groupImplausible, {}, MainLimit(group.Rows, why)));
+        GroupTable->setItem(row, ChargeColumn, value);
+        QTableWidgetItem* agreement = Cell(AgreementText(result));
+        if (result.Agreement == TAgreement::Disagrees) {
+            agreement->setForeground(QColor(0xa0, 0, 0));
+            QFont bold = agreement->font();
+            bold.setBold(true);
+            agreement->setFont(bold);
+            agreement->setToolTip(Texts::tr("Der Wert dieser Gruppe weicht um mehr als das %1-Fache der gemeinsamen "
+                                            "Unsicherheit vom mittleren Wert der Gruppen ab: Messungen prüfen.")
+                                      .arg(kAgreementDeviations));
+        }
+        GroupTable->setItem(row, AgreementColumn, agreement);
+        GroupTable->setItem(row, FileColumn, Cell(QFileInfo(m_files.Files()[places[g]].Path).fileName()));
+    }
+    GroupTable->resizeColumnsToContents();
+    Histogram->SetGroups(std::move(charges));
+    ShowReadings(groups);
+    if (groups.empty()) {
+        ClassLabel->setText(Texts::tr("Noch keine Protokolle: Füge die gespeicherten Protokolle der Gruppen hinzu "
+                                      "oder beobachte den Ordner, in dem sie speichern."));
+        return;
+    }
+    ClassLabel->setText(Texts::tr("Klasse: %1").arg(EstimateText(results.Class, moving, implausible, {},
+                                                                  MainLimit(included, reasons))));
+}
+
+void TClassResultsWindow::ShowReadings(const std::vector<TGroupLog>& groups)
+{
+    int count = 0;
+    for (const TGroupLog& group : groups)
+        count += static_cast<int>(group.Rows.size());
+    ReadingTable->setRowCount(count);
+    int row = 0;
+    for (const TGroupLog& group : groups) {
+        const std::vector<TLeftOut> why = WhyLeftOut(group.Rows);
+        const int decimals = VoltageDecimals(group.Rows);
+        for (std::size_t i = 0; i < group.Rows.size(); ++i, ++row) {
+            const TRowCells cells = RowCells(group.Rows, i, why[i], 0, decimals, true);
+            const auto right = Qt::AlignRight | Qt::AlignVCenter;
+            ReadingTable->setItem(row, 0, Cell(QString::fromStdString(group.Group)));
+            ReadingTable->setItem(row, 1, Cell(QString::number(cells.Number), right));
+            ReadingTable->setItem(row, 2, Cell(FixedNumberText(cells.Voltage.Value, cells.Voltage.Decimals), right));
+            ReadingTable->setItem(row, 3, Cell(FixedNumberText(cells.Radius.Value, cells.Radius.Decimals), right));
+            ReadingTable->setItem(row, 4, Cell(cells.Charge ? FixedNumberText(cells.Charge->Value, cells.Charge->Decimals)
+                                                            : QString(), right));
+            ReadingTable->setItem(row, 5, Cell(cells.InEstimate && group.Included ? Texts::tr("ja") : Texts::tr("nein")));
+        }
+    }
+    ReadingTable->resizeColumnsToContents();
+}
+
+void TClassResultsWindow::ShowProblems()
+{
+    QStringList problems;
+    for (const TClassFiles::TFile& file : m_files.Files())
+        if (!file.Reading)
+            problems << OpenProblemText(file.Path, file.Reading);
+    ProblemLabel->setText(problems.isEmpty() ? QString() : Texts::tr("Nicht gelesen:\n%1").arg(problems.join(QLatin1Char('\n'))));
+    ProblemLabel->setVisible(!problems.isEmpty());
+}
+
+bool TClassResultsWindow::ExportCsvTo(QString path)
+{
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    const QString error = ExportClassCsv(path, m_files.Groups(), QLocale().decimalPoint());
+    if (!error.isEmpty()) {
+        StatusLabel->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
+        QMessageBox::warning(this, Texts::tr("Export fehlgeschlagen"), error);
+        return false;
+    }
+    StatusLabel->setText(Texts::tr("Gespeichert in „%1“.").arg(QDir::toNativeSeparators(path)));
+    return true;
+}

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "storage/class_files.h"
+
+#include <QFileSystemWatcher>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTabWidget;
+class TClassHistogram;
+
+// "Klassenauswertung": the groups' saved logs side by side and together. The teacher adds files, or
+// a folder (a network share the groups save to) that is watched, so that a group's log that arrives
+// later is added. A table of the groups (readings, e with its uncertainty, whether it agrees with
+// the others'), one histogram of every group's charges, the class's estimate, every reading with its
+// group; a group can be left out of the class's estimate, and one that disagrees is flagged, never
+// dropped. Files that are no readable log are named with the reason.
+class TClassResultsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TClassResultsWindow(QWidget* parent = nullptr);
+
+    void AddFiles(const QStringList& paths);
+    // Adds the folder's logs and watches it from now on (one folder at a time).
+    void WatchFolder(const QString& folder);
+    // Reads again what changed on disk: the watched folder's files and every file added.
+    void Refresh();
+    bool ExportCsvTo(QString path);
+    const TClassFiles& Files() const { return m_files; }
+
+    // The dialogs; tests replace them. Empty: cancelled.
+    std::function<QStringList()> ChooseFiles;
+    std::function<QString()> ChooseFolder;
+    std::function<QString()> ChooseExportPath;
+
+    QPushButton* AddFilesButton = nullptr;
+    QPushButton* WatchFolderButton = nullptr;
+    QPushButton* ExportButton = nullptr;
+    QLabel* FolderLabel = nullptr;
+    QTabWidget* Pages = nullptr;
+    QTableWidget* GroupTable = nullptr;
+    QTableWidget* ReadingTable = nullptr;
+    TClassHistogram* Histogram = nullptr;
+    QLabel* ClassLabel = nullptr;
+    QLabel* ProblemLabel = nullptr;
+    QLabel* StatusLabel = nullptr;
+
+    enum GroupColumn { GroupNameColumn, ReadingsColumn, ChargeColumn, AgreementColumn, FileColumn, GroupColumnCount };
+
+private:
+    void CreateControls();
+    void LayOut();
+    void Update(); // everything shown, from the files
+    void ShowGroups();
+    void ShowReadings(const std::vector<TGroupLog>& groups);
+    void ShowProblems();
+
+    TClassFiles m_files;
+    QString m_folder;
+    QFileSystemWatcher m_watcher;
+    QTimer m_poll; // a network share tells no watcher of another machine's files
+    bool m_updating = false;
+};
