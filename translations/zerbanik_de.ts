@@ -1293,5 +1293,66 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Der Wert dieser Gruppe weicht um mehr als das %1-Fache der gemeinsamen Unsicherheit vom mittleren Wert der Gruppen ab: Messungen prüfen.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bericht drucken…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öltröpfchenversuch – Messprotokoll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noch keine Messung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht gespeichert in „%1“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht als PDF speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gruppe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <extracomment>%1: the date and time the report was made</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geladene Öltröpfchen schweben im Plattenkondensator, wenn die Spannung U ihre Gewichtskraft ausgleicht. Aus U und dem Radius r folgt die Ladung q jedes Tröpfchens; die Ladungen sind Vielfache der Elementarladung e.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konstanten: ρ&lt;sub&gt;Öl&lt;/sub&gt; = %1 kg/m³, g = %2 m/s², d = %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formel: q = −(4/3) · π · ρ&lt;sub&gt;Öl&lt;/sub&gt; · g · d · r³ / U</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

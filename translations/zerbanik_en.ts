@@ -1309,5 +1309,66 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Der Wert dieser Gruppe weicht um mehr als das %1-Fache der gemeinsamen Unsicherheit vom mittleren Wert der Gruppen ab: Messungen prüfen.</source>
         <translation>This group&apos;s value differs from the groups&apos; middle value by more than %1 times their combined uncertainty: check the readings.</translation>
     </message>
+    <message>
+        <source>Bericht drucken…</source>
+        <translation>Print report…</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Öltröpfchenversuch – Messprotokoll</source>
+        <translation>Oil-drop experiment – measurement log</translation>
+    </message>
+    <message>
+        <source>Noch keine Messung.</source>
+        <translation>No reading yet.</translation>
+    </message>
+    <message>
+        <source>Bericht gespeichert in „%1“.</source>
+        <translation>Report saved in “%1”.</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Bericht drucken</source>
+        <translation>Print report</translation>
+    </message>
+    <message>
+        <source>Bericht als PDF speichern</source>
+        <translation>Save report as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Gruppe: %1</source>
+        <translation>Group: %1</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <extracomment>%1: the date and time the report was made</extracomment>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Geladene Öltröpfchen schweben im Plattenkondensator, wenn die Spannung U ihre Gewichtskraft ausgleicht. Aus U und dem Radius r folgt die Ladung q jedes Tröpfchens; die Ladungen sind Vielfache der Elementarladung e.</source>
+        <translation>Charged oil droplets float in the parallel-plate capacitor when the voltage U balances their weight. U and the radius r give each droplet&apos;s charge q; the charges are multiples of the elementary charge e.</translation>
+    </message>
+    <message>
+        <source>Konstanten: ρ&lt;sub&gt;Öl&lt;/sub&gt; = %1 kg/m³, g = %2 m/s², d = %3 mm</source>
+        <translation>Constants: ρ&lt;sub&gt;oil&lt;/sub&gt; = %1 kg/m³, g = %2 m/s², d = %3 mm</translation>
+    </message>
+    <message>
+        <source>Formel: q = −(4/3) · π · ρ&lt;sub&gt;Öl&lt;/sub&gt; · g · d · r³ / U</source>
+        <translation>Formula: q = −(4/3) · π · ρ&lt;sub&gt;oil&lt;/sub&gt; · g · d · r³ / U</translation>
+    </message>
 </context>
 </TS>

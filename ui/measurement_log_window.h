@@ -27,6 +27,7 @@ class QTableView;
 class TChargeHistogram;
 class TMeasurementTableModel;
 class TClassResultsWindow;
+struct TReportContent;
 
 // The measurement log "Messprotokoll": a non-modal tool window of the main window (kept above it
 // by the window manager). Every click on a droplet leaves a snapshot (voltage, radius, drift);
@@ -89,6 +90,14 @@ public:
     QAction* OpenAction = nullptr;
     QAction* GroupAction = nullptr;
     QAction* ClassAction = nullptr;
+    QAction* PrintAction = nullptr;
+    QAction* PdfAction = nullptr;
+    // The report of the log: what the window shows (without the charges while they are hidden).
+    TReportContent Report() const;
+    // Saves the report as PDF after asking where; tests replace the question. True when saved.
+    bool SaveReportAsPdf();
+    bool SaveReportTo(QString path);
+    std::function<QString(const QString&)> ChooseReportPath;
     // "Klassenauswertung", opened from the file menu (none until first opened).
     TClassResultsWindow* ClassResults() const;
     void ShowClassResults();

@@ -6,6 +6,7 @@
 #include "storage/log_file.h"
 #include "ui/class_results_window.h"
 #include "ui/file_problem_texts.h"
+#include "ui/report_document.h"
 #include "ui/log_file_dialogs.h"
 
 #include <QAction>
@@ -38,6 +39,7 @@ void TMeasurementLogWindow::CreateFileMenu()
     ChooseSavePath = [this](const QString& name) { return AskForLogSavePath(this, name); };
     ChooseOpenPath = [this] { return AskForLogOpenPath(this); };
     AskGroup = [this](const QString& suggested) { return AskForGroup(this, suggested); };
+    ChooseReportPath = [this](const QString& name) { return AskForReportPath(this, name); };
     auto* menu = new QMenu(this);
     const auto action = [this, menu](const QString& text, const QKeySequence& key, auto slot) {
         auto* a = new QAction(text, this);
@@ -53,6 +55,9 @@ void TMeasurementLogWindow::CreateFileMenu()
     OpenAction = action(Texts::tr("Öffnen…"), QKeySequence::Open, [this] { Open(); });
     menu->addSeparator();
     GroupAction = action(Texts::tr("Gruppe ändern…"), QKeySequence(), [this] { ChangeGroup(); });
+    menu->addSeparator();
+    PrintAction = action(Texts::tr("Bericht drucken…"), QKeySequence::Print, [this] { PrintReport(this, Report()); });
+    PdfAction = action(Texts::tr("Als PDF speichern…"), QKeySequence(), [this] { SaveReportAsPdf(); });
     menu->addSeparator();
     ClassAction = action(Texts::tr("Klassenauswertung…"), QKeySequence(), [this] { ShowClassResults(); });
     FileButton = new QPushButton(Texts::tr("Datei"), this);

@@ -171,7 +171,7 @@ QVariant TMeasurementTableModel::headerData(int section, Qt::Orientation orienta
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::DisplayRole) {
-        static const QString titles[ColumnCount] = {
+        const QString titles[ColumnCount] = { // in the language of the moment
             Texts::tr("Nr."), Texts::tr("U in V"), Texts::tr("r in µm"), Texts::tr("q in 10⁻¹⁹ C"),
             QStringLiteral("q/e"), Texts::tr("Drift in µm/s"), Texts::tr("Hinweis"), Texts::tr("r aus"),
             Texts::tr("gleiches Tröpfchen")};

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/report_document.h"
+#include "ui/texts.h"
+
+#include "ui/file_problem_texts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace {
+
+// Lays the document out on pages of the device and paints them one after the other, each with its
+// number at the foot. QTextDocument::print would do the same, but only for a QPrinter.
+void PaintPages(QTextDocument& document, QPagedPaintDevice& device)
+{
+    const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const double footer = device.logicalDpiY() * 0.4; // inches
+    document.documentLayout()->setPaintDevice(&device); // fonts measured as the device draws them
+    document.setPageSize(QSizeF(page.width(), page.height() - footer));
+    document.documentLayout(); // laid out for that size
+    const int pages = document.pageCount();
+    QPainter painter(&device);
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0)
+            device.newPage();
+        painter.save();
+        painter.translate(0, -p * (page.height() - footer));
+        const QRectF clip(0, p * (page.height() - footer), page.width(), page.height() - footer);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = clip;
+        painter.setClipRect(clip);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        painter.setFont(document.defaultFont());
+        painter.drawText(QRectF(0, page.height() - footer, page.width(), footer), Qt::AlignCenter,
+                         Texts::tr("Seite %1 von %2").arg(p + 1).arg(pages));
+    }
+}
+
+QString Documents()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+} // namespace
+
+QString Html(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+std::unique_ptr<QTextDocument> ReportDocument(const TReportContent& content)
+{
+    auto document = std::make_unique<QTextDocument>();
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(10);
+    document->setDefaultFont(font);
+    document->setDefaultStyleSheet(QStringLiteral(
+        "h1 { font-size: 16pt; } h2 { font-size: 12pt; } table { border-collapse: collapse; } "
+        "th { background-color: #e8e8e8; } th, td { padding: 2px 6px; } td.n { text-align: right; }"));
+    document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("histogram")), content.Histogram);
+    document->setHtml(content.Html);
+    document->setMetaInformation(QTextDocument::DocumentTitle, content.Title);
+    return document;
+}
+
+QString SaveReportPdf(const QString& path, const TReportContent& content, const TFileCalls& calls)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(content.Title);
+        writer.setCreator(QStringLiteral("Zerbanik"));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+        // A screen's resolution: the layout in the pixels the HTML's sizes mean. Text and lines are
+        // drawn as vectors all the same, and the histogram's picture keeps its own, higher one.
+        writer.setResolution(96);
+        const std::unique_ptr<QTextDocument> document = ReportDocument(content);
+        PaintPages(*document, writer);
+    }
+    const TWriteResult written = WriteFileDurably(QFile::encodeName(path).toStdString(),
+                                                  std::string_view(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size())), calls);
+    return WriteProblemText(path, written);
+}
+
+bool PrintReport(QWidget* parent, const TReportContent& content)
+{
+    QPrinter printer(QPrinter::ScreenResolution); // as the PDF: the HTML's sizes in its pixels
+    printer.setDocName(content.Title);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(Texts::tr("Bericht drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const std::unique_ptr<QTextDocument> document = ReportDocument(content);
+    PaintPages(*document, printer);
+    return true;
+}
+
+QString AskForReportPath(QWidget* parent, const QString& name)
+{
+    QFileDialog dialog(parent, Texts::tr("Bericht als PDF speichern"), QDir(Documents()).filePath(name),
+                       Texts::tr("PDF-Dateien (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
+}

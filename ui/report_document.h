@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "storage/durable_file.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class QTextDocument;
+class QWidget;
+
+// A report to print or to keep as PDF: its body as HTML (a table's header row in <thead> repeats on
+// every page, rows are never split) and the histogram it shows, named "histogram" in the HTML.
+struct TReportContent {
+    QString Title;
+    QString Html;
+    QImage Histogram;
+};
+
+// An A4 page's document of the report, its page numbers at the foot.
+std::unique_ptr<QTextDocument> ReportDocument(const TReportContent& content);
+// Writes the report as a PDF file (durably, as every file the program writes); empty when it was
+// written, else what went wrong, in the program's language.
+QString SaveReportPdf(const QString& path, const TReportContent& content, const TFileCalls& calls = SystemFileCalls());
+// Asks for a printer and prints the report; false when cancelled.
+bool PrintReport(QWidget* parent, const TReportContent& content);
+// Asks where to save the report as PDF, offering `name` in the user's documents; empty: cancelled.
+QString AskForReportPath(QWidget* parent, const QString& name);
+
+// Text for HTML: its special characters escaped.
+QString Html(const QString& text);

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/report_texts.h"
+#include "ui/texts.h"
+
+#include "model/physical_constants.h"
+#include "ui/report_document.h"
+#include "ui/shown_numbers.h"
+
+QString ReportHead(const QString& title, const QString& group, const QDateTime& when)
+{
+    QString html = QStringLiteral("<h1>%1</h1><p>").arg(Html(title));
+    if (!group.isEmpty())
+        html += Texts::tr("Gruppe: %1").arg(Html(group)) + QStringLiteral("<br/>");
+    //: %1: the date and time the report was made
+    html += Texts::tr("Datum: %1").arg(when.toString(Texts::tr("dd.MM.yyyy, HH:mm")));
+    return html + QStringLiteral("</p>");
+}
+
+QString TaskAndFormula()
+{
+    QString html = QStringLiteral("<h2>%1</h2><p>%2</p>")
+                       .arg(Texts::tr("Aufgabe"),
+                            Texts::tr("Geladene Öltröpfchen schweben im Plattenkondensator, wenn die Spannung U ihre "
+                                      "Gewichtskraft ausgleicht. Aus U und dem Radius r folgt die Ladung q jedes "
+                                      "Tröpfchens; die Ladungen sind Vielfache der Elementarladung e."));
+    html += QStringLiteral("<p>%1<br/>").arg(Texts::tr("Konstanten: ρ<sub>Öl</sub> = %1 kg/m³, g = %2 m/s², d = %3 mm")
+                                                 .arg(FixedNumberText(static_cast<double>(kOilDensity), 1),
+                                                      FixedNumberText(static_cast<double>(kGravity), 2),
+                                                      FixedNumberText(static_cast<double>(kPlateDistance) * 1e3, 0)));
+    html += Texts::tr("Formel: q = −(4/3) · π · ρ<sub>Öl</sub> · g · d · r³ / U") + QStringLiteral("</p>");
+    return html;
+}
+
+QString ModelTable(const QAbstractItemModel& model, const std::vector<int>& columns)
+{
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><thead><tr>");
+    for (int column : columns)
+        html += QStringLiteral("<th>%1</th>").arg(Html(model.headerData(column, Qt::Horizontal).toString()));
+    html += QStringLiteral("</tr></thead>");
+    for (int row = 0; row < model.rowCount(); ++row) {
+        html += QStringLiteral("<tr>");
+        for (int column : columns) {
+            const QModelIndex index = model.index(row, column);
+            QString text = model.data(index).toString();
+            // A ticked box in the window ("counted although it moved") says so on paper.
+            if (text.isEmpty() && model.data(index, Qt::CheckStateRole).toInt() == Qt::Checked)
+                text = QStringLiteral("✓");
+            const bool number = model.data(index, Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
+            html += number ? QStringLiteral("<td class=\"n\" align=\"right\">%1</td>").arg(Html(text))
+                           : QStringLiteral("<td>%1</td>").arg(Html(text));
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
