@@ -1354,5 +1354,17 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Formel: q = −(4/3) · π · ρ&lt;sub&gt;Öl&lt;/sub&gt; · g · d · r³ / U</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Klassenauswertung.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öltröpfchenversuch – Klassenauswertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht in der Schätzung der Klasse</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1370,5 +1370,17 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Formel: q = −(4/3) · π · ρ&lt;sub&gt;Öl&lt;/sub&gt; · g · d · r³ / U</source>
         <translation>Formula: q = −(4/3) · π · ρ&lt;sub&gt;oil&lt;/sub&gt; · g · d · r³ / U</translation>
     </message>
+    <message>
+        <source>Klassenauswertung.pdf</source>
+        <translation>Class results.pdf</translation>
+    </message>
+    <message>
+        <source>Öltröpfchenversuch – Klassenauswertung</source>
+        <translation>Oil-drop experiment – class results</translation>
+    </message>
+    <message>
+        <source>nicht in der Schätzung der Klasse</source>
+        <translation>not in the class&apos;s estimate</translation>
+    </message>
 </context>
 </TS>

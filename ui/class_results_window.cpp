@@ -10,6 +10,8 @@
 #include "ui/file_problem_texts.h"
 #include "ui/log_file_dialogs.h"
 #include "ui/log_window_texts.h"
+#include "ui/report_document.h"
+#include "ui/report_texts.h"
 #include "ui/shown_numbers.h"
 
 #include <QDir>
@@ -87,8 +89,14 @@ TClassResultsWindow::TClassResultsWindow(QWidget* parent)
                                             QDir(Documents()).filePath(Texts::tr("Klassenauswertung.csv")),
                                             Texts::tr("CSV-Dateien (*.csv)"));
     };
+    ChooseReportPath = [this](const QString& name) { return AskForReportPath(this, name); };
     CreateControls();
     LayOut();
+    connect(PrintButton, &QPushButton::clicked, this, [this] { PrintReport(this, Report()); });
+    connect(PdfButton, &QPushButton::clicked, this, [this] {
+        if (const QString path = ChooseReportPath(Texts::tr("Klassenauswertung.pdf")); !path.isEmpty())
+            SaveReportTo(path);
+    });
     connect(AddFilesButton, &QPushButton::clicked, this, [this] { AddFiles(ChooseFiles()); });
     connect(WatchFolderButton, &QPushButton::clicked, this, [this] {
         if (const QString folder = ChooseFolder(); !folder.isEmpty())
@@ -118,6 +126,8 @@ void TClassResultsWindow::CreateControls()
     WatchFolderButton->setToolTip(Texts::tr("Alle Protokolle in einem Ordner hinzufügen, auch die, die später dort gespeichert werden."));
     ExportButton = new QPushButton(Texts::tr("Als CSV exportieren…"), this);
     ExportButton->setToolTip(Texts::tr("Jede Messung der Klasse mit ihrer Gruppe als CSV-Datei speichern."));
+    PrintButton = new QPushButton(Texts::tr("Bericht drucken…"), this);
+    PdfButton = new QPushButton(Texts::tr("Als PDF speichern…"), this);
     FolderLabel = new QLabel(this);
     FolderLabel->setAccessibleName(Texts::tr("Beobachteter Ordner"));
     GroupTable = new QTableWidget(0, GroupColumnCount, this);
@@ -156,6 +166,8 @@ void TClassResultsWindow::LayOut()
     buttons->addWidget(AddFilesButton);
     buttons->addWidget(WatchFolderButton);
     buttons->addWidget(ExportButton);
+    buttons->addWidget(PrintButton);
+    buttons->addWidget(PdfButton);
     buttons->addWidget(FolderLabel, 1);
     Pages = new QTabWidget(this);
     Pages->setDocumentMode(true);
@@ -216,7 +228,10 @@ void TClassResultsWindow::Update()
     m_updating = true;
     ShowGroups();
     ShowProblems();
-    ExportButton->setEnabled(!m_files.Groups().empty());
+    const bool any = !m_files.Groups().empty();
+    ExportButton->setEnabled(any);
+    PrintButton->setEnabled(any);
+    PdfButton->setEnabled(any);
     m_updating = false;
 }
 
@@ -269,6 +284,7 @@ void TClassResultsWindow::ShowGroups()
         GroupTable->setItem(row, FileColumn, Cell(QFileInfo(m_files.Files()[places[g]].Path).fileName()));
     }
     GroupTable->resizeColumnsToContents();
+    m_charges = charges;
     Histogram->SetGroups(std::move(charges));
     ShowReadings(groups);
     if (groups.empty()) {
@@ -326,5 +342,36 @@ bool TClassResultsWindow::ExportCsvTo(QString path)
         return false;
     }
     StatusLabel->setText(Texts::tr("Gespeichert in „%1“.").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+TReportContent TClassResultsWindow::Report() const
+{
+    TReportContent report;
+    report.Title = Texts::tr("Öltröpfchenversuch – Klassenauswertung");
+    report.Html = ReportHead(report.Title, QString(), QDateTime::currentDateTime()) + TaskAndFormula();
+    report.Html += QStringLiteral("<h2>%1</h2>").arg(Texts::tr("Gruppen"));
+    report.Html += ModelTable(*GroupTable->model(), {GroupNameColumn, ReadingsColumn, ChargeColumn, AgreementColumn, FileColumn},
+                              Texts::tr("nicht in der Schätzung der Klasse"));
+    report.Histogram = ChartPicture<TClassHistogram>([this](TClassHistogram& chart) { chart.SetGroups(m_charges); });
+    report.Html += QStringLiteral("<h2>%1</h2><p><img src=\"histogram\" width=\"640\" height=\"260\"/></p>")
+                       .arg(Texts::tr("Histogramm aller Ladungen der Klasse, nach Gruppen gefärbt"));
+    report.Html += QStringLiteral("<h2>%1</h2><p>%2</p>").arg(Texts::tr("Auswertung"), Html(ClassLabel->text()));
+    report.Html += QStringLiteral("<h2>%1</h2>").arg(Texts::tr("Alle Messungen"));
+    report.Html += ModelTable(*ReadingTable->model(), {0, 1, 2, 3, 4, 5});
+    return report;
+}
+
+bool TClassResultsWindow::SaveReportTo(QString path)
+{
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    const QString error = SaveReportPdf(path, Report());
+    if (!error.isEmpty()) {
+        StatusLabel->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
+        QMessageBox::warning(this, Texts::tr("Speichern fehlgeschlagen"), error);
+        return false;
+    }
+    StatusLabel->setText(Texts::tr("Bericht gespeichert in „%1“.").arg(QDir::toNativeSeparators(path)));
     return true;
 }

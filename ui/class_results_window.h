@@ -14,6 +14,7 @@ class QPushButton;
 class QTableWidget;
 class QTabWidget;
 class TClassHistogram;
+struct TReportContent;
 
 // "Klassenauswertung": the groups' saved logs side by side and together. The teacher adds files, or
 // a folder (a network share the groups save to) that is watched, so that a group's log that arrives
@@ -32,16 +33,22 @@ public:
     // Reads again what changed on disk: the watched folder's files and every file added.
     void Refresh();
     bool ExportCsvTo(QString path);
+    // The class's report: the groups, the histogram, the class's estimate and every reading.
+    TReportContent Report() const;
+    bool SaveReportTo(QString path);
     const TClassFiles& Files() const { return m_files; }
 
     // The dialogs; tests replace them. Empty: cancelled.
     std::function<QStringList()> ChooseFiles;
     std::function<QString()> ChooseFolder;
     std::function<QString()> ChooseExportPath;
+    std::function<QString(const QString&)> ChooseReportPath;
 
     QPushButton* AddFilesButton = nullptr;
     QPushButton* WatchFolderButton = nullptr;
     QPushButton* ExportButton = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* PdfButton = nullptr;
     QLabel* FolderLabel = nullptr;
     QTabWidget* Pages = nullptr;
     QTableWidget* GroupTable = nullptr;
@@ -60,6 +67,7 @@ private:
     void ShowGroups();
     void ShowReadings(const std::vector<TGroupLog>& groups);
     void ShowProblems();
+    std::vector<std::vector<double>> m_charges; // each included group's, as the histogram shows them
 
     TClassFiles m_files;
     QString m_folder;

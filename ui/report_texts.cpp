@@ -6,6 +6,8 @@
 #include "ui/report_document.h"
 #include "ui/shown_numbers.h"
 
+#include <QColor>
+
 QString ReportHead(const QString& title, const QString& group, const QDateTime& when)
 {
     QString html = QStringLiteral("<h1>%1</h1><p>").arg(Html(title));
@@ -31,7 +33,7 @@ QString TaskAndFormula()
     return html;
 }
 
-QString ModelTable(const QAbstractItemModel& model, const std::vector<int>& columns)
+QString ModelTable(const QAbstractItemModel& model, const std::vector<int>& columns, const QString& unticked)
 {
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><thead><tr>");
     for (int column : columns)
@@ -45,9 +47,15 @@ QString ModelTable(const QAbstractItemModel& model, const std::vector<int>& colu
             // A ticked box in the window ("counted although it moved") says so on paper.
             if (text.isEmpty() && model.data(index, Qt::CheckStateRole).toInt() == Qt::Checked)
                 text = QStringLiteral("✓");
+            const QVariant box = model.data(index, Qt::CheckStateRole);
+            if (!unticked.isEmpty() && box.isValid() && box.toInt() == Qt::Unchecked)
+                text += QStringLiteral(" (%1)").arg(unticked);
+            QString cell = Html(text);
+            if (const QVariant colour = model.data(index, Qt::DecorationRole); colour.canConvert<QColor>())
+                cell = QStringLiteral("<span style=\"color: %1;\">■</span> ").arg(colour.value<QColor>().name()) + cell;
             const bool number = model.data(index, Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
-            html += number ? QStringLiteral("<td class=\"n\" align=\"right\">%1</td>").arg(Html(text))
-                           : QStringLiteral("<td>%1</td>").arg(Html(text));
+            html += number ? QStringLiteral("<td class=\"n\" align=\"right\">%1</td>").arg(cell)
+                           : QStringLiteral("<td>%1</td>").arg(cell);
         }
         html += QStringLiteral("</tr>");
     }

@@ -12,7 +12,9 @@
 // the task with the constants and the formula, a table from a model's shown columns.
 QString ReportHead(const QString& title, const QString& group, const QDateTime& when);
 QString TaskAndFormula();
-QString ModelTable(const QAbstractItemModel& model, const std::vector<int>& columns);
+// A cell's colour square (its decoration) goes before its text; `unticked`, when given, after the
+// text of a cell whose box is not ticked.
+QString ModelTable(const QAbstractItemModel& model, const std::vector<int>& columns, const QString& unticked = {});
 // A picture of a chart widget, drawn at twice the size it has in the report (640 × 260) so that it
 // stays sharp on paper; `paint` fills the widget it is given.
 template <typename Chart, typename Fill> QImage ChartPicture(Fill fill)

@@ -8,6 +8,7 @@
 #include "ui/measurement_log_window.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -122,6 +123,20 @@ void TestClassResultsWindow::threeFilesAndAFourthArriving()
     QCOMPARE(lines.size(), 1 + 25);
     QVERIFY2(lines[0].startsWith(QStringLiteral("Gruppe;in der Klassenauswertung;Nr.;")), qPrintable(lines[0]));
     QVERIFY2(lines[13].startsWith(QStringLiteral("Gruppe 3;nein;1;")), qPrintable(lines[13]));
+
+    // The class's report: every group with its verdict, the one left out said so, the estimate.
+    const QString pdf = out.filePath(QStringLiteral("klasse.pdf"));
+    QVERIFY2(window.SaveReportTo(pdf), qPrintable(window.StatusLabel->text()));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(60000));
+    const QString report = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(report.contains(QStringLiteral("Öltröpfchenversuch – Klassenauswertung")), qPrintable(report.left(500)));
+    for (const char* group : {"Gruppe 1", "Gruppe 2", "Gruppe 4"})
+        QVERIFY2(report.contains(QString::fromUtf8(group)), group);
+    QVERIFY2(report.contains(QStringLiteral("Gruppe 3 (nicht in der Schätzung der")), qPrintable(report.left(1500)));
+    QVERIFY2(report.contains(QStringLiteral("weicht ab")), qPrintable(report.left(1500)));
+    QVERIFY2(report.contains(QStringLiteral("Klasse: Schätzung der Elementarladung aus 18 Messungen")), qPrintable(report));
 }
 
 // From the log's file menu, a window of its own that stays while the log is used.
