@@ -1366,5 +1366,17 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>nicht in der Schätzung der Klasse</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Lehrkraft hat die Ladungen für diesen Computer ausgeblendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Von der Lehrkraft für diesen Computer ausgeschaltet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Von der Lehrkraft für diesen Computer festgelegt.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

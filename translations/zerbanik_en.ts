@@ -1382,5 +1382,17 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>nicht in der Schätzung der Klasse</source>
         <translation>not in the class&apos;s estimate</translation>
     </message>
+    <message>
+        <source>Die Lehrkraft hat die Ladungen für diesen Computer ausgeblendet.</source>
+        <translation>The teacher has hidden the charges on this computer.</translation>
+    </message>
+    <message>
+        <source>Von der Lehrkraft für diesen Computer ausgeschaltet.</source>
+        <translation>Switched off by the teacher on this computer.</translation>
+    </message>
+    <message>
+        <source>Von der Lehrkraft für diesen Computer festgelegt.</source>
+        <translation>Set by the teacher on this computer.</translation>
+    </message>
 </context>
 </TS>

@@ -64,7 +64,8 @@ TForm1::TForm1(TExperiment* handedIn, std::unique_ptr<TExperiment> own)
     static_cast<TTrackBar*>(TrackBar1)->SetLab(&m_lab); // what a screen reader hears with the slider
     m_measurements.AddObserver(&m_recoveryKeeper);
     // The teacher's remembered choices (none: the original program).
-    const TTeacherChoices choices = LoadTeacherChoices();
+    m_choices = LoadTeacherChoices();
+    const TTeacherChoices& choices = m_choices;
     m_showRadius = choices.ShowRadius;
     // The speed slider sets the pace only of the original loop.
     const auto showPace = [this] { TrackBar2->setEnabled(m_lab.SlowMotion() == 0); };

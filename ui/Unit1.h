@@ -4,6 +4,7 @@
 #include "model/experiment.h"
 #include "model/simulated_clock.h"
 #include "ui/shown_numbers.h"
+#include "ui/teacher_choices.h"
 #include "ui/window_places.h"
 
 #include <QImage>
@@ -191,6 +192,7 @@ private:
     void CreateTools(); // the tools window, hidden until opened
     std::unique_ptr<TToolsWindow> m_tools;
     bool m_showRadius = true;          // the teacher's switch in the tools window
+    TTeacherChoices m_choices;         // as loaded at the start: what the preset fixes holds for the run
     std::uint64_t m_popupDroplet = 0;  // whose radius the popup shows; 0: none
     std::uint64_t m_selectedDroplet = 0; // clicked last, marked while the tools are open
     void UpdateMark();

@@ -242,6 +242,10 @@ void TForm1::CreateTools()
     m_tools = std::make_unique<TToolsWindow>(this, m_lab);
     m_tools->setWindowIcon(windowIcon());
     m_tools->ShowRadiusBox->setChecked(m_showRadius);
+    if (m_choices.XRaySourceOff)
+        m_tools->LockXRaySourceOff();
+    if (m_choices.PaceFixed)
+        m_tools->LockPace();
     connect(m_tools.get(), &TToolsWindow::ShowRadiusChanged, this, [this](bool show) { m_showRadius = show; });
     connect(m_tools->ShowRadiusBox, &QCheckBox::clicked, this, [this](bool show) {
         if (!RememberShowRadius(show))

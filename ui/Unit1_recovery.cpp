@@ -23,6 +23,8 @@ void TForm1::CreateLog()
     m_log->SetStopwatch(&m_lab.Stopwatch());
     m_log->Hidden = [this] { UpdateMark(); };
     m_log->ShowRecoveryProblem(m_recoveryProblem);
+    if (m_choices.ChargesHidden)
+        m_log->LockChargesHidden();
 }
 
 void TForm1::KeepRecoveryCopy()

@@ -101,6 +101,9 @@ public:
     // "Klassenauswertung", opened from the file menu (none until first opened).
     TClassResultsWindow* ClassResults() const;
     void ShowClassResults();
+    // The teacher hid the charges for the lab: q, q/e, the histogram and the estimate stay hidden,
+    // and the class's results (which give e) cannot be opened here.
+    void LockChargesHidden();
     QSpinBox* FallGapsBox = nullptr;
     QPushButton* FallButton = nullptr;
     QLabel* SnapshotLabel = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/log_file_dialogs.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -80,6 +81,17 @@ void TMeasurementLogWindow::ShowClassResults()
     m_classResults->show();
     m_classResults->raise();
     m_classResults->activateWindow();
+}
+
+void TMeasurementLogWindow::LockChargesHidden()
+{
+    HideChargesBox->setChecked(true);
+    HideChargesBox->setEnabled(false);
+    HideChargesBox->setToolTip(Texts::tr("Die Lehrkraft hat die Ladungen für diesen Computer ausgeblendet."));
+    HideChargesBox->setAccessibleDescription(HideChargesBox->toolTip());
+    ClassAction->setEnabled(false);
+    if (m_classResults)
+        m_classResults->close();
 }
 
 void TMeasurementLogWindow::UpdateTitle()

@@ -13,11 +13,23 @@ namespace {
 const QString kSlowMotionKey = QStringLiteral("Messwerkzeuge/Zeitlupe");
 const QString kShowRadiusKey = QStringLiteral("Messwerkzeuge/RadiusAnzeigen");
 const QString kName = QStringLiteral("Zerbanik");
+const QString kChargesHiddenKey = QStringLiteral("Lehrkraft/LadungenAusblenden");
+const QString kXRayOffKey = QStringLiteral("Lehrkraft/RoentgenquelleAus");
+const QString kPaceFixedKey = QStringLiteral("Lehrkraft/ZeitlupeFest");
 
 // The user's own file, without the system-wide one behind it.
 QSettings UserSettings()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, kName, kName);
+}
+
+// A key's value from the system-wide preset where it is a valid choice.
+QVariant Preset(const QString& key, const std::function<bool(const QVariant&)>& valid)
+{
+    const QSettings system(QSettings::NativeFormat, QSettings::SystemScope, kName, kName);
+    if (const QVariant value = system.value(key); value.isValid() && valid(value))
+        return value;
+    return {};
 }
 
 // A key's value from the user's file where it is a valid choice, else from the system-wide preset
@@ -28,10 +40,7 @@ QVariant Chosen(const QString& key, const std::function<bool(const QVariant&)>& 
     user.setFallbacksEnabled(false);
     if (const QVariant value = user.value(key); value.isValid() && valid(value))
         return value;
-    const QSettings system(QSettings::NativeFormat, QSettings::SystemScope, kName, kName);
-    if (const QVariant value = system.value(key); value.isValid() && valid(value))
-        return value;
-    return {};
+    return Preset(key, valid);
 }
 
 bool IsSlowMotion(const QVariant& value)
@@ -57,16 +66,25 @@ bool Remember(const QString& key, const QVariant& value)
     return settings.status() == QSettings::NoError;
 }
 
+bool IsOn(const QVariant& value)
+{
+    return value.isValid() && (value.toString().trimmed().toLower() == QLatin1String("true") ||
+                               value.toString().trimmed() == QLatin1String("1"));
+}
+
 } // namespace
 
 TTeacherChoices LoadTeacherChoices()
 {
     TTeacherChoices choices;
-    if (const QVariant slowMotion = Chosen(kSlowMotionKey, IsSlowMotion); slowMotion.isValid())
+    choices.ChargesHidden = IsOn(Preset(kChargesHiddenKey, IsSwitch));
+    choices.XRaySourceOff = IsOn(Preset(kXRayOffKey, IsSwitch));
+    choices.PaceFixed = IsOn(Preset(kPaceFixedKey, IsSwitch));
+    const QVariant slowMotion = choices.PaceFixed ? Preset(kSlowMotionKey, IsSlowMotion) : Chosen(kSlowMotionKey, IsSlowMotion);
+    if (slowMotion.isValid())
         choices.SlowMotion = slowMotion.toString().trimmed().toInt();
     if (const QVariant show = Chosen(kShowRadiusKey, IsSwitch); show.isValid())
-        choices.ShowRadius = show.toString().trimmed().toLower() == QLatin1String("true") ||
-            show.toString().trimmed() == QLatin1String("1");
+        choices.ShowRadius = IsOn(show);
     return choices;
 }
 

@@ -10,6 +10,12 @@
 struct TTeacherChoices {
     int SlowMotion = 0; // 0: as fast as the machine runs; else one of kSlowMotionChoices
     bool ShowRadius = true;
+    // What the teacher fixes for a lab in the system-wide file alone (section [Lehrkraft]): a
+    // pupil's own file cannot undo it. Charges: q, q/e and everything computed from them hidden
+    // (the q/e column divides by the textbook e); the X-ray source off; the pace as preset.
+    bool ChargesHidden = false; // LadungenAusblenden
+    bool XRaySourceOff = false; // RoentgenquelleAus
+    bool PaceFixed = false;     // ZeitlupeFest: the preset's Zeitlupe, not the user's
 };
 
 // A value in either file that is no valid choice counts as not set there.

@@ -267,6 +267,23 @@ void TToolsWindow::ConnectControls()
     connect(ReversePolarityBox, &QCheckBox::toggled, this, [this](bool reversed) { m_lab.SetReversed(reversed); });
 }
 
+void TToolsWindow::LockXRaySourceOff()
+{
+    IonisingSourceBox->setChecked(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{IonisingSourceBox, ExposureButton}) {
+        control->setEnabled(false);
+        control->setToolTip(Texts::tr("Von der Lehrkraft für diesen Computer ausgeschaltet."));
+        control->setAccessibleDescription(control->toolTip());
+    }
+}
+
+void TToolsWindow::LockPace()
+{
+    PaceBox->setEnabled(false);
+    PaceBox->setToolTip(Texts::tr("Von der Lehrkraft für diesen Computer festgelegt."));
+    PaceBox->setAccessibleDescription(PaceBox->toolTip());
+}
+
 void TToolsWindow::ShowExposureResult(const TChargeChanges& changes)
 {
     if (changes.WatchedChanged)

@@ -34,6 +34,9 @@ public:
 
     // Its parts one above the other (tall), or in two columns side by side (wide).
     void SetWide(bool wide);
+    // What the teacher fixed for the lab: the X-ray source off for good, the pace as preset.
+    void LockXRaySourceOff();
+    void LockPace();
     // The size it needs arranged so; tall, at the given width.
     QSize SizeFor(bool wide, int width);
 

@@ -8,9 +8,18 @@
 #include "model/steady_pace.h"
 #include "ui/teacher_choices.h"
 #include "ui/tools_window.h"
+#include "ui/charge_histogram.h"
+#include "ui/measurement_log_window.h"
+#include "ui/measurement_table_model.h"
+#include "ui/report_document.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -58,6 +67,7 @@ private slots:
     void invalidChoiceFallsBackToThePreset_data();
     void invalidChoiceFallsBackToThePreset();
     void aChoiceThatCannotBeWrittenIsTold();
+    void teacherFixesWhatPupilsSee();
 };
 
 void TestSlowMotion::fallMethodAtEveryPace_data()
@@ -245,6 +255,56 @@ void TestSlowMotion::aChoiceThatCannotBeWrittenIsTold()
     emit pace.activated(pace.currentIndex());
     QCOMPARE(form().Lab().SlowMotion(), 20);
     QVERIFY(!form().Tools()->findChild<QMessageBox*>(QStringLiteral("ChoiceNotKeptMessage"))); // told once
+}
+
+// A lab's preset fixes what pupils see: the charges hidden (q, q/e, the histogram, the estimate,
+// the class's results), the X-ray source off, the pace as preset. A pupil's own file undoes none of it.
+void TestSlowMotion::teacherFixesWhatPupilsSee()
+{
+    Write(PresetFile(), "[Messwerkzeuge]\nZeitlupe=5\n[Lehrkraft]\nLadungenAusblenden=true\nRoentgenquelleAus=true\n"
+                        "ZeitlupeFest=true\n");
+    Write(TeacherChoicesFile(), "[Messwerkzeuge]\nZeitlupe=20\n[Lehrkraft]\nLadungenAusblenden=false\nRoentgenquelleAus=false\n"
+                                "ZeitlupeFest=false\n");
+    m_fixture.Open(20261215, true);
+    QCOMPARE(form().Lab().SlowMotion(), 5);
+    form().Button10Click();
+    TToolsWindow& tools = *form().Tools();
+    QVERIFY(!tools.PaceBox->isEnabled());
+    QVERIFY(!tools.IonisingSourceBox->isEnabled() && !tools.IonisingSourceBox->isChecked());
+    QVERIFY(!tools.ExposureButton->isEnabled());
+    QVERIFY(!form().Lab().IonisingSource());
+
+    QTest::mouseClick(form().Button9, Qt::LeftButton);
+    TMeasurementLogWindow& log = *form().MeasurementLog();
+    QVERIFY(QTest::qWaitForWindowExposed(&log));
+    QVERIFY(log.HideChargesBox->isChecked() && !log.HideChargesBox->isEnabled());
+    QTest::mouseClick(log.HideChargesBox, Qt::LeftButton); // a pupil tries
+    QVERIFY(log.HideChargesBox->isChecked());
+    QVERIFY(!log.ClassAction->isEnabled());
+    // Three readings of one droplet (1 e at 168 V, 2 e at 84 V, 3 e at 56 V): no q anywhere.
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    for (int volts : {168, 84, 56}) {
+        form().TrackBar1->setValue(500 - volts);
+        QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(200, 200));
+        log.AddSnapshot();
+    }
+    QCOMPARE(log.Measurements().size(), std::size_t{3});
+    QVERIFY(log.Table->isColumnHidden(TMeasurementTableModel::ChargeColumn));
+    QVERIFY(log.Table->isColumnHidden(TMeasurementTableModel::MultipleColumn));
+    QVERIFY(!log.Histogram->isVisible() && !log.EstimateLabel->isVisible());
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < TMeasurementTableModel::ColumnCount; ++column) {
+            const QString cell = log.TableModel->index(row, column).data().toString();
+            QVERIFY2(!cell.contains(QStringLiteral("-1,60")) && !cell.contains(QStringLiteral("1,00")), qPrintable(cell));
+        }
+    const TReportContent report = log.Report();
+    QVERIFY(!report.Html.contains(QStringLiteral("q/e")) && !report.Html.contains(QStringLiteral("Elementarladung aus")));
+    QTemporaryDir dir;
+    QVERIFY(log.ExportTo(dir.filePath(QStringLiteral("protokoll.csv"))));
+    QFile csv(dir.filePath(QStringLiteral("protokoll.csv")));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QString exported = QString::fromUtf8(csv.readAll());
+    QVERIFY2(!exported.contains(QStringLiteral("q/e")) && !exported.contains(QStringLiteral("q in")), qPrintable(exported));
 }
 
 QTEST_MAIN(TestSlowMotion)
