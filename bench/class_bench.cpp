@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The class's results with many groups: 30 groups' saved logs of 20 readings each in a folder, the
+// window watching it. Times opening (reading every file, pooling, the tables and the histogram
+// shown and painted) and a redraw after one group's file changed, each as the median of several
+// runs. Prints the figures; asserts nothing. Run it on an X server (Xvfb) or with
+// QT_QPA_PLATFORM=offscreen; see bench/README.md. Usage: class_bench [GROUPS READINGS RUNS]
+#include "model/physical_constants.h"
+#include "storage/log_file.h"
+#include "ui/class_results_window.h"
+#include "ui/vcl_font.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStyleFactory>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+TSavedLog GroupLog(int group, int readings)
+{
+    TSavedLog log;
+    log.Group = "Gruppe " + std::to_string(group);
+    log.SavedAt = 1'797'000'000;
+    for (int k = 0; k < readings; ++k) {
+        TMeasurement m;
+        m.Number = k + 1;
+        m.Voltage = std::round((60 + 13.7 * ((k * 7 + group) % 25)) * 10) / 10;
+        const int multiple = 1 + (k * 5 + group) % 7;
+        m.Radius = std::cbrt(multiple * static_cast<double>(kElementaryCharge) * m.Voltage /
+                             static_cast<double>(kFourThirdsPi * kOilDensity * kGravity * kPlateDistance)) *
+                   (1 + 0.002 * ((k % 5) - 2));
+        m.VoltageStep = 0.1;
+        m.Droplet = static_cast<std::uint64_t>(k + 1);
+        log.Rows.push_back(m);
+    }
+    log.NextNumber = readings + 1;
+    return log;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallFontSubstitutes();
+    const int groups = argc > 1 ? std::atoi(argv[1]) : 30;
+    const int readings = argc > 2 ? std::atoi(argv[2]) : 20;
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 7;
+    QTemporaryDir share;
+    for (int g = 1; g <= groups; ++g)
+        if (!WriteLogFile(share.filePath(QStringLiteral("gruppe%1.zerbanik").arg(g)).toStdString(), GroupLog(g, readings))) {
+            std::printf("the groups' files could not be written\n");
+            return 1;
+        }
+    std::vector<double> opening, redrawing;
+    for (int run = 0; run < runs; ++run) {
+        TClassResultsWindow window;
+        window.resize(1280, 720);
+        window.show();
+        QApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        window.WatchFolder(share.path());
+        window.repaint();
+        opening.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        if (window.GroupTable->rowCount() != groups) {
+            std::printf("only %d of %d groups read\n", window.GroupTable->rowCount(), groups);
+            return 1;
+        }
+        // One group saves again: its file is read, everything pooled and shown anew.
+        const int changed = 1 + run % groups;
+        TSavedLog again = GroupLog(changed, readings + 1);
+        WriteLogFile(share.filePath(QStringLiteral("gruppe%1.zerbanik").arg(changed)).toStdString(), again);
+        clock.restart();
+        window.Refresh();
+        window.repaint();
+        redrawing.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        WriteLogFile(share.filePath(QStringLiteral("gruppe%1.zerbanik").arg(changed)).toStdString(), GroupLog(changed, readings));
+    }
+    std::printf("%d groups x %d readings, median of %d runs (min-max):\n", groups, readings, runs);
+    std::printf("  open (read, pool, show, paint)   %7.1f ms  (%.1f-%.1f)\n", Median(opening),
+                *std::min_element(opening.begin(), opening.end()), *std::max_element(opening.begin(), opening.end()));
+    std::printf("  one group changed, redrawn       %7.1f ms  (%.1f-%.1f)\n", Median(redrawing),
+                *std::min_element(redrawing.begin(), redrawing.end()), *std::max_element(redrawing.begin(), redrawing.end()));
+    return 0;
+}
