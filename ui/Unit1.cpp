@@ -29,6 +29,8 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <utility>
+
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1()
@@ -102,6 +104,12 @@ void TForm1::ConnectHandlers()
         if (checked)
             RadioButton2Click();
     });
+    // The user's choice of the scale lines holds at the next start (clicked: by the user, not at start).
+    for (auto [button, lines] : {std::pair{RadioButton1, false}, std::pair{RadioButton2, true}})
+        connect(button, &QRadioButton::clicked, this, [this, lines = lines] {
+            if (!RememberScaleLines(lines))
+                TellChoiceNotKept();
+        });
     connect(PaintBox1, &TPaintBox::MouseDown, this, &TForm1::PaintBox1MouseDown);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -129,6 +137,8 @@ void TForm1::FormActivate()
     UpDown1->SetPosition(VoltsAtSliderPosition(TrackBar1->value()));
     Voltage = m_lab.PlateVoltage().Volts();
     Edit2->setText(NumberText(m_lab.PlateVoltage().Reversed() ? -Voltage : Voltage));
+    if (m_choices.ScaleLines)
+        RadioButton2->setChecked(true); // as the user left it last time
 }
 
 void TForm1::ShowAtStart()

@@ -13,6 +13,7 @@ namespace {
 const QString kSlowMotionKey = QStringLiteral("Messwerkzeuge/Zeitlupe");
 const QString kShowRadiusKey = QStringLiteral("Messwerkzeuge/RadiusAnzeigen");
 const QString kName = QStringLiteral("Zerbanik");
+const QString kScaleLinesKey = QStringLiteral("Lupe/MitLinien");
 const QString kChargesHiddenKey = QStringLiteral("Lehrkraft/LadungenAusblenden");
 const QString kXRayOffKey = QStringLiteral("Lehrkraft/RoentgenquelleAus");
 const QString kPaceFixedKey = QStringLiteral("Lehrkraft/ZeitlupeFest");
@@ -85,6 +86,8 @@ TTeacherChoices LoadTeacherChoices()
         choices.SlowMotion = slowMotion.toString().trimmed().toInt();
     if (const QVariant show = Chosen(kShowRadiusKey, IsSwitch); show.isValid())
         choices.ShowRadius = IsOn(show);
+    if (const QVariant lines = Chosen(kScaleLinesKey, IsSwitch); lines.isValid())
+        choices.ScaleLines = IsOn(lines);
     return choices;
 }
 
@@ -101,4 +104,9 @@ bool RememberShowRadius(bool show)
 QString TeacherChoicesFile()
 {
     return UserSettings().fileName();
+}
+
+bool RememberScaleLines(bool lines)
+{
+    return Remember(kScaleLinesKey, lines);
 }

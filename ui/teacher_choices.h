@@ -10,6 +10,7 @@
 struct TTeacherChoices {
     int SlowMotion = 0; // 0: as fast as the machine runs; else one of kSlowMotionChoices
     bool ShowRadius = true;
+    bool ScaleLines = false; // the lens with its scale lines ("mit Linien"), as last chosen
     // What the teacher fixes for a lab in the system-wide file alone (section [Lehrkraft]): a
     // pupil's own file cannot undo it. Charges: q, q/e and everything computed from them hidden
     // (the q/e column divides by the textbook e); the X-ray source off; the pace as preset.
@@ -23,5 +24,6 @@ TTeacherChoices LoadTeacherChoices();
 // False when the user's file cannot be written: the choice then holds only for this run.
 bool RememberSlowMotion(int slowMotion);
 bool RememberShowRadius(bool show);
+bool RememberScaleLines(bool lines);
 QString TeacherChoicesFile(); // the user's file
 

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -68,6 +69,7 @@ private slots:
     void invalidChoiceFallsBackToThePreset();
     void aChoiceThatCannotBeWrittenIsTold();
     void teacherFixesWhatPupilsSee();
+    void scaleLinesRemembered();
 };
 
 void TestSlowMotion::fallMethodAtEveryPace_data()
@@ -305,6 +307,22 @@ void TestSlowMotion::teacherFixesWhatPupilsSee()
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QString exported = QString::fromUtf8(csv.readAll());
     QVERIFY2(!exported.contains(QStringLiteral("q/e")) && !exported.contains(QStringLiteral("q in")), qPrintable(exported));
+}
+
+// "mit Linien" holds at the next start, as the user left it; "ohne Linien" too.
+void TestSlowMotion::scaleLinesRemembered()
+{
+    m_fixture.Open();
+    QVERIFY(form().RadioButton1->isChecked());
+    QTest::mouseClick(form().RadioButton2, Qt::LeftButton);
+    QVERIFY(form().RadioButton2->isChecked());
+    m_fixture.Close();
+    m_fixture.Open(20261215, true);
+    QVERIFY(form().RadioButton2->isChecked());
+    QTest::mouseClick(form().RadioButton1, Qt::LeftButton);
+    m_fixture.Close();
+    m_fixture.Open(20261215, true);
+    QVERIFY(form().RadioButton1->isChecked());
 }
 
 QTEST_MAIN(TestSlowMotion)
