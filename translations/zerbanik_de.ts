@@ -1092,18 +1092,6 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Speichern unter…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Öffnen…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gruppe ändern…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Datei</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1201,23 +1189,11 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dateien hinzufügen…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Gespeicherte Protokolle der Gruppen (*.zerbanik) hinzufügen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ordner beobachten…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Alle Protokolle in einem Ordner hinzufügen, auch die, die später dort gespeichert werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Als CSV exportieren…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1286,19 +1262,7 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Klassenauswertung…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Der Wert dieser Gruppe weicht um mehr als das %1-Fache der gemeinsamen Unsicherheit vom mittleren Wert der Gruppen ab: Messungen prüfen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bericht drucken…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Als PDF speichern…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1376,6 +1340,54 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
     </message>
     <message>
         <source>Von der Lehrkraft für diesen Computer festgelegt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dateien hinzufügen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ordner beobachten…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV exportieren…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht dr&amp;ucken…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Gruppe ändern…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht &amp;drucken…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Klassenauswertung…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

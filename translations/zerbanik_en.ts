@@ -1107,18 +1107,6 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <translation>Save</translation>
     </message>
     <message>
-        <source>Speichern unter…</source>
-        <translation>Save as…</translation>
-    </message>
-    <message>
-        <source>Öffnen…</source>
-        <translation>Open…</translation>
-    </message>
-    <message>
-        <source>Gruppe ändern…</source>
-        <translation>Change group…</translation>
-    </message>
-    <message>
         <source>Datei</source>
         <translation>File</translation>
     </message>
@@ -1216,24 +1204,12 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <translation>Class results.csv</translation>
     </message>
     <message>
-        <source>Dateien hinzufügen…</source>
-        <translation>Add files…</translation>
-    </message>
-    <message>
         <source>Gespeicherte Protokolle der Gruppen (*.zerbanik) hinzufügen.</source>
         <translation>Add the groups&apos; saved logs (*.zerbanik).</translation>
     </message>
     <message>
-        <source>Ordner beobachten…</source>
-        <translation>Watch folder…</translation>
-    </message>
-    <message>
         <source>Alle Protokolle in einem Ordner hinzufügen, auch die, die später dort gespeichert werden.</source>
         <translation>Add every log in a folder, also those saved there later.</translation>
-    </message>
-    <message>
-        <source>Als CSV exportieren…</source>
-        <translation>Export as CSV…</translation>
     </message>
     <message>
         <source>Jede Messung der Klasse mit ihrer Gruppe als CSV-Datei speichern.</source>
@@ -1302,20 +1278,8 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <translation>In the class results</translation>
     </message>
     <message>
-        <source>Klassenauswertung…</source>
-        <translation>Class results…</translation>
-    </message>
-    <message>
         <source>Der Wert dieser Gruppe weicht um mehr als das %1-Fache der gemeinsamen Unsicherheit vom mittleren Wert der Gruppen ab: Messungen prüfen.</source>
         <translation>This group&apos;s value differs from the groups&apos; middle value by more than %1 times their combined uncertainty: check the readings.</translation>
-    </message>
-    <message>
-        <source>Bericht drucken…</source>
-        <translation>Print report…</translation>
-    </message>
-    <message>
-        <source>Als PDF speichern…</source>
-        <translation>Save as PDF…</translation>
     </message>
     <message>
         <source>Öltröpfchenversuch – Messprotokoll</source>
@@ -1393,6 +1357,54 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     <message>
         <source>Von der Lehrkraft für diesen Computer festgelegt.</source>
         <translation>Set by the teacher on this computer.</translation>
+    </message>
+    <message>
+        <source>&amp;Dateien hinzufügen…</source>
+        <translation>&amp;Add files…</translation>
+    </message>
+    <message>
+        <source>&amp;Ordner beobachten…</source>
+        <translation>&amp;Watch folder…</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV exportieren…</source>
+        <translation>Export as &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Bericht dr&amp;ucken…</source>
+        <translation>&amp;Print report…</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation>Save as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter…</source>
+        <translation>Save &amp;as…</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Gruppe ändern…</source>
+        <translation>Change &amp;group…</translation>
+    </message>
+    <message>
+        <source>Bericht &amp;drucken…</source>
+        <translation>&amp;Print report…</translation>
+    </message>
+    <message>
+        <source>&amp;Klassenauswertung…</source>
+        <translation>&amp;Class results…</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
     </message>
 </context>
 </TS>

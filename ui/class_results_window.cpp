@@ -120,14 +120,14 @@ TClassResultsWindow::TClassResultsWindow(QWidget* parent)
 
 void TClassResultsWindow::CreateControls()
 {
-    AddFilesButton = new QPushButton(Texts::tr("Dateien hinzufügen…"), this);
+    AddFilesButton = new QPushButton(Texts::tr("&Dateien hinzufügen…"), this);
     AddFilesButton->setToolTip(Texts::tr("Gespeicherte Protokolle der Gruppen (*.zerbanik) hinzufügen."));
-    WatchFolderButton = new QPushButton(Texts::tr("Ordner beobachten…"), this);
+    WatchFolderButton = new QPushButton(Texts::tr("&Ordner beobachten…"), this);
     WatchFolderButton->setToolTip(Texts::tr("Alle Protokolle in einem Ordner hinzufügen, auch die, die später dort gespeichert werden."));
-    ExportButton = new QPushButton(Texts::tr("Als CSV exportieren…"), this);
+    ExportButton = new QPushButton(Texts::tr("Als &CSV exportieren…"), this);
     ExportButton->setToolTip(Texts::tr("Jede Messung der Klasse mit ihrer Gruppe als CSV-Datei speichern."));
-    PrintButton = new QPushButton(Texts::tr("Bericht drucken…"), this);
-    PdfButton = new QPushButton(Texts::tr("Als PDF speichern…"), this);
+    PrintButton = new QPushButton(Texts::tr("Bericht dr&ucken…"), this);
+    PdfButton = new QPushButton(Texts::tr("Als &PDF speichern…"), this);
     FolderLabel = new QLabel(this);
     FolderLabel->setAccessibleName(Texts::tr("Beobachteter Ordner"));
     GroupTable = new QTableWidget(0, GroupColumnCount, this);

@@ -51,17 +51,17 @@ void TMeasurementLogWindow::CreateFileMenu()
         addAction(a); // the key works wherever the focus is in this window, the menu closed
         return a;
     };
-    SaveAction = action(Texts::tr("Speichern"), QKeySequence::Save, [this] { Save(); });
-    SaveAsAction = action(Texts::tr("Speichern unter…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
-    OpenAction = action(Texts::tr("Öffnen…"), QKeySequence::Open, [this] { Open(); });
+    SaveAction = action(Texts::tr("&Speichern"), QKeySequence::Save, [this] { Save(); });
+    SaveAsAction = action(Texts::tr("Speichern &unter…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
+    OpenAction = action(Texts::tr("Ö&ffnen…"), QKeySequence::Open, [this] { Open(); });
     menu->addSeparator();
-    GroupAction = action(Texts::tr("Gruppe ändern…"), QKeySequence(), [this] { ChangeGroup(); });
+    GroupAction = action(Texts::tr("&Gruppe ändern…"), QKeySequence(), [this] { ChangeGroup(); });
     menu->addSeparator();
-    PrintAction = action(Texts::tr("Bericht drucken…"), QKeySequence::Print, [this] { PrintReport(this, Report()); });
-    PdfAction = action(Texts::tr("Als PDF speichern…"), QKeySequence(), [this] { SaveReportAsPdf(); });
+    PrintAction = action(Texts::tr("Bericht &drucken…"), QKeySequence::Print, [this] { PrintReport(this, Report()); });
+    PdfAction = action(Texts::tr("Als &PDF speichern…"), QKeySequence(), [this] { SaveReportAsPdf(); });
     menu->addSeparator();
-    ClassAction = action(Texts::tr("Klassenauswertung…"), QKeySequence(), [this] { ShowClassResults(); });
-    FileButton = new QPushButton(Texts::tr("Datei"), this);
+    ClassAction = action(Texts::tr("&Klassenauswertung…"), QKeySequence(), [this] { ShowClassResults(); });
+    FileButton = new QPushButton(Texts::tr("&Datei"), this);
     FileButton->setAccessibleName(Texts::tr("Datei: Protokoll speichern oder öffnen"));
     FileButton->setToolTip(Texts::tr("Das Protokoll speichern (Strg+S), um es später wieder zu öffnen (Strg+O)."));
     FileButton->setMenu(menu);
