@@ -49,12 +49,8 @@ void TChargeHistogram::paintEvent(QPaintEvent*)
     const double chargeWidth = static_cast<double>(right - left) / kHistogramMultiples;
     const double binWidth = chargeWidth / shown.BinsPerCharge;
 
-    // Grid lines at every whole multiple of e, where the bars should gather.
-    painter.setPen(QColor(200, 200, 200));
-    for (int n = 0; n <= kHistogramMultiples; ++n) {
-        const int x = left + static_cast<int>(n * chargeWidth);
-        painter.drawLine(x, top, x, bottom);
-    }
+    const THistogramFrame frame{left, right, top, bottom, highest};
+    DrawHistogramGrid(painter, frame);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(73, 73, 254));
     for (std::size_t i = 0; i < shown.Bins.size(); ++i) {
@@ -66,16 +62,32 @@ void TChargeHistogram::paintEvent(QPaintEvent*)
         const double barWidth = binWidth - 1;
         painter.drawRect(QRectF(centre - barWidth / 2, bottom - barHeight, barWidth, barHeight));
     }
+    DrawHistogramAxes(painter, metrics, frame);
+}
+
+void DrawHistogramGrid(QPainter& painter, const THistogramFrame& frame)
+{
+    // Grid lines at every whole multiple of e, where the bars should gather.
+    painter.setPen(QColor(200, 200, 200));
+    for (int n = 0; n <= kHistogramMultiples; ++n) {
+        const int x = frame.Left + static_cast<int>(n * frame.ChargeWidth());
+        painter.drawLine(x, frame.Top, x, frame.Bottom);
+    }
+}
+
+void DrawHistogramAxes(QPainter& painter, const QFontMetrics& metrics, const THistogramFrame& frame)
+{
+    const int left = frame.Left, right = frame.Right, top = frame.Top, bottom = frame.Bottom;
     painter.setPen(Qt::black);
     painter.drawLine(left, bottom, right, bottom);
     painter.drawLine(left, top, left, bottom);
     for (int n = 0; n <= kHistogramMultiples; ++n) {
-        const int x = left + static_cast<int>(n * chargeWidth);
+        const int x = left + static_cast<int>(n * frame.ChargeWidth());
         painter.drawLine(x, bottom, x, bottom + 4);
         painter.drawText(QRect(x - 15, bottom + 5, 30, metrics.height()), Qt::AlignCenter, QString::number(n));
     }
     painter.drawText(QRect(left, bottom + 5 + metrics.height(), right - left, metrics.height() + 4), Qt::AlignCenter,
                      QStringLiteral("|q|/e"));
-    painter.drawText(QRect(0, top, left - 6, metrics.height()), Qt::AlignRight, QString::number(highest));
+    painter.drawText(QRect(0, top, left - 6, metrics.height()), Qt::AlignRight, QString::number(frame.Highest));
     painter.drawText(QRect(0, bottom - metrics.height(), left - 6, metrics.height()), Qt::AlignRight, QStringLiteral("0"));
 }

@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+class QFontMetrics;
+class QPainter;
+
 #include <vector>
 
 // A histogram of the measured charges' sizes in units of e, from 0 to 11 e: bins of 0.1 e where the
@@ -28,3 +31,13 @@ private:
     int Right() const;
     std::vector<double> m_charges;
 };
+
+// The frame both histograms of |q|/e share, from 0 to kHistogramMultiples e: light grid lines at the
+// whole multiples (drawn before the bars), then the axes with their ticks, numbers and labels.
+struct THistogramFrame {
+    int Left = 0, Right = 0, Top = 0, Bottom = 0;
+    int Highest = 1; // the count at the top of the scale
+    double ChargeWidth() const { return static_cast<double>(Right - Left) / kHistogramMultiples; }
+};
+void DrawHistogramGrid(QPainter& painter, const THistogramFrame& frame);
+void DrawHistogramAxes(QPainter& painter, const QFontMetrics& metrics, const THistogramFrame& frame);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/class_histogram.h"
+#include "ui/charge_histogram.h"
 
 #include <QPainter>
 
@@ -61,14 +62,10 @@ void TClassHistogram::paintEvent(QPaintEvent*)
     const int bins = BinsPerCharge();
     const THistogram total = Shown();
     const int highest = std::max(1, *std::max_element(total.Bins.begin(), total.Bins.end()));
-    const double chargeWidth = static_cast<double>(right - left) / kHistogramMultiples;
-    const double binWidth = chargeWidth / bins;
+    const double binWidth = static_cast<double>(right - left) / kHistogramMultiples / bins;
 
-    painter.setPen(QColor(200, 200, 200));
-    for (int n = 0; n <= kHistogramMultiples; ++n) {
-        const int x = left + static_cast<int>(n * chargeWidth);
-        painter.drawLine(x, top, x, bottom);
-    }
+    const THistogramFrame frame{left, right, top, bottom, highest};
+    DrawHistogramGrid(painter, frame);
     // Each bin's groups stacked from the bottom, in the groups' order.
     std::vector<int> stacked(total.Bins.size(), 0);
     painter.setPen(Qt::NoPen);
@@ -86,16 +83,5 @@ void TClassHistogram::paintEvent(QPaintEvent*)
             painter.drawRect(QRectF(centre - barWidth / 2, high, barWidth, low - high));
         }
     }
-    painter.setPen(Qt::black);
-    painter.drawLine(left, bottom, right, bottom);
-    painter.drawLine(left, top, left, bottom);
-    for (int n = 0; n <= kHistogramMultiples; ++n) {
-        const int x = left + static_cast<int>(n * chargeWidth);
-        painter.drawLine(x, bottom, x, bottom + 4);
-        painter.drawText(QRect(x - 15, bottom + 5, 30, metrics.height()), Qt::AlignCenter, QString::number(n));
-    }
-    painter.drawText(QRect(left, bottom + 5 + metrics.height(), right - left, metrics.height() + 4), Qt::AlignCenter,
-                     QStringLiteral("|q|/e"));
-    painter.drawText(QRect(0, top, left - 6, metrics.height()), Qt::AlignRight, QString::number(highest));
-    painter.drawText(QRect(0, bottom - metrics.height(), left - 6, metrics.height()), Qt::AlignRight, QStringLiteral("0"));
+    DrawHistogramAxes(painter, metrics, frame);
 }

@@ -28,6 +28,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int kPollMilliseconds = 5000;
@@ -364,14 +366,5 @@ TReportContent TClassResultsWindow::Report() const
 
 bool TClassResultsWindow::SaveReportTo(QString path)
 {
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-    const QString error = SaveReportPdf(path, Report());
-    if (!error.isEmpty()) {
-        StatusLabel->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
-        QMessageBox::warning(this, Texts::tr("Speichern fehlgeschlagen"), error);
-        return false;
-    }
-    StatusLabel->setText(Texts::tr("Bericht gespeichert in „%1“.").arg(QDir::toNativeSeparators(path)));
-    return true;
+    return SaveReportSaying(this, StatusLabel, std::move(path), Report());
 }

@@ -11,11 +11,10 @@
 #include "ui/report_texts.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTableView>
+
+#include <utility>
 
 TReportContent TMeasurementLogWindow::Report() const
 {
@@ -53,14 +52,5 @@ bool TMeasurementLogWindow::SaveReportAsPdf()
 
 bool TMeasurementLogWindow::SaveReportTo(QString path)
 {
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-    const QString error = SaveReportPdf(path, Report(), FileCalls);
-    if (!error.isEmpty()) {
-        StatusLabel->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
-        QMessageBox::warning(this, Texts::tr("Speichern fehlgeschlagen"), error);
-        return false;
-    }
-    StatusLabel->setText(Texts::tr("Bericht gespeichert in „%1“.").arg(QDir::toNativeSeparators(path)));
-    return true;
+    return SaveReportSaying(this, StatusLabel, std::move(path), Report(), FileCalls);
 }

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -96,6 +99,21 @@ QString SaveReportPdf(const QString& path, const TReportContent& content, const 
     const TWriteResult written = WriteFileDurably(QFile::encodeName(path).toStdString(),
                                                   std::string_view(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size())), calls);
     return WriteProblemText(path, written);
+}
+
+bool SaveReportSaying(QWidget* parent, QLabel* status, QString path, const TReportContent& content,
+                      const TFileCalls& calls)
+{
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    const QString error = SaveReportPdf(path, content, calls);
+    if (!error.isEmpty()) {
+        status->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
+        QMessageBox::warning(parent, Texts::tr("Speichern fehlgeschlagen"), error);
+        return false;
+    }
+    status->setText(Texts::tr("Bericht gespeichert in „%1“.").arg(QDir::toNativeSeparators(path)));
+    return true;
 }
 
 bool PrintReport(QWidget* parent, const TReportContent& content)

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QLabel;
 class QTextDocument;
 class QWidget;
 
@@ -24,6 +25,10 @@ std::unique_ptr<QTextDocument> ReportDocument(const TReportContent& content);
 // Writes the report as a PDF file (durably, as every file the program writes); empty when it was
 // written, else what went wrong, in the program's language.
 QString SaveReportPdf(const QString& path, const TReportContent& content, const TFileCalls& calls = SystemFileCalls());
+// Saves the report as PDF at `path` (".pdf" added to a name without suffix) and says how it went:
+// in `status`, and in a warning over `parent` when it failed. True when saved.
+bool SaveReportSaying(QWidget* parent, QLabel* status, QString path, const TReportContent& content,
+                      const TFileCalls& calls = SystemFileCalls());
 // Asks for a printer and prints the report; false when cancelled.
 bool PrintReport(QWidget* parent, const TReportContent& content);
 // Asks where to save the report as PDF, offering `name` in the user's documents; empty: cancelled.
