@@ -23,7 +23,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,12 +32,6 @@
 namespace {
 
 constexpr int kPollMilliseconds = 5000;
-
-QString Documents()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
-}
 
 QString ValueText(const TChargeEstimate& estimate)
 {
@@ -80,15 +73,15 @@ TClassResultsWindow::TClassResultsWindow(QWidget* parent)
     setWindowTitle(Texts::tr("Klassenauswertung"));
     resize(1000, 640);
     ChooseFiles = [this] {
-        return QFileDialog::getOpenFileNames(this, Texts::tr("Protokolle der Gruppen hinzufügen"), Documents(),
+        return QFileDialog::getOpenFileNames(this, Texts::tr("Protokolle der Gruppen hinzufügen"), DocumentsFolder(),
                                              LogFileFilter() + QStringLiteral(";;") + Texts::tr("Alle Dateien (*)"));
     };
     ChooseFolder = [this] {
-        return QFileDialog::getExistingDirectory(this, Texts::tr("Ordner der Gruppen beobachten"), Documents());
+        return QFileDialog::getExistingDirectory(this, Texts::tr("Ordner der Gruppen beobachten"), DocumentsFolder());
     };
     ChooseExportPath = [this] {
         return QFileDialog::getSaveFileName(this, Texts::tr("Klassenauswertung exportieren"),
-                                            QDir(Documents()).filePath(Texts::tr("Klassenauswertung.csv")),
+                                            QDir(DocumentsFolder()).filePath(Texts::tr("Klassenauswertung.csv")),
                                             Texts::tr("CSV-Dateien (*.csv)"));
     };
     ChooseReportPath = [this](const QString& name) { return AskForReportPath(this, name); };
@@ -230,7 +223,7 @@ void TClassResultsWindow::Update()
     m_updating = true;
     ShowGroups();
     ShowProblems();
-    const bool any = !m_files.Groups().empty();
+    const bool any = GroupTable->rowCount() > 0; // one row for each readable log
     ExportButton->setEnabled(any);
     PrintButton->setEnabled(any);
     PdfButton->setEnabled(any);

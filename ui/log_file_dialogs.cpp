@@ -11,15 +11,17 @@
 #include <pwd.h>
 #include <unistd.h>
 
-namespace {
-
 QString DocumentsFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
 }
 
-} // namespace
+QString ChosenFile(QFileDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
+}
 
 QString LogFileFilter()
 {
@@ -32,8 +34,7 @@ QString AskForLogSavePath(QWidget* parent, const QString& suggestedName)
                        LogFileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QLatin1String(kLogFileSuffix));
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                   : QString();
+    return ChosenFile(dialog);
 }
 
 QString AskForLogOpenPath(QWidget* parent)
@@ -42,8 +43,7 @@ QString AskForLogOpenPath(QWidget* parent)
                        LogFileFilter() + QStringLiteral(";;") + Texts::tr("Alle Dateien (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                   : QString();
+    return ChosenFile(dialog);
 }
 
 std::optional<QString> AskForGroup(QWidget* parent, const QString& suggested)

@@ -5,7 +5,14 @@
 
 #include <optional>
 
+class QFileDialog;
 class QWidget;
+
+// The user's documents folder, or the home folder where there is none: where the program's file
+// dialogs open, not in whatever folder the program was started from.
+QString DocumentsFolder();
+// Runs the dialog; the file chosen, empty when cancelled.
+QString ChosenFile(QFileDialog& dialog);
 
 // The file name a saved log has: this suffix, the filter the file dialogs show it under.
 inline constexpr char kLogFileSuffix[] = "zerbanik";

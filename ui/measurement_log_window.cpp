@@ -6,6 +6,7 @@
 #include "model/simulated_clock.h"
 #include "ui/charge_histogram.h"
 #include "ui/csv_export.h"
+#include "ui/log_file_dialogs.h"
 #include "ui/log_window_texts.h"
 #include "ui/measurement_table_model.h"
 #include "ui/shown_numbers.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -40,19 +40,15 @@ QString Rows(std::size_t n)
     return Texts::tr("%n Zeile(n)", nullptr, static_cast<int>(n));
 }
 
-// Asks for the file to export to, with the program's own file dialog; empty: cancelled. It opens
-// in the user's documents (or home), not in whatever folder the program was started from.
+// Asks for the file to export to, with the program's own file dialog, in the user's documents;
+// empty: cancelled.
 QString AskForExportPath(QWidget* parent)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
     QFileDialog dialog(parent, Texts::tr("Messprotokoll exportieren"),
-                       QDir(folder).filePath(Texts::tr("Messprotokoll.csv")), Texts::tr("CSV-Dateien (*.csv)"));
+                       QDir(DocumentsFolder()).filePath(Texts::tr("Messprotokoll.csv")), Texts::tr("CSV-Dateien (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                   : QString();
+    return ChosenFile(dialog);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/texts.h"
 
 #include "ui/file_problem_texts.h"
+#include "ui/log_file_dialogs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -18,7 +19,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -50,12 +50,6 @@ void PaintPages(QTextDocument& document, QPagedPaintDevice& device)
         painter.drawText(QRectF(0, page.height() - footer, page.width(), footer), Qt::AlignCenter,
                          Texts::tr("Seite %1 von %2").arg(p + 1).arg(pages));
     }
-}
-
-QString Documents()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
 }
 
 } // namespace
@@ -133,10 +127,9 @@ bool PrintReport(QWidget* parent, const TReportContent& content)
 
 QString AskForReportPath(QWidget* parent, const QString& name)
 {
-    QFileDialog dialog(parent, Texts::tr("Bericht als PDF speichern"), QDir(Documents()).filePath(name),
+    QFileDialog dialog(parent, Texts::tr("Bericht als PDF speichern"), QDir(DocumentsFolder()).filePath(name),
                        Texts::tr("PDF-Dateien (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                   : QString();
+    return ChosenFile(dialog);
 }
