@@ -56,6 +56,10 @@ public:
     // whoever shows the X-rays at work can follow them until they stop.
     void OnIrradiationChanged(std::function<void()> listener) { m_irradiationListeners.push_back(std::move(listener)); }
     bool Irradiating() const { return m_ionisingSource || m_exposureLeft > 0; }
+    // The motion passes in which the X-rays acted, counted after their ionisation: a reading that
+    // sees a higher count than an earlier one of the same droplet had X-rays between them.
+    long long IrradiatedPasses() const { return m_irradiatedPasses; }
+    void CountIrradiatedPass() { ++m_irradiatedPasses; }
 
     // Simulated time, advanced by the motion loop, and the stopwatch that reads it.
     const TSimulatedClock& Clock() const { return m_clock; }
@@ -91,4 +95,5 @@ private:
     TExtraRandom m_extraRandom;
     int m_motionDepth = 0;
     long long m_motionPasses = 0;
+    long long m_irradiatedPasses = 0;
 };

@@ -9,6 +9,14 @@
 #include <string>
 #include <vector>
 
+// Whether X-rays acted on a droplet between its previous row and this one, and if so whether its
+// charge changed: known for this run's droplets, whose charges are in the table (no file holds one).
+enum class TChargeAfterXrays : std::uint8_t {
+    NotIrradiated, // no X-rays since the previous row, or no previous row of this droplet in this run
+    Unchanged,
+    Changed
+};
+
 // One reading taken when a droplet was clicked: the plate voltage, the droplet's radius and how
 // fast it was moving vertically at that moment (how well it floated).
 struct TMeasurement {
@@ -25,6 +33,7 @@ struct TMeasurement {
     double FallRealSeconds = 0;  // fall rows: the real seconds the stopwatch ran (0: not known), for the pace
     bool Brownian = false;       // taken under Brownian motion
     double DriftUncertainty = 0; // m/s: the drift's own σ where it is a mean over a while (Brownian motion)
+    TChargeAfterXrays AfterXrays = TChargeAfterXrays::NotIrradiated; // since this droplet's previous row
 };
 
 // The highest number a row gets, and so the most rows a log holds: the log takes no reading beyond

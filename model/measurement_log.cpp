@@ -7,9 +7,10 @@
 #include <cmath>
 #include <unordered_map>
 
-void TMeasurementLog::SetSnapshot(const TMeasurement& snapshot)
+void TMeasurementLog::SetSnapshot(const TMeasurement& snapshot, std::optional<TChargeWitness> witness)
 {
     m_snapshot = snapshot;
+    m_snapshotWitness = witness;
     m_snapshot->Number = 0;
     m_snapshotTaken = false;
     m_snapshotFallTaken = false;
@@ -20,17 +21,44 @@ namespace {
 
 // A row of this droplet at this voltage already stands. A fall row may follow its click reading
 // (the pupil takes the reading, then times the fall): only an earlier fall row refuses it.
-TRefusalReason SameDroplet(const std::vector<TMeasurement>& rows, const TMeasurement& reading, bool fallRow = false)
+const TMeasurement* SameDroplet(const std::vector<TMeasurement>& rows, const TMeasurement& reading, bool fallRow = false)
 {
     const auto same = std::find_if(rows.begin(), rows.end(), [&](const TMeasurement& m) {
         return SameReading(m, reading) && (!fallRow || m.RadiusFromFall);
     });
-    if (same == rows.end())
-        return {};
-    return {TRefusal::SameDroplet, &*same};
+    return same == rows.end() ? nullptr : &*same;
 }
 
 } // namespace
+
+const TChargeWitness* TMeasurementLog::LatestWitness(std::uint64_t droplet, std::size_t before) const
+{
+    if (droplet == 0)
+        return nullptr;
+    for (std::size_t row = std::min(before, m_rows.size()); row-- > 0;) {
+        if (m_rows[row].Droplet != droplet)
+            continue;
+        if (const auto found = m_witnesses.find(m_rows[row].Number); found != m_witnesses.end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
+TChargeAfterXrays TMeasurementLog::SnapshotAfterXrays(std::size_t before) const
+{
+    const TChargeWitness* earlier = m_snapshotWitness ? LatestWitness(m_snapshot->Droplet, before) : nullptr;
+    return earlier ? AfterXrays(*earlier, *m_snapshotWitness) : TChargeAfterXrays::NotIrradiated;
+}
+
+TRefusalReason TMeasurementLog::SameDropletRefusal(bool fallRow) const
+{
+    const TMeasurement* same = SameDroplet(m_rows, *m_snapshot, fallRow);
+    if (!same)
+        return {};
+    // Since the row that stands, as the pupil compares with it.
+    const std::size_t place = static_cast<std::size_t>(same - m_rows.data());
+    return {TRefusal::SameDroplet, same, SnapshotAfterXrays(place + 1)};
+}
 
 TRefusalReason TMeasurementLog::WhyNotTaken() const
 {
@@ -42,7 +70,7 @@ TRefusalReason TMeasurementLog::WhyNotTaken() const
         return {TRefusal::LogFull};
     if (m_snapshot->Radius <= 0)
         return {TRefusal::NoRadius};
-    return SameDroplet(m_rows, *m_snapshot);
+    return SameDropletRefusal(false);
 }
 
 TRefusalReason TMeasurementLog::WhyNoFallRow(int gaps, bool stopwatchRunning, long double elapsedSeconds) const
@@ -61,7 +89,7 @@ TRefusalReason TMeasurementLog::WhyNoFallRow(int gaps, bool stopwatchRunning, lo
         return {TRefusal::AlreadyTaken};
     if (m_nextNumber > kHighestRowNumber)
         return {TRefusal::LogFull};
-    return SameDroplet(m_rows, *m_snapshot, true);
+    return SameDropletRefusal(true);
 }
 
 const TMeasurement* TMeasurementLog::Take()
@@ -105,6 +133,9 @@ void TMeasurementLog::RemoveRow(std::size_t at)
 const TMeasurement* TMeasurementLog::Append(TMeasurement row)
 {
     row.Number = m_nextNumber++;
+    row.AfterXrays = SnapshotAfterXrays(m_rows.size());
+    if (m_snapshotWitness)
+        m_witnesses[row.Number] = *m_snapshotWitness;
     InsertRow(m_rows.size(), row);
     m_snapshotTaken = true;
     Changed();
@@ -174,6 +205,7 @@ void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber, TR
     Tell([](TMeasurementLogObserver& o) { o.BeforeReset(); });
     m_rows = std::move(rows);
     m_deleted.clear();
+    m_witnesses.clear(); // the earlier run's droplets are gone: their later rows have nothing to compare
     m_nextNumber = nextNumber;
     m_snapshotTaken = false;
     m_snapshotFallTaken = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/charge_witness.h"
 #include "model/measurement.h"
 #include "model/measurement_log_file.h"
 #include "model/row_pairing.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,7 @@ enum class TRefusal {
 struct TRefusalReason {
     TRefusal Kind = TRefusal::None;
     const TMeasurement* Earlier = nullptr; // SameDroplet: the row that stands already
+    TChargeAfterXrays AfterXrays = TChargeAfterXrays::NotIrradiated; // SameDroplet: since that row
     explicit operator bool() const { return Kind != TRefusal::None; }
 };
 
@@ -76,8 +79,9 @@ public:
     void AddObserver(TMeasurementLogObserver* observer) { m_observers.push_back(observer); }
     void RemoveObserver(TMeasurementLogObserver* observer) { std::erase(m_observers, observer); }
 
-    // The latest droplet clicked: a new snapshot each time, even for the same droplet.
-    void SetSnapshot(const TMeasurement& snapshot);
+    // The latest droplet clicked: a new snapshot each time, even for the same droplet. With the
+    // droplet's witness, a later row of it says whether X-rays changed its charge in between.
+    void SetSnapshot(const TMeasurement& snapshot, std::optional<TChargeWitness> witness = std::nullopt);
     const std::optional<TMeasurement>& Snapshot() const { return m_snapshot; }
 
     TRefusalReason WhyNotTaken() const;
@@ -131,6 +135,13 @@ private:
 
     std::vector<TMeasurementLogObserver*> m_observers;
     std::optional<TMeasurement> m_snapshot;
+    std::optional<TChargeWitness> m_snapshotWitness;
+    // The witnesses of this run's rows, by row number (numbers are never given twice in a run).
+    std::unordered_map<int, TChargeWitness> m_witnesses;
+    // The witness of the latest row of this droplet that has one, before `before` rows.
+    const TChargeWitness* LatestWitness(std::uint64_t droplet, std::size_t before) const;
+    TChargeAfterXrays SnapshotAfterXrays(std::size_t before) const;
+    TRefusalReason SameDropletRefusal(bool fallRow) const;
     bool m_snapshotTaken = false;     // as a row of any kind: a click reading is taken once
     bool m_snapshotFallTaken = false; // as a fall row: a fall may still follow a click reading
     std::vector<TMeasurement> m_rows;

@@ -92,7 +92,11 @@ std::string SavedLogText(const TSavedLog& log)
         text += "row " + std::to_string(m.Number) + ' ' + Hex(m.Voltage) + ' ' + Hex(m.Radius) + ' ' + Hex(m.Drift) +
             ' ' + std::to_string(m.Droplet) + ' ' + (m.IncludeAnyway ? '1' : '0') + ' ' + (m.RadiusFromFall ? '1' : '0') +
             ' ' + Hex(m.VoltageStep) + ' ' + Hex(m.FallSeconds) + ' ' + std::to_string(m.FallGaps) + ' ' +
-            Hex(m.FallRealSeconds) + ' ' + (m.Brownian ? '1' : '0') + ' ' + Hex(m.DriftUncertainty) + '\n';
+            Hex(m.FallRealSeconds) + ' ' + (m.Brownian ? '1' : '0') + ' ' + Hex(m.DriftUncertainty);
+        // Only rows after X-rays say what they did, so that a log without them is written as before.
+        if (m.AfterXrays != TChargeAfterXrays::NotIrradiated)
+            text += m.AfterXrays == TChargeAfterXrays::Changed ? " changed" : " unchanged";
+        text += '\n';
     }
     char checksum[32];
     std::snprintf(checksum, sizeof checksum, "%016llx", static_cast<unsigned long long>(Checksum(text)));
@@ -163,6 +167,13 @@ TSavedLogReading ReadSavedLog(std::string_view text)
             if (!line.empty() && (!Parse(Word(line), m.FallRealSeconds) || !ParseFlag(Word(line), m.Brownian) ||
                                   !Parse(Word(line), m.DriftUncertainty)))
                 return fail("a row cannot be read");
+            // Then, after X-rays only, whether they changed the droplet's charge.
+            if (!line.empty()) {
+                const std::string_view xrays = Word(line);
+                if (xrays != "changed" && xrays != "unchanged")
+                    return fail("a row cannot be read");
+                m.AfterXrays = xrays == "changed" ? TChargeAfterXrays::Changed : TChargeAfterXrays::Unchanged;
+            }
             // The drift is NaN where none was recorded (under Brownian motion).
             if (m.Number < 1 || m.Number > kHighestRowNumber || !std::isfinite(m.Voltage) || !std::isfinite(m.Radius) || !(m.Radius > 0) ||
                 std::isinf(m.Drift) || !(m.VoltageStep > 0) || !(m.FallSeconds >= 0) || m.FallGaps < 0 ||

@@ -14,7 +14,7 @@
 // version line first and a checksum last, so that a cut or foreign file is recognised.
 // The longest line a row can take (every field at its longest, as a test checks), and so the
 // largest file a log of kHighestRowNumber rows can be: what is written can always be read back.
-inline constexpr std::size_t kLongestRowLine = 200;
+inline constexpr std::size_t kLongestRowLine = 220;
 inline constexpr std::size_t kLargestSavedLog = 512 + std::size_t{kHighestRowNumber} * kLongestRowLine;
 
 // A group's name, as a log keeps it: one line of text, at most this many bytes of UTF-8.

@@ -88,6 +88,9 @@ std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, boo
             if (withCharges)
                 pairingText += ", n2/n1 = " + std::to_string(pairing->Multiple) + '/' + std::to_string(pairing->EarlierMultiple);
         }
+        if (r.AfterXrays != TChargeAfterXrays::NotIrradiated)
+            pairingText += (pairingText.empty() ? "" : " – ") +
+                (r.AfterXrays == TChargeAfterXrays::Changed ? texts.XraysChanged : texts.XraysUnchanged);
         cells.push_back(pairingText);
         csv += CsvLine(cells, separator);
     }

@@ -20,6 +20,8 @@ struct TCsvTexts {
     std::string No;
     std::string RowNumber; // before the earlier row's number in the pairing
     std::string Repeated;  // before the number of the row that counts
+    std::string XraysChanged;   // after X-rays, beside the pairing: the droplet's charge changed
+    std::string XraysUnchanged; // … or did not
 };
 
 // The separator between a CSV file's cells: "," beside a decimal point, ";" beside a decimal comma

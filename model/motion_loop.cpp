@@ -102,6 +102,8 @@ void RunMotion(MotionHost& host)
             }
         }
 
+        if (lab.Irradiating())
+            lab.CountIrradiatedPass();
         lab.CountDownExposure(dt);
         if (lab.BrownianMotion())
             lab.DriftWatch().Observe(Droplets, DropletCount, lab.Clock().Seconds());

@@ -43,5 +43,6 @@ TRowCells RowCells(const std::vector<TMeasurement>& rows, std::size_t row, TLeft
         cells.FallGaps = m.FallGaps;
     }
     cells.InEstimate = reason == TLeftOut::None;
+    cells.AfterXrays = m.AfterXrays;
     return cells;
 }

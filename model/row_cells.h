@@ -42,6 +42,7 @@ struct TRowCells {
     TShownNumber FallSeconds;             // fall rows
     int FallGaps = 0;
     bool InEstimate = false;
+    TChargeAfterXrays AfterXrays = TChargeAfterXrays::NotIrradiated; // said beside the pairing
 };
 
 // A pairing's ratio of voltages as shown.

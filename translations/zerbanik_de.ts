@@ -1390,5 +1390,29 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>&amp;Datei</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ladung nach Röntgen geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ladung nach Röntgen unverändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Röntgenstrahlen haben seine Ladung seitdem geändert: Stelle die Spannung neu ein, bis es schwebt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Röntgenstrahlen haben seine Ladung seitdem nicht geändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seit der vorigen Messung dieses Tröpfchens wirkten Röntgenstrahlen und haben seine Ladung geändert: Es schwebt jetzt bei einer anderen Spannung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seit der vorigen Messung dieses Tröpfchens wirkten Röntgenstrahlen, seine Ladung ist aber dieselbe: Es schwebt bei derselben Spannung wie vorher.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

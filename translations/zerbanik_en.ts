@@ -1406,5 +1406,29 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
+    <message>
+        <source>Ladung nach Röntgen geändert</source>
+        <translation>charge changed after X-rays</translation>
+    </message>
+    <message>
+        <source>Ladung nach Röntgen unverändert</source>
+        <translation>charge unchanged after X-rays</translation>
+    </message>
+    <message>
+        <source>Die Röntgenstrahlen haben seine Ladung seitdem geändert: Stelle die Spannung neu ein, bis es schwebt.</source>
+        <translation>The X-rays have changed its charge since then: set the voltage again until it floats.</translation>
+    </message>
+    <message>
+        <source>Die Röntgenstrahlen haben seine Ladung seitdem nicht geändert.</source>
+        <translation>The X-rays have not changed its charge since then.</translation>
+    </message>
+    <message>
+        <source>Seit der vorigen Messung dieses Tröpfchens wirkten Röntgenstrahlen und haben seine Ladung geändert: Es schwebt jetzt bei einer anderen Spannung.</source>
+        <translation>X-rays acted on this droplet since its previous reading and changed its charge: it now floats at another voltage.</translation>
+    </message>
+    <message>
+        <source>Seit der vorigen Messung dieses Tröpfchens wirkten Röntgenstrahlen, seine Ladung ist aber dieselbe: Es schwebt bei derselben Spannung wie vorher.</source>
+        <translation>X-rays acted on this droplet since its previous reading, but its charge is the same: it floats at the same voltage as before.</translation>
+    </message>
 </context>
 </TS>

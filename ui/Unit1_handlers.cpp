@@ -9,6 +9,7 @@
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
 #include "model/motion_loop.h"
+#include "model/charge_witness.h"
 #include "model/reading_snapshot.h"
 #include "model/voltage_scale.h"
 #include "assets/pictures.h"
@@ -159,7 +160,8 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
         m_pickedByKey = false;
         UpdateMark();
         // With the radius hidden, the click selects the droplet but hands no radius to the log.
-        m_measurements.SetSnapshot(SnapshotOf(Droplets[hit], Droplets.Identity(hit), m_lab, m_showRadius));
+        m_measurements.SetSnapshot(SnapshotOf(Droplets[hit], Droplets.Identity(hit), m_lab, m_showRadius),
+                                   WitnessOf(Droplets[hit], m_lab));
     }
 }
 

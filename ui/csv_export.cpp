@@ -33,6 +33,8 @@ TCsvTexts CsvTexts()
     texts.No = text(QT_TRANSLATE_NOOP("Zerbanik", "nein"));
     texts.RowNumber = text(QT_TRANSLATE_NOOP("Zerbanik", "Nr."));
     texts.Repeated = text(QT_TRANSLATE_NOOP("Zerbanik", "zählt einmal, wie Nr."));
+    texts.XraysChanged = text(QT_TRANSLATE_NOOP("Zerbanik", "Ladung nach Röntgen geändert"));
+    texts.XraysUnchanged = text(QT_TRANSLATE_NOOP("Zerbanik", "Ladung nach Röntgen unverändert"));
     return texts;
 }
 

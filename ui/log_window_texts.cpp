@@ -77,11 +77,21 @@ QString RefusalText(const TRefusalReason& reason)
     case TRefusal::NoRadius:
         return Texts::tr("Kein Radius: Beim Anklicken wird er nicht angezeigt. Miss ihn mit der Fallmethode "
                               "(Stoppuhr, dann „Fallzeit übernehmen“).");
-    case TRefusal::SameDroplet:
-        return Texts::tr("Dieses Tröpfchen steht bei %1 V schon im Protokoll (Nr. %2). "
-                              "Miss es bei einer anderen Spannung oder wähle ein anderes.")
-            .arg(FixedNumberText(reason.Earlier->Voltage, VoltageDecimals(*reason.Earlier)))
-            .arg(reason.Earlier->Number);
+    case TRefusal::SameDroplet: {
+        const QString text = Texts::tr("Dieses Tröpfchen steht bei %1 V schon im Protokoll (Nr. %2). "
+                                       "Miss es bei einer anderen Spannung oder wähle ein anderes.")
+                                 .arg(FixedNumberText(reason.Earlier->Voltage, VoltageDecimals(*reason.Earlier)))
+                                 .arg(reason.Earlier->Number);
+        switch (reason.AfterXrays) {
+        case TChargeAfterXrays::Changed:
+            return text + u' ' + Texts::tr("Die Röntgenstrahlen haben seine Ladung seitdem geändert: Stelle die Spannung neu ein, bis es schwebt.");
+        case TChargeAfterXrays::Unchanged:
+            return text + u' ' + Texts::tr("Die Röntgenstrahlen haben seine Ladung seitdem nicht geändert.");
+        case TChargeAfterXrays::NotIrradiated:
+            break;
+        }
+        return text;
+    }
     case TRefusal::BadGapCount:
         return Texts::tr("Gib an, über wie viele Linienabstände (%1 bis %2) das Tröpfchen gefallen ist.")
             .arg(kFewestFallGaps)

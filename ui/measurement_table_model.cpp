@@ -41,15 +41,26 @@ int TMeasurementTableModel::columnCount(const QModelIndex& parent) const
 
 QString TMeasurementTableModel::PairingText(int row) const
 {
-    const auto pairing = m_log.PairingOf(static_cast<std::size_t>(row));
-    if (!pairing)
-        return {};
-    QString text = Texts::tr("Nr. %1: U₁/U₂ = %2 = q₂/q₁")
-                       .arg(pairing->EarlierNumber)
-                       .arg(FixedNumberText(ShownRatio(*pairing).Value, ShownRatio(*pairing).Decimals));
-    if (!m_chargesHidden)
-        text += QStringLiteral(", n₂/n₁ = %1/%2").arg(pairing->Multiple).arg(pairing->EarlierMultiple);
-    return text;
+    QStringList parts;
+    if (const auto pairing = m_log.PairingOf(static_cast<std::size_t>(row))) {
+        QString text = Texts::tr("Nr. %1: U₁/U₂ = %2 = q₂/q₁")
+                           .arg(pairing->EarlierNumber)
+                           .arg(FixedNumberText(ShownRatio(*pairing).Value, ShownRatio(*pairing).Decimals));
+        if (!m_chargesHidden)
+            text += QStringLiteral(", n₂/n₁ = %1/%2").arg(pairing->Multiple).arg(pairing->EarlierMultiple);
+        parts << text;
+    }
+    switch (m_log.Rows()[static_cast<std::size_t>(row)].AfterXrays) {
+    case TChargeAfterXrays::Changed:
+        parts << Texts::tr("Ladung nach Röntgen geändert");
+        break;
+    case TChargeAfterXrays::Unchanged:
+        parts << Texts::tr("Ladung nach Röntgen unverändert");
+        break;
+    case TChargeAfterXrays::NotIrradiated:
+        break;
+    }
+    return parts.join(QStringLiteral(" – "));
 }
 
 QString TMeasurementTableModel::CellText(int row, int column) const
@@ -137,6 +148,12 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
         if ((index.column() == ChargeColumn || index.column() == MultipleColumn) && !m_chargesHidden &&
             ChargeOf(m.Voltage, m.Radius))
             return ReadingUncertaintyText(m);
+        if (index.column() == SameDropletColumn && m.AfterXrays != TChargeAfterXrays::NotIrradiated)
+            return m.AfterXrays == TChargeAfterXrays::Changed
+                ? Texts::tr("Seit der vorigen Messung dieses Tröpfchens wirkten Röntgenstrahlen und haben seine Ladung "
+                            "geändert: Es schwebt jetzt bei einer anderen Spannung.")
+                : Texts::tr("Seit der vorigen Messung dieses Tröpfchens wirkten Röntgenstrahlen, seine Ladung ist aber "
+                            "dieselbe: Es schwebt bei derselben Spannung wie vorher.");
         if (index.column() == MethodColumn && m.RadiusFromFall)
             return Texts::tr("Fallmethode: Fallzeit und Zahl der Linienabstände (je 10 µm), aus denen r berechnet ist.");
         if (index.column() == ChargeColumn && !ChargeOf(m.Voltage, m.Radius))

@@ -19,6 +19,8 @@ inline TCsvTexts GermanCsvTexts()
     texts.No = "nein";
     texts.RowNumber = "Nr.";
     texts.Repeated = "zählt einmal, wie Nr.";
+    texts.XraysChanged = "Ladung nach Röntgen geändert";
+    texts.XraysUnchanged = "Ladung nach Röntgen unverändert";
     return texts;
 }
 

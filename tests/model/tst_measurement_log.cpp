@@ -75,6 +75,8 @@ private slots:
     void fallRowAfterItsClickReading();
     void fallRowRefusals_data();
     void fallRowRefusals();
+    void rowsSayWhatXraysDid_data();
+    void rowsSayWhatXraysDid();
 };
 
 void TestMeasurementLog::refusals()
@@ -260,6 +262,7 @@ void TestMeasurementLog::savedLogRoundTripIsExact()
         m.FallRealSeconds = m.RadiusFromFall ? 0.37 * k : 0;
         m.Brownian = k % 5 == 0;
         m.DriftUncertainty = m.Brownian ? 1e-6 * (1 + any(random)) : 0;
+        m.AfterXrays = TChargeAfterXrays(k % 3);
         saved.Rows.push_back(m);
     }
     saved.Rows[0].Drift = -0.0;
@@ -287,6 +290,7 @@ void TestMeasurementLog::savedLogRoundTripIsExact()
         QCOMPARE(b.FallRealSeconds, a.FallRealSeconds);
         QCOMPARE(b.Brownian, a.Brownian);
         QCOMPARE(b.DriftUncertainty, a.DriftUncertainty);
+        QCOMPARE(int(b.AfterXrays), int(a.AfterXrays));
     }
     // A copy written by the earlier version, rows without voltage step and fall: read with the defaults.
     const TSavedLogReading old = ReadSavedLog(
@@ -341,6 +345,12 @@ void TestMeasurementLog::damagedSavedLogIsRefused_data()
     TSavedLog nan = saved;
     nan.Rows[0].Voltage = std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("not a number") << QByteArray::fromStdString(SavedLogText(nan));
+    for (const char* word : {"perhaps", "changed changed"}) { // after the X-rays: one of two words
+        const std::string body = std::string("Zerbanik-Messprotokoll 1\nsaved-at 5\nnext-number 2\nrows 1\n"
+                                             "row 1 1.5p+6 1.0c6f7a0b5ed8dp-21 0p+0 7 0 0 1p+0 0p+0 0 0p+0 0 0p+0 ") +
+            word + "\n";
+        QTest::newRow(word) << QByteArray::fromStdString(body + "checksum " + FnvChecksum(body) + "\n");
+    }
 }
 
 void TestMeasurementLog::damagedSavedLogIsRefused()
@@ -490,6 +500,7 @@ void TestMeasurementLog::longestRowFitsTheFileLimit()
     m.FallRealSeconds = -std::numeric_limits<double>::min() * 1.2345678901234567;
     m.DriftUncertainty = -std::numeric_limits<double>::min() * 1.7654321234567;
     m.IncludeAnyway = m.RadiusFromFall = m.Brownian = true;
+    m.AfterXrays = TChargeAfterXrays::Unchanged;
     saved.Rows = {m};
     saved.NextNumber = kHighestRowNumber + 1;
     saved.SavedAt = std::numeric_limits<std::int64_t>::min();
@@ -693,6 +704,78 @@ void TestMeasurementLog::fallRowRefusals()
     if (earlier != 0)
         QCOMPARE(why.Earlier->Number, earlier);
     QCOMPARE(log.TakeFall(gaps, running, static_cast<long double>(elapsed)) != nullptr, refusal == int(TRefusal::None));
+}
+
+// After X-rays a row says whether the droplet's charge changed since its previous row, and so does
+// the refusal of a reading at a voltage that stands already. Steps: "click U droplet charge passes"
+// (the charge in e, the irradiated passes the lab had counted), "take", "fall" (a fall row of the
+// latest click), "delete" (the latest row). `verdicts` has one letter a row: - nothing to say,
+// c changed, u unchanged; `refusal` the same for a SameDroplet refusal of the latest click.
+void TestMeasurementLog::rowsSayWhatXraysDid_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("verdicts");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("no X-rays between") << "click 168 7 5 0,take,click 167.4 7 5 0,take" << "--" << "";
+    QTest::newRow("charge changed") << "click 168 7 5 0,take,click 84 7 10 3,take" << "-c" << "";
+    QTest::newRow("unchanged after X-rays") << "click 168 7 5 0,take,click 168.5 7 5 3,take" << "-u" << "";
+    QTest::newRow("the fall row of the same click") << "click 168 7 5 0,take,click 84 7 10 3,take,fall" << "-c-" << "";
+    QTest::newRow("since the droplet's latest row") << "click 168 7 5 0,take,click 84 7 10 3,take,click 84.2 7 10 9,take"
+                                                   << "-cu" << "";
+    QTest::newRow("another droplet between") << "click 168 7 5 0,take,click 99 8 3 1,take,click 84 7 10 3,take"
+                                            << "--c" << "";
+    QTest::newRow("its latest row deleted") << "click 168 7 5 0,take,click 84 7 10 3,take,delete,click 84.1 7 10 5,take"
+                                           << "-c" << "";
+    QTest::newRow("refused, X-rays changed nothing") << "click 168 7 5 0,take,click 168 7 5 4" << "-" << "u";
+    QTest::newRow("refused, the charge changed") << "click 168 7 5 0,take,click 168 7 6 4" << "-" << "c";
+    QTest::newRow("refused, no X-rays") << "click 168 7 5 0,take,click 168 7 5 0" << "-" << "-";
+}
+
+void TestMeasurementLog::rowsSayWhatXraysDid()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, verdicts);
+    QFETCH(QString, refusal);
+    TMeasurementLog log;
+    for (const QString& step : steps.split(u',')) {
+        const QStringList words = step.split(u' ');
+        if (words[0] == QLatin1String("click")) {
+            const TChargeWitness witness{.IrradiatedPasses = words[4].toLongLong(),
+                                         .Charge = words[3].toInt() * static_cast<double>(kElementaryCharge)};
+            log.SetSnapshot(Reading(words[1].toDouble(), 0.5e-6, words[2].toULongLong()), witness);
+        } else if (words[0] == QLatin1String("take")) {
+            QVERIFY(log.Take());
+        } else if (words[0] == QLatin1String("fall")) {
+            QVERIFY(log.TakeFall(2, false, 0.75L));
+        } else if (words[0] == QLatin1String("delete")) {
+            QCOMPARE(log.Delete({log.Rows().size() - 1}), std::size_t{1});
+        }
+    }
+    const auto letter = [](TChargeAfterXrays v) {
+        return v == TChargeAfterXrays::Changed ? u'c' : v == TChargeAfterXrays::Unchanged ? u'u' : u'-';
+    };
+    QString got;
+    for (const TMeasurement& row : log.Rows())
+        got += letter(row.AfterXrays);
+    QCOMPARE(got, verdicts);
+    const TRefusalReason why = log.WhyNotTaken();
+    QCOMPARE(why.Kind == TRefusal::SameDroplet, !refusal.isEmpty());
+    if (!refusal.isEmpty())
+        QCOMPARE(QString(letter(why.AfterXrays)), refusal);
+    // The CSV says it beside the pairing, as the table does.
+    const QStringList csv = QString::fromStdString(GermanCsv(log.Rows())).split(QStringLiteral("\r\n"));
+    for (int i = 0; i < got.size(); ++i) {
+        const QString last = csv[i + 1].section(u';', -1);
+        QCOMPARE(last.endsWith(QStringLiteral("Ladung nach Röntgen geändert")), got[i] == u'c');
+        QCOMPARE(last.endsWith(QStringLiteral("Ladung nach Röntgen unverändert")), got[i] == u'u');
+    }
+    // What the rows say survives a save: a file holds the verdicts, never a charge.
+    const TSavedLogReading reading = ReadSavedLog(SavedLogText(SavedLogOf(log, 0)));
+    QVERIFY2(reading.Error.empty(), reading.Error.c_str());
+    got.clear();
+    for (const TMeasurement& row : reading.Log.Rows)
+        got += letter(row.AfterXrays);
+    QCOMPARE(got, verdicts);
 }
 
 QTEST_APPLESS_MAIN(TestMeasurementLog)

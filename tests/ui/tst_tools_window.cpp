@@ -77,6 +77,7 @@ private slots:
     void chargeSignedAsInNature();
     void sprayFloatsWithThePlatesReversed();
     void shortExposure();
+    void rowSaysWhatTheExposureDid();
     void fallRowRecomputedFromItsTexts();
     void noDriftUnderBrownianMotion();
     void keysStayWithTheVoltage();
@@ -421,13 +422,16 @@ void TestToolsWindow::sameDropletTwoCharges()
     log.AddSnapshot();
     QCOMPARE(log.Table->model()->rowCount(), 2);
     QCOMPARE(log.Table->model()->index(0, 8).data().toString(), QString());
-    QCOMPARE(log.Table->model()->index(1, 8).data().toString(), QStringLiteral("Nr. 1: U₁/U₂ = 1,33 = q₂/q₁, n₂/n₁ = 4/3"));
+    // The charge set by hand stands for one the X-rays changed: the row says so.
+    QCOMPARE(log.Table->model()->index(1, 8).data().toString(),
+             QStringLiteral("Nr. 1: U₁/U₂ = 1,33 = q₂/q₁, n₂/n₁ = 4/3 – Ladung nach Röntgen geändert"));
     const QByteArray dirName = qgetenv("ZERBANIK_SCREENSHOT_DIR");
     QCoreApplication::processEvents(); // the layout settles, as before the window is next painted
     if (!dirName.isEmpty())
         QVERIFY(log.grab().save(QString::fromLocal8Bit(dirName) + QStringLiteral("/log-same-droplet.png")));
     QTest::mouseClick(log.HideChargesBox, Qt::LeftButton); // the pupils work out n themselves
-    QCOMPARE(log.Table->model()->index(1, 8).data().toString(), QStringLiteral("Nr. 1: U₁/U₂ = 1,33 = q₂/q₁"));
+    QCOMPARE(log.Table->model()->index(1, 8).data().toString(),
+             QStringLiteral("Nr. 1: U₁/U₂ = 1,33 = q₂/q₁ – Ladung nach Röntgen geändert"));
 }
 
 // Tenths from Shift+↑/↓ anywhere and from the tools window, carried into the whole volts; the
@@ -536,7 +540,8 @@ void TestToolsWindow::chargeSignedAsInNature()
     log.AddSnapshot();
     QCOMPARE(table.index(1, 1).data().toString(), QStringLiteral("-168,4"));
     QCOMPARE(table.index(1, 4).data().toString(), QStringLiteral("1,00"));
-    QCOMPARE(table.index(1, 8).data().toString(), QStringLiteral("Nr. 1: U₁/U₂ = -0,50 = q₂/q₁, n₂/n₁ = -1/2"));
+    QCOMPARE(table.index(1, 8).data().toString(),
+             QStringLiteral("Nr. 1: U₁/U₂ = -0,50 = q₂/q₁, n₂/n₁ = -1/2 – Ladung nach Röntgen geändert"));
     QVERIFY(log.Measurements()[1].VoltageStep < 1);
 }
 
@@ -606,6 +611,49 @@ void TestToolsWindow::shortExposure()
                  .match(tools().ExposureResult->text())
                  .hasMatch(),
              qPrintable(tools().ExposureResult->text()));
+}
+
+// The droplet's second row after a real exposure in the running loop says whether the X-rays
+// changed its charge, as the droplet's own charge tells; the file keeps that verdict, never the charge.
+void TestToolsWindow::rowSaysWhatTheExposureDid()
+{
+    QTest::mouseClick(form().Button9, Qt::LeftButton);
+    TMeasurementLogWindow& log = *form().MeasurementLog();
+    AddDropletAt(200, 200, 0.5e-6L, 3);
+    form().TrackBar1->setValue(500 - 56); // 3 e floats at 56 V
+    clickView(200, 200);
+    log.AddSnapshot();
+    const double before = Droplets[1].Charge;
+    openTools();
+    const SafetyStop safety(60000);
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (form().XrayIndicator->isHidden())
+            StopRequested = true; // the exposure is over: the droplets stay where they are
+    });
+    After(200, [&] {
+        tools().ExposureButton->click();
+        form().Lab().StartExposure(0.2L); // a fifth of a second: about one droplet in four changes
+        poll.start();
+    });
+    LoopHalted = true; // the droplet was put in by hand, with no loop: the spray starts one
+    QTest::mouseClick(form().Button2, Qt::LeftButton);
+    QVERIFY(!safety.fired);
+    QVERIFY(form().Lab().IrradiatedPasses() > 0);
+    const int slot = SlotOfDroplet(log.Log().Rows().at(0).Droplet);
+    QVERIFY2(slot > 0, "the droplet stayed in the lens");
+    const bool changed = Droplets[slot].Charge != before;
+    form().TrackBar1->setValue(500 - 57); // another voltage, so that the reading is taken
+    clickView(Droplets[slot].Col, Droplets[slot].Row);
+    log.AddSnapshot();
+    QCOMPARE(log.Table->model()->rowCount(), 2);
+    const QString said = log.Table->model()->index(1, 8).data().toString();
+    QVERIFY2(said.endsWith(changed ? QStringLiteral("Ladung nach Röntgen geändert")
+                                   : QStringLiteral("Ladung nach Röntgen unverändert")),
+             qPrintable(said));
+    QCOMPARE(log.Table->model()->index(0, 8).data().toString(), QString()); // the first row: nothing before it
+    QVERIFY(!log.Table->model()->index(1, 8).data(Qt::ToolTipRole).toString().isEmpty());
 }
 
 // A pupil recomputes the fall row from what it shows, with the constants of the help text:
