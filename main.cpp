@@ -97,6 +97,8 @@ int main(int argc, char* argv[])
     TTerminationSignals terminations;
     QObject::connect(&terminations, &TTerminationSignals::Received, &form, &TForm1::EndBySignal);
     form.UseRecovery(std::make_unique<TLogRecovery>(DefaultRecoveryFolder()));
+    if (command.Teacher)
+        form.ShowTrueCharges();
     form.ShowAtStart();
     // Once the window is up: first a log an earlier run left, then the one asked for (which asks
     // before it replaces a restored one).

@@ -1018,10 +1018,6 @@ klickt wird.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [Qt-Optionen] [PROTOKOLL]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>
 PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet wird.
 </source>
@@ -1412,6 +1408,30 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
     </message>
     <message>
         <source>Seit der vorigen Messung dieses Tröpfchens wirkten Röntgenstrahlen, seine Ladung ist aber dieselbe: Es schwebt bei derselben Spannung wie vorher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur aus einer Messung beim Anklicken ohne brownsche Bewegung lässt sich die wahre Ladung berechnen, nicht aus einer Fallzeit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Gruppe fand q/e = %1: Das Tröpfchen schwebte nicht genau genug.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wahre Ladung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur für die Lehrkraft (--teacher): die Ladung, die das Tröpfchen wirklich trug, aus U, r und Drift der Messung berechnet. Rot: q/e der Gruppe liegt näher an einer anderen ganzen Zahl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [--teacher] [Qt-Optionen] [PROTOKOLL]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für die Lehrkraft: Die Klassenauswertung zeigt zu jeder Messung beim Anklicken die Ladung, die das Tröpfchen wirklich trug, aus U, r und Drift der Messung berechnet – zum Prüfen der Gruppen. Kein Bericht und keine Datei enthält sie.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

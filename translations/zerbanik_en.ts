@@ -1031,10 +1031,6 @@ droplet.</translation>
         <translation>drift = %1 ± %2 µm/s</translation>
     </message>
     <message>
-        <source>Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [Qt-Optionen] [PROTOKOLL]</source>
-        <translation>Usage: zerbanik [-h | --help] [-v | --version] [--scale FACTOR] [--language %1] [Qt options] [LOG]</translation>
-    </message>
-    <message>
         <source>
 PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet wird.
 </source>
@@ -1429,6 +1425,30 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     <message>
         <source>Seit der vorigen Messung dieses Tröpfchens wirkten Röntgenstrahlen, seine Ladung ist aber dieselbe: Es schwebt bei derselben Spannung wie vorher.</source>
         <translation>X-rays acted on this droplet since its previous reading, but its charge is the same: it floats at the same voltage as before.</translation>
+    </message>
+    <message>
+        <source>Nur aus einer Messung beim Anklicken ohne brownsche Bewegung lässt sich die wahre Ladung berechnen, nicht aus einer Fallzeit.</source>
+        <translation>The true charge can be worked out only from a reading taken with a click without Brownian motion, not from a fall time.</translation>
+    </message>
+    <message>
+        <source>Die Gruppe fand q/e = %1: Das Tröpfchen schwebte nicht genau genug.</source>
+        <translation>The group found q/e = %1: the droplet did not float closely enough.</translation>
+    </message>
+    <message>
+        <source>wahre Ladung</source>
+        <translation>true charge</translation>
+    </message>
+    <message>
+        <source>Nur für die Lehrkraft (--teacher): die Ladung, die das Tröpfchen wirklich trug, aus U, r und Drift der Messung berechnet. Rot: q/e der Gruppe liegt näher an einer anderen ganzen Zahl.</source>
+        <translation>For the teacher only (--teacher): the charge the droplet really carried, worked out from the reading&apos;s U, r and drift. Red: the group&apos;s q/e lies nearer another whole number.</translation>
+    </message>
+    <message>
+        <source>Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [--teacher] [Qt-Optionen] [PROTOKOLL]</source>
+        <translation>Usage: zerbanik [-h | --help] [-v | --version] [--scale FACTOR] [--language %1] [--teacher] [Qt options] [LOG]</translation>
+    </message>
+    <message>
+        <source>Für die Lehrkraft: Die Klassenauswertung zeigt zu jeder Messung beim Anklicken die Ladung, die das Tröpfchen wirklich trug, aus U, r und Drift der Messung berechnet – zum Prüfen der Gruppen. Kein Bericht und keine Datei enthält sie.</source>
+        <translation>For the teacher: the class&apos;s results show, for every reading taken with a click, the charge the droplet really carried, worked out from the reading&apos;s U, r and drift – to check the groups&apos; work. No report and no file holds it.</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,8 @@ public:
 
     // Keeps a recovery copy of the measurement log in this folder's keeping (none: no copy).
     void UseRecovery(std::unique_ptr<TLogRecovery> recovery);
+    // Started by the teacher with --teacher: the class's results show each droplet's true charge.
+    void ShowTrueCharges();
     // Offers the logs that earlier runs left unsaved, one after the other.
     void OfferRecovery();
     // Opens a saved measurement log in the log window (as "Öffnen…" does); false when it was not.
@@ -192,6 +194,7 @@ private:
     void CreateTools(); // the tools window, hidden until opened
     std::unique_ptr<TToolsWindow> m_tools;
     bool m_showRadius = true;          // the teacher's switch in the tools window
+    bool m_trueCharges = false;        // --teacher
     TTeacherChoices m_choices;         // as loaded at the start: what the preset fixes holds for the run
     std::uint64_t m_popupDroplet = 0;  // whose radius the popup shows; 0: none
     std::uint64_t m_selectedDroplet = 0; // clicked last, marked while the tools are open

@@ -25,6 +25,15 @@ void TForm1::CreateLog()
     m_log->ShowRecoveryProblem(m_recoveryProblem);
     if (m_choices.ChargesHidden)
         m_log->LockChargesHidden();
+    if (m_trueCharges)
+        m_log->ShowTrueCharges();
+}
+
+void TForm1::ShowTrueCharges()
+{
+    m_trueCharges = true;
+    if (m_log)
+        m_log->ShowTrueCharges();
 }
 
 void TForm1::KeepRecoveryCopy()

@@ -5,6 +5,7 @@
 #include "model/charge_histogram.h"
 #include "model/reading_uncertainty.h"
 #include "model/row_cells.h"
+#include "model/true_charge.h"
 #include "ui/class_histogram.h"
 #include "ui/csv_export.h"
 #include "ui/file_problem_texts.h"
@@ -62,6 +63,29 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setTextAlignment(alignment);
+    return item;
+}
+
+// The teacher's column, after the six every window shows.
+constexpr int kTrueChargeColumn = 6;
+
+// The droplet's true charge in e, marked where the group's q/e lies nearer another whole number.
+QTableWidgetItem* TrueChargeCell(const TMeasurement& reading, const TRowCells& cells)
+{
+    const std::optional<long> truth = TrueChargeNumber(reading);
+    if (!truth) {
+        QTableWidgetItem* none = Cell(QStringLiteral("–"), Qt::AlignCenter);
+        none->setToolTip(Texts::tr("Nur aus einer Messung beim Anklicken ohne brownsche Bewegung lässt sich die wahre "
+                                   "Ladung berechnen, nicht aus einer Fallzeit."));
+        return none;
+    }
+    QTableWidgetItem* item = Cell(QStringLiteral("%1 e").arg(FixedNumberText(static_cast<double>(*truth), 0)),
+                                  Qt::AlignRight | Qt::AlignVCenter);
+    if (cells.Multiple && std::lround(cells.Multiple->Value) != *truth) {
+        item->setForeground(QColor(0xa0, 0, 0));
+        item->setToolTip(Texts::tr("Die Gruppe fand q/e = %1: Das Tröpfchen schwebte nicht genau genug.")
+                             .arg(FixedNumberText(cells.Multiple->Value, cells.Multiple->Decimals)));
+    }
     return item;
 }
 
@@ -311,6 +335,8 @@ void TClassResultsWindow::ShowReadings(const std::vector<TGroupLog>& groups)
             ReadingTable->setItem(row, 4, Cell(cells.Charge ? FixedNumberText(cells.Charge->Value, cells.Charge->Decimals)
                                                             : QString(), right));
             ReadingTable->setItem(row, 5, Cell(cells.InEstimate && group.Included ? Texts::tr("ja") : Texts::tr("nein")));
+            if (m_trueCharges)
+                ReadingTable->setItem(row, kTrueChargeColumn, TrueChargeCell(group.Rows[i], cells));
         }
     }
     ReadingTable->resizeColumnsToContents();
@@ -324,6 +350,20 @@ void TClassResultsWindow::ShowProblems()
             problems << OpenProblemText(file.Path, file.Reading);
     ProblemLabel->setText(problems.isEmpty() ? QString() : Texts::tr("Nicht gelesen:\n%1").arg(problems.join(QLatin1Char('\n'))));
     ProblemLabel->setVisible(!problems.isEmpty());
+}
+
+void TClassResultsWindow::ShowTrueCharges()
+{
+    if (m_trueCharges)
+        return;
+    m_trueCharges = true;
+    ReadingTable->setColumnCount(kTrueChargeColumn + 1);
+    auto* header = new QTableWidgetItem(Texts::tr("wahre Ladung"));
+    header->setToolTip(Texts::tr("Nur für die Lehrkraft (--teacher): die Ladung, die das Tröpfchen wirklich trug, aus "
+                                 "U, r und Drift der Messung berechnet. Rot: q/e der Gruppe liegt näher an einer anderen "
+                                 "ganzen Zahl."));
+    ReadingTable->setHorizontalHeaderItem(kTrueChargeColumn, header);
+    Update();
 }
 
 bool TClassResultsWindow::ExportCsvTo(QString path)

@@ -37,6 +37,10 @@ public:
     TReportContent Report() const;
     bool SaveReportTo(QString path);
     const TClassFiles& Files() const { return m_files; }
+    // For the teacher (started with --teacher): every click reading with the charge its droplet
+    // really carried, worked out from the reading itself. A column of this window only: neither
+    // the CSV nor the report carries it, so both can go to the pupils.
+    void ShowTrueCharges();
 
     // The dialogs; tests replace them. Empty: cancelled.
     std::function<QStringList()> ChooseFiles;
@@ -74,4 +78,5 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer m_poll; // a network share tells no watcher of another machine's files
     bool m_updating = false;
+    bool m_trueCharges = false;
 };

@@ -14,7 +14,7 @@ namespace {
 // A function, not a constant: the text is translated once the language is chosen.
 QString Usage()
 {
-    return Texts::tr("Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [Qt-Optionen] [PROTOKOLL]")
+    return Texts::tr("Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [--teacher] [Qt-Optionen] [PROTOKOLL]")
         .arg(AvailableLanguages().join(QLatin1Char('|')));
 }
 
@@ -56,6 +56,10 @@ std::vector<TOptionHelp> ProgramOptions()
          Texts::tr("Die Sprache der Texte: Deutsch (de), Englisch (en) oder eine andere, deren Übersetzung "
                    "vorhanden ist. Ohne die Option folgt sie dem Desktop: Deutsch für die C-Einstellung, sonst "
                    "die erste Sprache des Desktops, die es gibt, sonst Englisch.")},
+        {QStringLiteral("--teacher"), QString(),
+         Texts::tr("Für die Lehrkraft: Die Klassenauswertung zeigt zu jeder Messung beim Anklicken die Ladung, die "
+                   "das Tröpfchen wirklich trug, aus U, r und Drift der Messung berechnet – zum Prüfen der Gruppen. "
+                   "Kein Bericht und keine Datei enthält sie.")},
     };
 }
 
@@ -80,7 +84,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments, const QString& versi
     const QCommandLineOption showVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("FAKTOR"));
     const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("de|en"));
-    parser.addOptions({help, showVersion, scale, language});
+    const QCommandLineOption teacher(QStringLiteral("teacher"));
+    parser.addOptions({help, showVersion, scale, language, teacher});
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -113,6 +118,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments, const QString& versi
         return fail(Texts::tr("Unerwartetes Argument „%1“: Zerbanik öffnet ein Messprotokoll auf einmal.").arg(files.at(1)));
     if (!files.isEmpty())
         result.File = files.first();
+    result.Teacher = parser.isSet(teacher);
     if (parser.isSet(help)) {
         result.What = TCommandLine::Action::Help;
         result.Text = HelpText();

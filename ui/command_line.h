@@ -22,6 +22,7 @@ struct TCommandLine {
     Action What = Action::Run;
     std::optional<double> Scale; // --scale, when given and valid
     QString Language;            // --language: "de" or "en", empty when not given
+    bool Teacher = false;        // --teacher: the class's results with each droplet's true charge
     QString File;                // a saved measurement log to open, empty when none is given
     QString Text;                // the help or version text, or the error (with the usage line)
 };

@@ -104,6 +104,8 @@ public:
     // The teacher hid the charges for the lab: q, q/e, the histogram and the estimate stay hidden,
     // and the class's results (which give e) cannot be opened here.
     void LockChargesHidden();
+    // The class's results open with the teacher's column of true charges.
+    void ShowTrueCharges();
     QSpinBox* FallGapsBox = nullptr;
     QPushButton* FallButton = nullptr;
     QLabel* SnapshotLabel = nullptr;
@@ -173,5 +175,6 @@ private:
     QLabel* m_fallLabel = nullptr;
     std::optional<bool> m_narrow; // none until first arranged
     bool m_groupAsked = false;
+    bool m_trueCharges = false;
     QPointer<TClassResultsWindow> m_classResults;   // once per log: who measured is asked at its first save
 };

@@ -77,10 +77,19 @@ void TMeasurementLogWindow::ShowClassResults()
     if (!m_classResults) {
         m_classResults = new TClassResultsWindow(this);
         m_classResults->setWindowIcon(windowIcon());
+        if (m_trueCharges)
+            m_classResults->ShowTrueCharges();
     }
     m_classResults->show();
     m_classResults->raise();
     m_classResults->activateWindow();
+}
+
+void TMeasurementLogWindow::ShowTrueCharges()
+{
+    m_trueCharges = true;
+    if (m_classResults)
+        m_classResults->ShowTrueCharges();
 }
 
 void TMeasurementLogWindow::LockChargesHidden()

@@ -7,6 +7,8 @@
 #include "model/droplet_hit.h"
 #include "model/droplet_table.h"
 #include "model/reading_snapshot.h"
+#include "model/steady_pace.h"
+#include "model/true_charge.h"
 
 #include <QtTest>
 
@@ -32,6 +34,8 @@ private slots:
     void picks();
     void snapshot_data();
     void snapshot();
+    void trueChargeFromTheReading_data();
+    void trueChargeFromTheReading();
 };
 
 void TestClick::picks_data()
@@ -112,6 +116,65 @@ void TestClick::snapshot()
         QCOMPARE(m.Drift, -0.3e-6);
     else
         QVERIFY(std::isnan(m.Drift));
+}
+
+// The teacher's true charge comes from the click reading alone: a droplet of known charge, moved by
+// the program's own steps at a voltage where it floats, sinks or rises, then clicked, gives its
+// charge back with the physical sign (negative when the upper plate positive holds it); readings
+// that do not hold the charge give none. `steps`: how many steps of 10⁻⁷ s (the original loop's) or
+// of a frame (the steady pace's, "exact") the droplet moved after the voltage was set.
+void TestClick::trueChargeFromTheReading_data()
+{
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<int>("charges"); // as sprayed: lifted while the upper plate is positive
+    QTest::addColumn<int>("tenths");  // the plate voltage in tenths of a volt
+    QTest::addColumn<QString>("lab");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("5 e floating") << 0.7e-6 << 5 << 920 << "" << 5000 << true << -5;
+    QTest::newRow("1 e sinking fast") << 1.09e-6 << 1 << 300 << "" << 5000 << true << -1;
+    QTest::newRow("10 e rising") << 0.3e-6 << 10 << 5000 << "" << 5000 << true << -10;
+    QTest::newRow("7 e at 124,3 V") << 0.9e-6 << 7 << 1243 << "fine" << 5000 << true << -7;
+    QTest::newRow("plates reversed: positive") << 0.5e-6 << -3 << -1000 << "reversed" << 5000 << true << 3;
+    QTest::newRow("steady pace") << 0.7e-6 << 4 << 1500 << "exact" << 3 << true << -4;
+    QTest::newRow("one step after the voltage: not steady") << 1.09e-6 << 2 << 5000 << "" << 1 << false << 0;
+    QTest::newRow("at 0 V") << 0.7e-6 << 5 << 0 << "" << 5000 << false << 0;
+    QTest::newRow("a fall row") << 0.7e-6 << 5 << 920 << "fall" << 5000 << false << 0;
+    QTest::newRow("Brownian motion") << 0.7e-6 << 5 << 920 << "brownian" << 5000 << false << 0;
+}
+
+void TestClick::trueChargeFromTheReading()
+{
+    QFETCH(double, radius);
+    QFETCH(int, charges);
+    QFETCH(int, tenths);
+    QFETCH(QString, lab);
+    QFETCH(int, steps);
+    QFETCH(bool, known);
+    QFETCH(int, expected);
+    TLab state;
+    state.SetReversed(tenths < 0);
+    state.SetWholeVolts(std::abs(tenths) / 10);
+    state.StepTenths(std::abs(tenths) % 10);
+    QCOMPARE(static_cast<double>(state.PlateVoltage().Volts()), tenths / 10.0);
+    state.SetBrownianMotion(lab == QLatin1String("brownian"));
+    TDroplet droplet;
+    droplet.Radius = radius;
+    droplet.Charge = static_cast<double>(charges * kElementaryCharge);
+    for (int i = 0; i < steps; ++i)
+        lab == QLatin1String("exact") ? ExactStep(droplet, state.PlateVoltage().Volts(), 1.0L / 60 / 5)
+                                      : StepDroplet(droplet, state.PlateVoltage().Volts(), 1e-7L);
+    TMeasurement reading = SnapshotOf(droplet, 1, state, true);
+    if (lab == QLatin1String("fall")) {
+        reading.RadiusFromFall = true;
+        reading.FallSeconds = 3.5;
+        reading.FallGaps = 2;
+    }
+    const std::optional<long> got = TrueChargeNumber(reading);
+    QCOMPARE(got.has_value(), known);
+    if (known)
+        QCOMPARE(*got, long{expected});
 }
 
 QTEST_APPLESS_MAIN(TestClick)

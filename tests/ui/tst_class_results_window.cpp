@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Klassenauswertung": the groups' saved logs from files and a watched folder, side by side.
 #include "form_fixture.h"
+#include "model/droplet_dynamics.h"
 #include "model/physical_constants.h"
+#include "model/reading_snapshot.h"
 #include "storage/log_file.h"
 #include "ui/class_histogram.h"
 #include "ui/class_results_window.h"
 #include "ui/measurement_log_window.h"
+#include "ui/report_document.h"
 
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -63,6 +67,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // numbers as in a German classroom
     }
     void threeFilesAndAFourthArriving();
+    void trueChargesForTheTeacherOnly();
     void openedFromTheLog();
 };
 
@@ -139,6 +144,65 @@ void TestClassResultsWindow::threeFilesAndAFourthArriving()
     QVERIFY2(report.contains(QStringLiteral("Klasse: Schätzung der Elementarladung aus 18 Messungen")), qPrintable(report));
 }
 
+// Started with --teacher, the readings show each droplet's true charge: from the click readings,
+// red where the group's q/e lies nearer another number, none from a fall row. Never in the CSV or
+// the report, and without the option nowhere.
+void TestClassResultsWindow::trueChargesForTheTeacherOnly()
+{
+    TSavedLog saved = GroupLog("Gruppe 1", {2, 3, 5});
+    // A droplet of 3 e clicked at the voltage that would hold 4 e: it rises, and the group's q/e is 4.
+    TLab lab;
+    const long double r = 0.7e-6L;
+    lab.SetWholeVolts(static_cast<int>(std::lround(DropletMass(r) * kGravity * kPlateDistance / (4 * kElementaryCharge))));
+    TDroplet droplet;
+    droplet.Radius = static_cast<double>(r);
+    droplet.Charge = static_cast<double>(3 * kElementaryCharge);
+    for (int i = 0; i < 5000; ++i)
+        StepDroplet(droplet, lab.PlateVoltage().Volts(), 1e-7L);
+    TMeasurement rising = SnapshotOf(droplet, 4, lab, true);
+    rising.Number = 4;
+    TMeasurement fall = saved.Rows[0];
+    fall.Number = 5;
+    fall.RadiusFromFall = true;
+    fall.FallSeconds = 4.2;
+    fall.FallGaps = 2;
+    saved.Rows.push_back(rising);
+    saved.Rows.push_back(fall);
+    saved.NextNumber = 6;
+    QTemporaryDir share;
+    QVERIFY(WriteLogFile(share.filePath(QStringLiteral("gruppe1.zerbanik")).toStdString(), saved));
+    const QString file = share.filePath(QStringLiteral("gruppe1.zerbanik"));
+
+    TClassResultsWindow pupils;
+    pupils.AddFiles({file});
+    QCOMPARE(pupils.ReadingTable->rowCount(), 5);
+    QCOMPARE(pupils.ReadingTable->columnCount(), 6);
+    QCOMPARE(std::lround(*ChargeOf(rising.Voltage, rising.Radius) / kE), -4L); // as the group found
+
+    TClassResultsWindow teacher;
+    teacher.ShowTrueCharges();
+    teacher.AddFiles({file});
+    QCOMPARE(teacher.ReadingTable->columnCount(), 7);
+    QCOMPARE(teacher.ReadingTable->horizontalHeaderItem(6)->text(), QStringLiteral("wahre Ladung"));
+    const QStringList expected{QStringLiteral("-2 e"), QStringLiteral("-3 e"), QStringLiteral("-5 e"),
+                               QStringLiteral("-3 e"), QStringLiteral("–")};
+    for (int row = 0; row < 5; ++row)
+        QCOMPARE(Text(teacher.ReadingTable, row, 6), expected[row]);
+    QCOMPARE(teacher.ReadingTable->item(3, 6)->foreground().color(), QColor(0xa0, 0, 0));
+    QCOMPARE(teacher.ReadingTable->item(1, 6)->foreground().style(), Qt::NoBrush); // found as it is
+    QVERIFY2(QRegularExpression(QStringLiteral("q/e = -(3,9\\d|4,0\\d):")).match(teacher.ReadingTable->item(3, 6)->toolTip()).hasMatch(),
+             qPrintable(teacher.ReadingTable->item(3, 6)->toolTip()));
+
+    QTemporaryDir out;
+    QVERIFY(teacher.ExportCsvTo(out.filePath(QStringLiteral("klasse.csv"))));
+    QFile csv(out.filePath(QStringLiteral("klasse.csv")));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QString exported = QString::fromUtf8(csv.readAll());
+    QVERIFY2(!exported.contains(QStringLiteral("wahre")) && !exported.contains(QStringLiteral(" e;")), qPrintable(exported));
+    QVERIFY(!teacher.Report().Html.contains(QStringLiteral("wahre Ladung")));
+    QVERIFY(!teacher.Report().Html.contains(QStringLiteral("-3 e")));
+}
+
 // From the log's file menu, a window of its own that stays while the log is used.
 void TestClassResultsWindow::openedFromTheLog()
 {
@@ -155,6 +219,9 @@ void TestClassResultsWindow::openedFromTheLog()
     QVERIFY(log->ClassResults()->isWindow());
     log->ClassAction->trigger(); // again: the same window
     QCOMPARE(log->findChildren<TClassResultsWindow*>().size(), 1);
+    QCOMPARE(log->ClassResults()->ReadingTable->columnCount(), 6); // no true charges without --teacher
+    fixture.form->ShowTrueCharges(); // as main does for --teacher
+    QCOMPARE(log->ClassResults()->ReadingTable->columnCount(), 7);
     fixture.Close();
 }
 

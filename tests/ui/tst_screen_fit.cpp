@@ -83,6 +83,10 @@ void TestScreenFit::commandLine_data()
     QTest::newRow("-h") << QStringList{"zerbanik", "-h"} << int(A::Help) << 0.0 << QStringLiteral("Aufruf: zerbanik") << QString();
     QTest::newRow("--version") << QStringList{"zerbanik", "--version"} << int(A::Version) << 0.0
                                << QStringLiteral("zerbanik 9.8.7\n") << QString();
+    QTest::newRow("--teacher with a log") << QStringList{"zerbanik", "--teacher", "klasse.zerbanik"} << int(A::Run) << 0.0
+                                          << QString() << QStringLiteral("klasse.zerbanik");
+    QTest::newRow("--teacher takes no value") << QStringList{"zerbanik", "--teacher=ja"} << int(A::Error) << 0.0
+                                              << QStringLiteral("--teacher") << QString();
 }
 
 void TestScreenFit::commandLine()
@@ -96,6 +100,7 @@ void TestScreenFit::commandLine()
     QCOMPARE(command.File, file);
     QCOMPARE(int(command.What), action);
     QCOMPARE(command.Scale.value_or(0.0), scale);
+    QCOMPARE(command.Teacher, arguments.contains(QStringLiteral("--teacher")));
     QVERIFY2(command.Text.contains(text), qPrintable(command.Text));
     if (command.What == TCommandLine::Action::Error)
         QVERIFY(command.Text.contains(QStringLiteral("Aufruf: zerbanik"))); // the usage with every error
