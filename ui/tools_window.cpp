@@ -29,7 +29,6 @@
 namespace {
 
 constexpr int kTickMs = 40;
-constexpr qint64 kPaceWindowMs = 3000; // how time runs, over the last three seconds
 
 // The help for the fall method, with the constants the simulation itself uses.
 QString FallMethodText()
@@ -357,17 +356,13 @@ void TToolsWindow::ResetStopwatch()
 
 QString TToolsWindow::PaceText()
 {
-    const qint64 now = m_wall.elapsed();
-    m_samples.emplace_back(now, m_lab.Clock().Seconds());
-    while (m_samples.size() > 2 && now - m_samples[1].first >= kPaceWindowMs)
-        m_samples.pop_front();
-    const qint64 wallMs = now - m_samples.front().first;
-    const long double simulated = m_samples.back().second - m_samples.front().second;
-    if (wallMs < 500)
+    AddPaceSample(m_samples, {m_wall.elapsed(), m_lab.Clock().Seconds()});
+    const TPaceReading pace = ReadPace(m_samples);
+    if (pace.What == TPaceReading::Kind::Measuring)
         return Texts::tr("Zeit im Versuch: wird gemessen …");
-    if (simulated <= 0)
+    if (pace.What == TPaceReading::Kind::Standing)
         return Texts::tr("Die Zeit im Versuch steht still.");
-    const long double ratio = wallMs / 1000.0L / simulated; // screen seconds per simulated second
+    const long double ratio = pace.ScreenSecondsPerSecond;
     if (m_lab.SlowMotion() == 0 && ratio >= 1) { // how slow the original pace runs here, now, in its item's tip
         const QString now = Texts::tr("Jetzt auf diesem Rechner: 1 s im Versuch ≈ %1 s").arg(FixedNumberText(ratio, 0));
         if (const int original = PaceBox->findData(0); PaceBox->itemData(original, Qt::ToolTipRole).toString() != now)

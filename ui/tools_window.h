@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/charge_record.h"
+#include "model/pace_reading.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -96,5 +97,5 @@ private:
     QScrollArea* m_scroll = nullptr;
     QTimer m_ticker;
     QElapsedTimer m_wall;
-    std::deque<std::pair<qint64, long double>> m_samples; // (wall ms, simulated s), the last seconds
+    std::deque<TPaceSample> m_samples; // the last seconds' wall and simulated times
 };

@@ -5,6 +5,7 @@
 #include "model/extra_physics.h"
 #include "model/physical_constants.h"
 #include "model/steady_pace.h"
+#include "model/pace_reading.h"
 
 #include <QtTest>
 
@@ -38,6 +39,8 @@ private slots:
     void balancedDropletStays();
     void samePhysicsAsTheOriginalStep();
     void longFramesHoldEveryIonisation();
+    void paceReadWhileTimeRuns_data();
+    void paceReadWhileTimeRuns();
 };
 
 void TestSteadyPace::landsOnTheClosedForm_data()
@@ -111,6 +114,44 @@ void TestSteadyPace::longFramesHoldEveryIonisation()
     }
     const double mean = static_cast<double>(changes) / spans;
     QVERIFY2(std::fabs(mean - static_cast<double>(kIonisationRate)) < 0.08, qPrintable(QString::number(mean)));
+}
+
+// The pace the tools window states, from samples "wall ms:simulated s" of a tick each: only time
+// that ran counts, so that the seconds before the first spray or after the last droplet left do
+// not read as a slower motion than the one chosen. `ratio` 0: measuring, −1: standing still.
+void TestSteadyPace::paceReadWhileTimeRuns_data()
+{
+    QTest::addColumn<QString>("samples");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("one sample") << "0:0" << 0.0;
+    QTest::newRow("standing from the start") << "0:0,200:0,400:0,600:0" << -1.0;
+    QTest::newRow("standing, not half a second yet") << "0:0,200:0,400:0" << 0.0;
+    QTest::newRow("running less than half a second") << "0:0,100:0.02,200:0.04" << 0.0;
+    QTest::newRow("5 times slower") << "0:0,200:0.04,400:0.08,600:0.12,800:0.16,1000:0.2" << 5.0;
+    QTest::newRow("started inside the window") << "0:0,200:0,400:0,600:0.02,800:0.06,1000:0.1,1200:0.14,1400:0.18"
+                                               << 5.0;
+    QTest::newRow("stopped after running") << "0:0,200:0.04,400:0.08,600:0.12,800:0.16,1000:0.2,1200:0.2,1500:0.2"
+                                           << -1.0;
+    QTest::newRow("a late frame is no stop") << "0:0,200:0.04,400:0.08,600:0.12,800:0.16,1000:0.2,1400:0.2" << 5.0;
+    QTest::newRow("the window forgets a slower start") << "0:0,1000:0.05,2000:0.25,3000:0.45,4000:0.65,5000:0.85"
+                                                       << 5.0;
+    QTest::newRow("the original pace, slow here") << "0:0,500:0.005,1000:0.01" << 100.0;
+}
+
+void TestSteadyPace::paceReadWhileTimeRuns()
+{
+    QFETCH(QString, samples);
+    QFETCH(double, ratio);
+    std::deque<TPaceSample> kept;
+    for (const QString& sample : samples.split(u','))
+        AddPaceSample(kept, {sample.section(u':', 0, 0).toLongLong(), sample.section(u':', 1, 1).toDouble()});
+    const TPaceReading pace = ReadPace(kept);
+    const auto kind = ratio > 0 ? TPaceReading::Kind::Running
+                                : ratio < 0 ? TPaceReading::Kind::Standing : TPaceReading::Kind::Measuring;
+    QCOMPARE(int(pace.What), int(kind));
+    if (ratio > 0)
+        QVERIFY2(std::fabs(static_cast<double>(pace.ScreenSecondsPerSecond) - ratio) < 1e-9 * ratio,
+                 qPrintable(QString::number(static_cast<double>(pace.ScreenSecondsPerSecond))));
 }
 
 QTEST_APPLESS_MAIN(TestSteadyPace)
