@@ -286,6 +286,15 @@ QString DriftText(const TMeasurement& snapshot)
 
 } // namespace
 
+void TMeasurementLogWindow::SnapshotChanged()
+{
+    UpdateSnapshot();
+    // A click that cannot become a row says why where the pupil looks, not only in the greyed
+    // button's tip: the droplet stands at this voltage already (and what X-rays did since).
+    if (const TRefusalReason why = m_log.WhyNotTaken(); why.Kind == TRefusal::SameDroplet)
+        StatusLabel->setText(Texts::tr("Keine Zeile: %1").arg(RefusalText(why)));
+}
+
 void TMeasurementLogWindow::UpdateSnapshot()
 {
     const TRefusalReason why = m_log.WhyNotTaken();

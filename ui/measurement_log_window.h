@@ -143,7 +143,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void SnapshotChanged() override { UpdateSnapshot(); }
+    void SnapshotChanged() override;
     void LogChanged() override { UpdateTitle(); }
     void CreateFileMenu();
     void UpdateTitle();

@@ -68,14 +68,18 @@ void TMeasurementLogWindow::SetColumnWidths()
     // Widths from the headers and the widest text each column can hold now: a column sized to its
     // contents would measure every row again on each change. Only two texts are much wider than
     // the numbers, and they widen their columns only while some row shows them.
-    bool anyAtZeroVolts = false, anyMoving = false, anyLeftOut = false, anyFall = false, anySigned = false;
+    bool anyAtZeroVolts = false, anyMoving = false, anyLeftOut = false, anyFall = false, anySigned = false,
+         anyXrays = false;
     for (const TMeasurement& m : m_log.Rows()) {
         anyAtZeroVolts = anyAtZeroVolts || m.Voltage == 0;
         anyMoving = anyMoving || IsMoving(m);
         anyLeftOut = anyLeftOut || WhyLeftOut(m) == TLeftOut::Implausible;
         anyFall = anyFall || m.FallSeconds > 0;
         anySigned = anySigned || m.Voltage < 0 || m.VoltageStep < 1;
+        anyXrays = anyXrays || m.AfterXrays != TChargeAfterXrays::NotIrradiated;
     }
+    // After X-rays the pairing is followed by what they did to the droplet's charge.
+    const QString xrays = anyXrays ? QStringLiteral(" – ") + Texts::tr("Ladung nach Röntgen unverändert") : QString();
     const QString flag = anyLeftOut ? Texts::tr("nicht in der Schätzung") : anyMoving ? Texts::tr("bewegt sich") : QString();
     const QFontMetrics metrics = Table->fontMetrics();
     const int padding = 2 * Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 12;
@@ -86,7 +90,8 @@ void TMeasurementLogWindow::SetColumnWidths()
                               QStringLiteral("-99,99"), QStringLiteral("-999,99"), flag,
                               anyFall ? Texts::tr("Fall: %1 s, %2 Abst.").arg(QStringLiteral("99,99")).arg(6)
                                       : Texts::tr("Fallzeit"),
-                              Texts::tr("Nr. %1: U₁/U₂ = %2 = q₂/q₁").arg(999).arg(QStringLiteral("9,99")) + QStringLiteral(", n₂/n₁ = 19/20")};
+                              Texts::tr("Nr. %1: U₁/U₂ = %2 = q₂/q₁").arg(999).arg(QStringLiteral("9,99")) +
+                                  QStringLiteral(", n₂/n₁ = 19/20") + xrays};
     for (int column = 0; column < Column::ColumnCount; ++column) {
         const int header = Table->horizontalHeader()->sectionSizeHint(column);
         const int content = metrics.horizontalAdvance(widest[column]) + padding +

@@ -654,6 +654,12 @@ void TestToolsWindow::rowSaysWhatTheExposureDid()
              qPrintable(said));
     QCOMPARE(log.Table->model()->index(0, 8).data().toString(), QString()); // the first row: nothing before it
     QVERIFY(!log.Table->model()->index(1, 8).data(Qt::ToolTipRole).toString().isEmpty());
+    // Clicked again at that voltage: why it is no row is said where the pupil looks.
+    clickView(Droplets[slot].Col, Droplets[slot].Row);
+    QVERIFY(!log.AddButton->isEnabled());
+    QVERIFY2(log.StatusLabel->text().startsWith(
+                 QStringLiteral("Keine Zeile: Dieses Tröpfchen steht bei 57 V schon im Protokoll (Nr. 2).")),
+             qPrintable(log.StatusLabel->text()));
 }
 
 // A pupil recomputes the fall row from what it shows, with the constants of the help text:
