@@ -278,10 +278,6 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fall über </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tabelle</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1432,6 +1428,10 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
     </message>
     <message>
         <source>Für die Lehrkraft: Die Klassenauswertung zeigt zu jeder Messung beim Anklicken die Ladung, die das Tröpfchen wirklich trug, aus U, r und Drift der Messung berechnet – zum Prüfen der Gruppen. Kein Bericht und keine Datei enthält sie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fall: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -269,10 +269,6 @@ Qt options such as -display, -platform or -style work as in any Qt program.
         <translation>no. %1: U₁/U₂ = %2 = q₂/q₁</translation>
     </message>
     <message>
-        <source>Fall über </source>
-        <translation>Fall through </translation>
-    </message>
-    <message>
         <source>Tabelle</source>
         <translation>Table</translation>
     </message>
@@ -1449,6 +1445,10 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     <message>
         <source>Für die Lehrkraft: Die Klassenauswertung zeigt zu jeder Messung beim Anklicken die Ladung, die das Tröpfchen wirklich trug, aus U, r und Drift der Messung berechnet – zum Prüfen der Gruppen. Kein Bericht und keine Datei enthält sie.</source>
         <translation>For the teacher: the class&apos;s results show, for every reading taken with a click, the charge the droplet really carried, worked out from the reading&apos;s U, r and drift – to check the groups&apos; work. No report and no file holds it.</translation>
+    </message>
+    <message>
+        <source>Fall: </source>
+        <translation>Fall: </translation>
     </message>
 </context>
 </TS>

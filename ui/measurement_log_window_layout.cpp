@@ -126,7 +126,15 @@ void TMeasurementLogWindow::Arrange(bool narrow)
     for (int column = 0; column < 5; ++column)
         m_controls->setColumnStretch(column, !narrow && column == 3 ? 1 : 0);
     m_fallLabel->setVisible(!narrow);
-    FallGapsBox->setPrefix(narrow ? Texts::tr("Fall über ") : QString());
+    FallGapsBox->setPrefix(narrow ? Texts::tr("Fall: ") : QString());
+    // As wide as its longest text ("6 Linienabstände") whichever count it shows: set to 2 gaps,
+    // it once widened the window past the edge of a 1366 × 768 screen (the short prefix keeps it in the room).
+    const QString suffix = FallGapsBox->suffix();
+    FallGapsBox->setMinimumWidth(0);
+    FallGapsBox->setSuffix(Texts::tr(" Linienabstände", "suffix", kMostFallGaps));
+    const int widest = FallGapsBox->sizeHint().width();
+    FallGapsBox->setSuffix(suffix);
+    FallGapsBox->setMinimumWidth(widest);
     // "Datei" beside the export when wide; narrow, in the free room beside the page tabs.
     if (narrow) {
         m_controls->removeWidget(FileButton);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTranslator>
 #include <QTemporaryDir>
@@ -529,7 +530,7 @@ void TestMeasurementLogWindow::screenshotWithADozenRows()
 
 // In the room beside the experiment on a 1366 × 768 screen (343 × 352 inside its frame) the log
 // fits with everything it can show at once: a dozen rows and their estimate, a reading beyond the
-// chart, a status line and the recovery copy's warning, on either page. A larger minimum once
+// chart, a fall over the most line gaps, a status line and the recovery copy's warning, on either page. A larger minimum once
 // pushed the window past the screen's bottom edge.
 void TestMeasurementLogWindow::fitsTheRoomBesideTheExperiment_data()
 {
@@ -557,6 +558,7 @@ void TestMeasurementLogWindow::fitsTheRoomBesideTheExperiment()
     log().ArrangeFor(room.width());
     log().resize(room);
     takeADozenReadings();
+    log().FallGapsBox->setValue(kMostFallGaps); // "6 Linienabstände": set so, it once widened the window
     DropletCount = 0;
     AddDropletAt(200, 200, 1.09e-6L, 1); // 1.09 µm with 1 e at 60 V: 36 e, beyond the chart
     form().TrackBar1->setValue(500 - 60);
