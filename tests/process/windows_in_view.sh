@@ -17,15 +17,18 @@ source "$here/program_on_desktop.sh"
 trap 'kill -9 $pid 2>/dev/null || true' EXIT
 start_program "$@"
 
-# A window's frame on the screen: x y width height, the window manager's decoration included.
+# A window's frame on the screen: x y width height, the window manager's decoration included;
+# "unframed" while the window manager has not framed it yet (then it still moves into its frame).
 frame() {
-    local info x y w h l r t b
+    local info extents x y w h l r t b
     info=$(xwininfo -id "$1")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    [[ "$extents" == *=* ]] || { echo unframed; return; }
     x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
     y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
     w=$(awk '/Width:/ {print $2}' <<<"$info")
     h=$(awk '/Height:/ {print $2}' <<<"$info")
-    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r l r t b < <(sed 's/.*= //; s/,//g' <<<"$extents")
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 read -r cx cy _ _ < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y, 0, 0}')
@@ -71,6 +74,11 @@ check_places() {
     main_frame=$(frame "$window") log_frame=$(frame "$log") tools_frame=$(frame "$tools")
     for name in main log tools; do
         rect=${name}_frame
+        [[ "${!rect}" == unframed ]] && failures+=("the $name window is not framed by the window manager yet")
+    done
+    [[ ${#failures[@]} -eq 0 ]] || return 1
+    for name in main log tools; do
+        rect=${name}_frame
         on_screen "${!rect}" || failures+=("the $name window (${!rect}) is not wholly on the ${sw}x${sh} screen")
     done
     for part in "${!parts[@]}"; do
@@ -83,8 +91,17 @@ check_places() {
     overlap "$log_frame" "$tools_frame" && failures+=("the log and the tools cover each other")
     [[ ${#failures[@]} -eq 0 ]]
 }
+# Settled: the places hold, and the log has kept its frame for half a second (the program places
+# its windows once more when the window manager has framed them; on a fast machine the first look
+# can come before that).
+settled() {
+    check_places || return 1
+    local first=$log_frame
+    sleep 0.5
+    check_places && [[ "$log_frame" == "$first" ]]
+}
 deadline=$(( $(date +%s) + 30 ))
-until check_places || (( $(date +%s) >= deadline )); do sleep 0.2; done
+until settled || (( $(date +%s) >= deadline )); do sleep 0.2; done
 echo "screen ${sw}x${sh}, scale $scale: main window $main_frame, log $log_frame, tools $tools_frame"
 for failure in "${failures[@]}"; do echo "FAIL: $failure"; failed=1; done
 
