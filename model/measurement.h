@@ -34,6 +34,7 @@ struct TMeasurement {
     bool Brownian = false;       // taken under Brownian motion
     double DriftUncertainty = 0; // m/s: the drift's own σ where it is a mean over a while (Brownian motion)
     TChargeAfterXrays AfterXrays = TChargeAfterXrays::NotIrradiated; // since this droplet's previous row
+    double RadiusRounding = 0;   // m: the step r was rounded to where only a rounded r is known (a CSV's 0.01 µm); 0: exact
 };
 
 // The highest number a row gets, and so the most rows a log holds: the log takes no reading beyond

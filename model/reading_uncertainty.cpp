@@ -11,13 +11,14 @@
 
 namespace {
 constexpr std::array kEveryLimit{TLimit::VoltageStep, TLimit::FloatingWindow, TLimit::MeasuredDrift, TLimit::Moving,
-                                 TLimit::DisplayStep, TLimit::Reaction, TLimit::BrownianFall};
+                                 TLimit::DisplayStep, TLimit::Reaction, TLimit::BrownianFall, TLimit::RoundedRadius};
 } // namespace
 
 double TUncertaintyTerms::Total() const
 {
     return std::sqrt(VoltageStep * VoltageStep + FloatingWindow * FloatingWindow + MeasuredDrift * MeasuredDrift +
-                     Moving * Moving + DisplayStep * DisplayStep + Reaction * Reaction + BrownianFall * BrownianFall);
+                     Moving * Moving + DisplayStep * DisplayStep + Reaction * Reaction + BrownianFall * BrownianFall +
+                     RoundedRadius * RoundedRadius);
 }
 
 TUncertaintyTerms UncertaintyTermsOf(const TMeasurement& m)
@@ -39,6 +40,7 @@ TUncertaintyTerms UncertaintyTermsOf(const TMeasurement& m)
         // A drift of v off balance is that part of the weight: v over the fall speed at 0 V.
         terms.Moving = std::fabs(m.Drift) / fallSpeed;
     }
+    terms.RoundedRadius = 3 * m.RadiusRounding / sqrt12 / m.Radius;
     if (m.RadiusFromFall && m.FallSeconds > 0) {
         const double t = m.FallSeconds;
         terms.DisplayStep = 1.5 * kStopwatchStep / sqrt12 / t;
@@ -65,6 +67,7 @@ double TermOf(const TUncertaintyTerms& terms, TLimit which)
     case TLimit::DisplayStep: return terms.DisplayStep;
     case TLimit::Reaction: return terms.Reaction;
     case TLimit::BrownianFall: return terms.BrownianFall;
+    case TLimit::RoundedRadius: return terms.RoundedRadius;
     }
     return 0;
 }

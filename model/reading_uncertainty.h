@@ -23,6 +23,7 @@ struct TUncertaintyTerms {
     double Reaction = 0;       // fall rows: start and stop each pressed late by a reaction time of real
                                // time, in simulated time by the pace at which the fall was timed
     double BrownianFall = 0;   // fall rows under Brownian motion: the spread of the fall time over the distance
+    double RoundedRadius = 0;  // a radius known only rounded (read from a CSV file): 3 · step/√12 over r (q ∝ r³)
     double Total() const;
 };
 
@@ -30,7 +31,7 @@ struct TUncertaintyTerms {
 TUncertaintyTerms UncertaintyTermsOf(const TMeasurement& m);
 
 // The largest term, to name what limits a reading or a whole log.
-enum class TLimit { VoltageStep, FloatingWindow, MeasuredDrift, Moving, DisplayStep, Reaction, BrownianFall };
+enum class TLimit { VoltageStep, FloatingWindow, MeasuredDrift, Moving, DisplayStep, Reaction, BrownianFall, RoundedRadius };
 TLimit LargestTerm(const TUncertaintyTerms& terms);
 double TermOf(const TUncertaintyTerms& terms, TLimit which);
 

@@ -17,7 +17,7 @@ bool TClassFiles::Add(const QString& path)
     auto known = std::find_if(m_files.begin(), m_files.end(), [&](const TFile& f) { return f.Path == absolute; });
     if (known != m_files.end() && known->Modified == modified && known->Size == size)
         return false;
-    TFile file{.Path = absolute, .Reading = ReadLogFile(QFile::encodeName(absolute).toStdString()), .Modified = modified, .Size = size};
+    TFile file{.Path = absolute, .Reading = ReadGroupFile(QFile::encodeName(absolute).toStdString(), m_csvLanguages), .Modified = modified, .Size = size};
     if (known != m_files.end()) {
         file.Included = known->Included;
         *known = std::move(file);
@@ -31,7 +31,9 @@ bool TClassFiles::AddFolder(const QString& folder)
 {
     bool changed = false;
     const QFileInfoList entries =
-        QDir(folder).entryInfoList({QStringLiteral("*.zerbanik")}, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        QDir(folder).entryInfoList(m_csvLanguages.empty() ? QStringList{QStringLiteral("*.zerbanik")}
+                                                          : QStringList{QStringLiteral("*.zerbanik"), QStringLiteral("*.csv")},
+                                   QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries)
         changed = Add(entry.absoluteFilePath()) || changed;
     return changed;

@@ -16,16 +16,19 @@ class TClassFiles {
 public:
     struct TFile {
         QString Path;           // absolute
-        TLogFileReading Reading; // a log, or why not
+        TGroupFileReading Reading; // a log (or a log's CSV export), or why not
         bool Included = true;   // the teacher may leave a group out of the class's estimate
         std::int64_t Modified = -1; // when it was read: its time of change (ms) and size
         std::int64_t Size = -1;
     };
 
+    // The words of a log's CSV export in every language the program has, to read a group's
+    // export as well as its saved log; without them only saved logs are read.
+    void SetCsvLanguages(std::vector<TCsvTexts> languages) { m_csvLanguages = std::move(languages); }
     // Reads the file, again when it changed since; false when nothing changed.
     bool Add(const QString& path);
-    // Adds every saved log in the folder (files named *.zerbanik, not hidden; the durable write's
-    // half-written copies are hidden); false when nothing changed.
+    // Adds every saved log in the folder (files named *.zerbanik, and *.csv once the languages are
+    // set; not hidden: the durable write's half-written copies are hidden); false when nothing changed.
     bool AddFolder(const QString& folder);
     void SetIncluded(std::size_t file, bool included);
 
@@ -35,6 +38,7 @@ public:
 
 private:
     std::vector<TFile> m_files;
+    std::vector<TCsvTexts> m_csvLanguages;
 };
 
 // The name a group has in the class's results: the one its log says, else the file's name.

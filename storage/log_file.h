@@ -2,9 +2,11 @@
 #pragma once
 
 #include "model/measurement_log_file.h"
+#include "model/measurements_csv.h"
 #include "storage/durable_file.h"
 
 #include <string>
+#include <vector>
 
 // A log the pupils save to keep (the same format as the recovery copy, described in
 // docs/log-format.md). Written durably: a failed save leaves an earlier file as it was.
@@ -19,3 +21,11 @@ struct TLogFileReading {
     explicit operator bool() const { return Read == TReadResult::Outcome::Read && Log.Kind == TSavedLogReading::Problem::None; }
 };
 TLogFileReading ReadLogFile(const std::string& path);
+
+// A group's file for the class's results: a saved log, or else a log's CSV export in one of the
+// languages (its rows as ReadMeasurementsCsv gives them back).
+struct TGroupFileReading : TLogFileReading {
+    bool FromCsv = false;       // read from a CSV export
+    bool CsvHeaderKnown = false; // a log's CSV export whose rows could not all be read
+};
+TGroupFileReading ReadGroupFile(const std::string& path, const std::vector<TCsvTexts>& languages);

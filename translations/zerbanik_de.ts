@@ -838,10 +838,6 @@ klickt wird.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>über %1 e oder unter %2 e: nicht in der Schätzung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Gib an, über wie viele Linienabstände (%1 bis %2) das Tröpfchen gefallen ist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1432,6 +1428,34 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
     </message>
     <message>
         <source>Fall: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV-Exporte (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (CSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus einem CSV-Export: r nur auf 0,01 µm gerundet, das zählt in der Unsicherheit. Das gespeicherte Protokoll der Gruppe ist genauer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein CSV-Export von Zerbanik, aber eine Zeile lässt sich nicht lesen (in einer Tabellenkalkulation geändert?).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ ist weder ein gespeichertes Messprotokoll noch ein CSV-Export von Zerbanik.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine CSV-Datei nennt r nur auf 0,01 µm – das gespeicherte Protokoll der Gruppe ist genauer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>r aus einer CSV-Datei, auf %1 µm gerundet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -855,10 +855,6 @@ droplet.</translation>
         <translation>The same droplet at the same voltage as an earlier row: its charge counts only once in the histogram and the estimate, with the earlier row.</translation>
     </message>
     <message>
-        <source>über %1 e oder unter %2 e: nicht in der Schätzung</source>
-        <translation>above %1 e or below %2 e: not in the estimate</translation>
-    </message>
-    <message>
         <source>Gib an, über wie viele Linienabstände (%1 bis %2) das Tröpfchen gefallen ist.</source>
         <translation>Enter through how many scale divisions (%1 to %2) the droplet fell.</translation>
     </message>
@@ -1449,6 +1445,34 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     <message>
         <source>Fall: </source>
         <translation>Fall: </translation>
+    </message>
+    <message>
+        <source>CSV-Exporte (*.csv)</source>
+        <translation>CSV exports (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 (CSV)</source>
+        <translation>%1 (CSV)</translation>
+    </message>
+    <message>
+        <source>Aus einem CSV-Export: r nur auf 0,01 µm gerundet, das zählt in der Unsicherheit. Das gespeicherte Protokoll der Gruppe ist genauer.</source>
+        <translation>From a CSV export: r rounded to 0.01 µm, which counts in the uncertainty. The group&apos;s saved log is more precise.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein CSV-Export von Zerbanik, aber eine Zeile lässt sich nicht lesen (in einer Tabellenkalkulation geändert?).</source>
+        <translation>“%1” is a CSV export of Zerbanik, but a row cannot be read (changed in a spreadsheet?).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist weder ein gespeichertes Messprotokoll noch ein CSV-Export von Zerbanik.</source>
+        <translation>“%1” is neither a saved measurement log nor a CSV export of Zerbanik.</translation>
+    </message>
+    <message>
+        <source>Eine CSV-Datei nennt r nur auf 0,01 µm – das gespeicherte Protokoll der Gruppe ist genauer</source>
+        <translation>A CSV file gives r only to 0.01 µm – the group&apos;s saved log is more precise</translation>
+    </message>
+    <message>
+        <source>r aus einer CSV-Datei, auf %1 µm gerundet</source>
+        <translation>r from a CSV file, rounded to %1 µm</translation>
     </message>
 </context>
 </TS>

@@ -96,9 +96,11 @@ TClassResultsWindow::TClassResultsWindow(QWidget* parent)
 {
     setWindowTitle(Texts::tr("Klassenauswertung"));
     resize(1000, 640);
+    m_files.SetCsvLanguages(CsvTextsOfEveryLanguage()); // a group's CSV export is read too
     ChooseFiles = [this] {
         return QFileDialog::getOpenFileNames(this, Texts::tr("Protokolle der Gruppen hinzufügen"), DocumentsFolder(),
-                                             LogFileFilter() + QStringLiteral(";;") + Texts::tr("Alle Dateien (*)"));
+                                             LogFileFilter() + QStringLiteral(";;") + Texts::tr("CSV-Exporte (*.csv)") +
+                                                 QStringLiteral(";;") + Texts::tr("Alle Dateien (*)"));
     };
     ChooseFolder = [this] {
         return QFileDialog::getExistingDirectory(this, Texts::tr("Ordner der Gruppen beobachten"), DocumentsFolder());
@@ -300,7 +302,13 @@ void TClassResultsWindow::ShowGroups()
                                       .arg(kAgreementDeviations));
         }
         GroupTable->setItem(row, AgreementColumn, agreement);
-        GroupTable->setItem(row, FileColumn, Cell(QFileInfo(m_files.Files()[places[g]].Path).fileName()));
+        QTableWidgetItem* file = Cell(QFileInfo(m_files.Files()[places[g]].Path).fileName());
+        if (m_files.Files()[places[g]].Reading.FromCsv) {
+            file->setText(Texts::tr("%1 (CSV)").arg(file->text()));
+            file->setToolTip(Texts::tr("Aus einem CSV-Export: r nur auf 0,01 µm gerundet, das zählt in der "
+                                       "Unsicherheit. Das gespeicherte Protokoll der Gruppe ist genauer."));
+        }
+        GroupTable->setItem(row, FileColumn, file);
     }
     GroupTable->resizeColumnsToContents();
     m_charges = charges;
@@ -347,7 +355,7 @@ void TClassResultsWindow::ShowProblems()
     QStringList problems;
     for (const TClassFiles::TFile& file : m_files.Files())
         if (!file.Reading)
-            problems << OpenProblemText(file.Path, file.Reading);
+            problems << GroupFileProblemText(file.Path, file.Reading);
     ProblemLabel->setText(problems.isEmpty() ? QString() : Texts::tr("Nicht gelesen:\n%1").arg(problems.join(QLatin1Char('\n'))));
     ProblemLabel->setVisible(!problems.isEmpty());
 }

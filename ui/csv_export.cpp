@@ -7,11 +7,20 @@
 #include "model/charge_estimate.h"
 #include "ui/shown_numbers.h"
 
-#include <QFile>
+#include "ui/language.h"
 
-TCsvTexts CsvTexts()
+#include <QFile>
+#include <QTranslator>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// The words in the language of `translate` (the source, German, where it has none).
+TCsvTexts CsvTextsFrom(const std::function<QString(const char*)>& translate)
 {
-    const auto text = [](const char* source) { return Texts::tr(source).toStdString(); };
+    const auto text = [&translate](const char* source) { return translate(source).toStdString(); };
     TCsvTexts texts;
     texts.Columns = {
         text(QT_TRANSLATE_NOOP("Zerbanik", "Nr.")),           text(QT_TRANSLATE_NOOP("Zerbanik", "U in V")),
@@ -23,7 +32,7 @@ TCsvTexts CsvTexts()
         text(QT_TRANSLATE_NOOP("Zerbanik", "gleiches Tröpfchen"))};
     texts.Moving = text(QT_TRANSLATE_NOOP("Zerbanik", "bewegt sich"));
     texts.MovingCounted = text(QT_TRANSLATE_NOOP("Zerbanik", "bewegt sich (mitgezählt)"));
-    texts.LeftOut = Texts::tr("über %1 e oder unter %2 e: nicht in der Schätzung")
+    texts.LeftOut = translate(QT_TRANSLATE_NOOP("Zerbanik", "über %1 e oder unter %2 e: nicht in der Schätzung"))
                         .arg(kMostElementaryCharges)
                         .arg(FixedNumberText(kFewestElementaryCharges, 1))
                         .toStdString();
@@ -36,6 +45,32 @@ TCsvTexts CsvTexts()
     texts.XraysChanged = text(QT_TRANSLATE_NOOP("Zerbanik", "Ladung nach Röntgen geändert"));
     texts.XraysUnchanged = text(QT_TRANSLATE_NOOP("Zerbanik", "Ladung nach Röntgen unverändert"));
     return texts;
+}
+
+} // namespace
+
+TCsvTexts CsvTexts()
+{
+    return CsvTextsFrom([](const char* source) { return Texts::tr(source); });
+}
+
+std::vector<TCsvTexts> CsvTextsOfEveryLanguage()
+{
+    std::vector<TCsvTexts> all;
+    for (const QString& language : AvailableLanguages()) {
+        QTranslator translator;
+        const QStringList folders = TranslationFolders();
+        const bool loaded = std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
+            return translator.load(QStringLiteral("zerbanik_") + language, folder);
+        });
+        if (!loaded && language != QLatin1String("de"))
+            continue;
+        all.push_back(CsvTextsFrom([&translator, loaded](const char* source) {
+            const QString translated = loaded ? translator.translate("Zerbanik", source) : QString();
+            return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+        }));
+    }
+    return all;
 }
 
 QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasurement>& measurements, bool withCharges,

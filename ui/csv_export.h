@@ -18,6 +18,8 @@ QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasuremen
 
 // The CSV file's words in the program's language.
 TCsvTexts CsvTexts();
+// The same words in every language the program has (German first), to read a CSV export back.
+std::vector<TCsvTexts> CsvTextsOfEveryLanguage();
 
 // Every reading of the class, each with its group, as a CSV file (written as the log's export is).
 QString ExportClassCsv(const QString& path, const std::vector<TGroupLog>& groups,

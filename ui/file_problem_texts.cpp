@@ -70,3 +70,14 @@ QString OpenProblemText(const QString& path, const TLogFileReading& reading)
     }
     return Texts::tr("„%1“ ist beschädigt oder unvollständig: Es wurde nichts geöffnet.").arg(shown);
 }
+
+QString GroupFileProblemText(const QString& path, const TGroupFileReading& reading)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (reading.Read == TReadResult::Outcome::Read && reading.CsvHeaderKnown && !reading.FromCsv)
+        return Texts::tr("„%1“ ist ein CSV-Export von Zerbanik, aber eine Zeile lässt sich nicht lesen (in einer "
+                         "Tabellenkalkulation geändert?).").arg(shown);
+    if (reading.Read == TReadResult::Outcome::Read && reading.Log.Kind == TSavedLogReading::Problem::Foreign)
+        return Texts::tr("„%1“ ist weder ein gespeichertes Messprotokoll noch ein CSV-Export von Zerbanik.").arg(shown);
+    return OpenProblemText(path, reading);
+}

@@ -16,3 +16,6 @@ QString RecoveryProblemText(const TLogRecovery::TSaveResult& result, const QStri
 
 // Why the file at `path` could not be opened as a measurement log; empty when it was.
 QString OpenProblemText(const QString& path, const TLogFileReading& reading);
+// Why the file at `path` is no group's log for the class's results (a saved log or a log's CSV
+// export); empty when it is one.
+QString GroupFileProblemText(const QString& path, const TGroupFileReading& reading);

@@ -36,6 +36,8 @@ QString LimitAdvice(TLimit limit)
         return Texts::tr("Die Fallzeiten sind kurz gegen die Reaktionszeit – miss über mehr Linienabstände oder in Zeitlupe");
     case TLimit::BrownianFall:
         return Texts::tr("Die brownsche Bewegung streut die Fallzeiten – miss über mehr Linienabstände");
+    case TLimit::RoundedRadius:
+        return Texts::tr("Eine CSV-Datei nennt r nur auf 0,01 µm – das gespeicherte Protokoll der Gruppe ist genauer");
     }
     return {};
 }
@@ -59,6 +61,8 @@ QString LimitName(TLimit limit, const TMeasurement& m)
         return Texts::tr("Reaktionszeit beim Starten und Stoppen der Uhr");
     case TLimit::BrownianFall:
         return Texts::tr("die brownsche Bewegung streut die Fallzeit");
+    case TLimit::RoundedRadius:
+        return Texts::tr("r aus einer CSV-Datei, auf %1 µm gerundet").arg(FixedNumberText(m.RadiusRounding * 1e6, 2));
     }
     return {};
 }

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer target for the reader of saved logs, the one reader of files from outside the program:
-// any bytes are either refused with a reason or read as a log that writes back and reads again
-// to the same rows, bit for bit. Built and run by scripts/fuzz.
+// libFuzzer target for the readers of files from outside the program, saved logs and a group's CSV
+// export: any bytes are either refused with a reason or read as a log that writes back and reads
+// again to the same rows, bit for bit (a CSV: rows with numbers of their own). Built and run by
+// scripts/fuzz.
 #include "model/measurement_log_file.h"
+#include "model/measurements_csv_reading.h"
+#include "tests/model/csv_texts.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -62,6 +67,19 @@ void Check(std::string_view text)
             std::abort();
 }
 
+// A CSV export read for the class's results: refused whole, or rows each with a number once.
+void CheckCsv(std::string_view text)
+{
+    static const std::vector<TCsvTexts> languages{GermanCsvTexts()};
+    const TCsvLogReading reading = ReadMeasurementsCsv(text, languages);
+    if (!reading && !reading.Rows.empty())
+        std::abort();
+    std::set<int> numbers;
+    for (const TMeasurement& m : reading.Rows)
+        if (!numbers.insert(m.Number).second || !(m.Radius > 0) || !std::isfinite(m.Voltage))
+            std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -69,5 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     Check(input);          // as it comes: mostly refused by the checksum
     Check(Sealed(input));  // as the body of a file with a right checksum
+    // Behind a log export's header, as a group's CSV export in the class's results.
+    static const std::string header = [] {
+        std::string line;
+        for (const std::string& column : GermanCsvTexts().Columns)
+            line += (line.empty() ? "" : ";") + column;
+        return line + "\r\n";
+    }();
+    CheckCsv(header + std::string(input));
     return 0;
 }

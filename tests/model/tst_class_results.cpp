@@ -2,6 +2,10 @@
 // The class's results: groups' logs side by side and pooled, without a window.
 #include "model/class_results.h"
 #include "model/class_results_csv.h"
+#include "model/droplet_dynamics.h"
+#include "model/measurements_csv_reading.h"
+#include "model/row_pairing.h"
+#include "model/rows_in_estimate.h"
 #include "model/physical_constants.h"
 #include "csv_texts.h"
 
@@ -53,6 +57,10 @@ private slots:
     void pooled();
     void everyReadingWithItsGroupAsCsv_data();
     void everyReadingWithItsGroupAsCsv();
+    void csvExportReadBack_data();
+    void csvExportReadBack();
+    void csvThatIsNoExportRefused_data();
+    void csvThatIsNoExportRefused();
 };
 
 void TestClassResults::pooled_data()
@@ -145,6 +153,173 @@ void TestClassResults::everyReadingWithItsGroupAsCsv()
     // No group: the header alone.
     QCOMPARE(QString::fromStdString(ClassReadingsToCsv({}, decimal.toStdString(), GermanCsvTexts(), "Gruppe", "mit"))
                  .count(QStringLiteral("\r\n")), 1);
+}
+
+namespace {
+
+// The words of an export in English, as the English window writes them.
+TCsvTexts EnglishCsvTexts()
+{
+    TCsvTexts texts;
+    texts.Columns = {"No.",         "U / V",       "r / µm",          "q / 10^-19 C", "q/e",
+                     "Drift / µm/s", "Note",       "r from",          "Fall time / s", "Scale divisions",
+                     "In the estimate", "Same droplet"};
+    texts.Moving = "moving";
+    texts.MovingCounted = "moving (counted)";
+    texts.LeftOut = "above 40 e or below 0.4 e: not in the estimate";
+    texts.Click = "click";
+    texts.Fall = "fall time";
+    texts.Yes = "yes";
+    texts.No = "no";
+    texts.RowNumber = "No.";
+    texts.Repeated = "counts once, as no.";
+    texts.XraysChanged = "charge changed after X-rays";
+    texts.XraysUnchanged = "charge unchanged after X-rays";
+    return texts;
+}
+
+TMeasurement Row(int number, double voltage, double radius, std::uint64_t droplet, double drift = 0)
+{
+    TMeasurement m;
+    m.Number = number;
+    m.Voltage = voltage;
+    m.Radius = radius;
+    m.Drift = drift;
+    m.Droplet = droplet;
+    m.VoltageStep = voltage == std::round(voltage) ? 1 : 0.1;
+    return m;
+}
+
+// A lesson's log with a row of every kind: a droplet before and after X-rays and across a reversal,
+// moving rows ticked and not, 0 V, a charge left out, a fall row beside its click reading, a mean
+// drift under Brownian motion that counted.
+std::vector<TMeasurement> EveryKindOfRow()
+{
+    const double e = static_cast<double>(kElementaryCharge);
+    const auto floating = [e](double volts, int charges) {
+        return std::cbrt(charges * e * std::fabs(volts) /
+                         static_cast<double>(kFourThirdsPi * kOilDensity * kGravity * kPlateDistance));
+    };
+    std::vector<TMeasurement> rows = {
+        Row(1, 168.4, floating(168.4, 2), 1),
+        Row(2, 112.3, floating(112.3, 3), 1),
+        Row(3, -84.2, floating(84.2, 4), 1),
+        Row(4, 120, 0.61e-6, 2, 3.07e-6),
+        Row(5, 121, 0.62e-6, 3, -2.44e-6),
+        Row(6, 0, 0.7e-6, 4),
+        Row(7, 2, 1.9e-6, 5),
+        Row(8, 95.3, floating(95.3, 5), 6),
+        Row(9, 95.3, 0, 6),
+        Row(10, 140, floating(140, 3), 7, 0.9e-6)};
+    rows[1].AfterXrays = TChargeAfterXrays::Changed;
+    rows[2].AfterXrays = TChargeAfterXrays::Unchanged;
+    rows[4].IncludeAnyway = true;
+    rows[8].RadiusFromFall = true;
+    rows[8].FallGaps = 3; // timed as the stopwatch shows it: about the radius the click showed
+    rows[8].FallSeconds = std::round(3 * 10e-6 / static_cast<double>(FallSpeed(rows[7].Radius)) * 100) / 100;
+    rows[8].Radius = FallRowRadius(3, rows[8].FallSeconds);
+    rows[9].Brownian = true;
+    rows[9].DriftUncertainty = 1.35e-6;
+    return rows;
+}
+
+} // namespace
+
+// A group's CSV export, read back for the class's results in either language and with or without
+// the charges: every row's numbers as shown, its tick, its fall, what X-rays did, one droplet where
+// the file pairs it, and the same reasons to leave a row out; the radius of a click counts as
+// rounded, and the class's e from it agrees with the log's within the two uncertainties.
+void TestClassResults::csvExportReadBack_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("withCharges");
+    QTest::newRow("German, decimal comma") << false << true;
+    QTest::newRow("English, decimal point") << true << true;
+    QTest::newRow("German, charges hidden") << false << false;
+    QTest::newRow("English, charges hidden") << true << false;
+}
+
+void TestClassResults::csvExportReadBack()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, withCharges);
+    const std::vector<TMeasurement> rows = EveryKindOfRow();
+    const std::string csv = "\xEF\xBB\xBF" + MeasurementsToCsv(rows, withCharges, english ? "." : ",",
+                                                               english ? EnglishCsvTexts() : GermanCsvTexts());
+    const TCsvLogReading reading = ReadMeasurementsCsv(csv, {GermanCsvTexts(), EnglishCsvTexts()});
+    QVERIFY2(reading, reading.Error.c_str());
+    QCOMPARE(reading.Rows.size(), rows.size());
+    const std::vector<TLeftOut> before = WhyLeftOut(rows), after = WhyLeftOut(reading.Rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TMeasurement& a = rows[i];
+        const TMeasurement& b = reading.Rows[i];
+        QCOMPARE(b.Number, a.Number);
+        QCOMPARE(b.Voltage, a.Voltage);
+        QVERIFY2(std::fabs(b.Radius - a.Radius) <= (a.RadiusFromFall ? 1e-15 : 0.005e-6 + 1e-15), qPrintable(QString::number(i)));
+        QCOMPARE(b.RadiusRounding, a.RadiusFromFall ? 0.0 : 0.01e-6);
+        QVERIFY(std::fabs(b.Drift - a.Drift) <= 0.005e-6 + 1e-15);
+        QCOMPARE(b.IncludeAnyway, a.IncludeAnyway);
+        QCOMPARE(b.RadiusFromFall, a.RadiusFromFall);
+        QCOMPARE(b.FallSeconds, a.FallSeconds);
+        QCOMPARE(b.FallGaps, a.FallGaps);
+        QCOMPARE(b.VoltageStep, a.VoltageStep);
+        QCOMPARE(int(b.AfterXrays), int(a.AfterXrays));
+        QCOMPARE(int(after[i]), int(before[i]));
+        QCOMPARE(PairingOf(reading.Rows, i).has_value(), PairingOf(rows, i).has_value());
+    }
+    QCOMPARE(reading.Rows[0].Droplet, reading.Rows[2].Droplet); // paired across the reversal
+    QCOMPARE(reading.Rows[7].Droplet, reading.Rows[8].Droplet); // the fall row counts once with its click
+    QVERIFY(reading.Rows[0].Droplet != reading.Rows[3].Droplet);
+    const TChargeEstimate exact = EstimateElementaryCharge(EstimateReadings(rows));
+    const TChargeEstimate read = EstimateElementaryCharge(EstimateReadings(reading.Rows));
+    const auto a = SingleValue(exact), b = SingleValue(read);
+    QVERIFY(a && b);
+    QVERIFY(b->StandardError > a->StandardError); // the rounded radii count
+    QVERIFY2(std::fabs(b->ElementaryCharge - a->ElementaryCharge) < std::hypot(a->StandardError, b->StandardError),
+             qPrintable(QStringLiteral("%1 ± %2 against %3 ± %4").arg(b->ElementaryCharge).arg(b->StandardError).arg(a->ElementaryCharge).arg(a->StandardError)));
+}
+
+// Files that are no log's export are refused, those whose header is one but whose rows are not
+// say so; nothing of them is taken.
+void TestClassResults::csvThatIsNoExportRefused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("headerKnown");
+    const QByteArray good = QByteArray::fromStdString(GermanCsv(EveryKindOfRow()));
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("another program's CSV") << QByteArray("Name;Wert\r\nA;1\r\n") << false;
+    QTest::newRow("a header cut short") << QByteArray("Nr.;U in V;r in µm\r\n1;168;0,50\r\n") << false;
+    QTest::newRow("the class's export") << QByteArray("Gruppe;in der Klassenauswertung;") + good.mid(0, good.indexOf('\r')) + "\r\n"
+                                        << false;
+    QByteArray letters = good;
+    letters.replace("168,4", "168,x");
+    QTest::newRow("a voltage with a letter") << letters << true;
+    QByteArray cells = good;
+    cells.insert(cells.indexOf("\r\n") + 2, "99;1\r\n");
+    QTest::newRow("a row of two cells") << cells << true;
+    QByteArray twice = good;
+    twice.replace("\r\n2;", "\r\n1;");
+    QTest::newRow("a number twice") << twice << true;
+    QByteArray volts = good;
+    volts.replace("168,4", "968,4");
+    QTest::newRow("beyond 500 V") << volts << true;
+    QByteArray gaps = good;
+    const TMeasurement fall = EveryKindOfRow()[8];
+    const QByteArray shown = QByteArray::number(fall.FallSeconds, 'f', 2).replace('.', ',');
+    gaps.replace(";" + shown + ";3;", ";" + shown + ";9;");
+    QVERIFY(gaps != good);
+    QTest::newRow("a fall over 9 gaps") << gaps << true;
+}
+
+void TestClassResults::csvThatIsNoExportRefused()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, headerKnown);
+    const TCsvLogReading reading =
+        ReadMeasurementsCsv(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), {GermanCsvTexts()});
+    QVERIFY(!reading);
+    QVERIFY(reading.Rows.empty());
+    QCOMPARE(reading.HeaderKnown, headerKnown);
 }
 
 QTEST_APPLESS_MAIN(TestClassResults)

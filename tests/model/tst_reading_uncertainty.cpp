@@ -38,6 +38,7 @@ class TestReadingUncertainty : public QObject {
 private slots:
     void terms_data();
     void terms();
+    void radiusReadFromACsv();
     void mainLimitOfALog();
     void unfittingChargeLeftOut_data();
     void unfittingChargeLeftOut();
@@ -117,6 +118,24 @@ void TestReadingUncertainty::terms()
     QVERIFY(reading);
     QVERIFY(std::fabs(reading->Uncertainty / std::fabs(reading->Charge) / terms.Total() - 1) < 1e-12);
     QVERIFY(terms.Total() >= value);
+}
+
+// A radius known only to 0,01 µm (read from a CSV export) adds 3 · 0,01 µm/√12 over r: at 0,50 µm
+// it outweighs the floating window; an exact radius adds nothing.
+void TestReadingUncertainty::radiusReadFromACsv()
+{
+    TMeasurement m;
+    m.Voltage = 200;
+    m.VoltageStep = 0.1;
+    m.Radius = 0.5e-6;
+    m.Drift = 0;
+    QCOMPARE(UncertaintyTermsOf(m).RoundedRadius, 0.0);
+    const double exact = UncertaintyTermsOf(m).Total();
+    m.RadiusRounding = 0.01e-6;
+    const TUncertaintyTerms terms = UncertaintyTermsOf(m);
+    QVERIFY(std::fabs(terms.RoundedRadius / (3 * 0.01 / std::sqrt(12.0) / 0.5) - 1) < 1e-12);
+    QCOMPARE(LargestTerm(terms), TLimit::RoundedRadius);
+    QVERIFY(std::fabs(terms.Total() - std::hypot(exact, terms.RoundedRadius)) < 1e-15);
 }
 
 // What limits a log most: falls timed at 1:1 outweigh clicks set to whole volts; a row left out

@@ -4,7 +4,9 @@
 #include "model/droplet_dynamics.h"
 #include "model/physical_constants.h"
 #include "model/reading_snapshot.h"
+#include "model/measurements_csv.h"
 #include "storage/log_file.h"
+#include "ui/csv_export.h"
 #include "ui/class_histogram.h"
 #include "ui/class_results_window.h"
 #include "ui/measurement_log_window.h"
@@ -68,6 +70,7 @@ private slots:
     }
     void threeFilesAndAFourthArriving();
     void trueChargesForTheTeacherOnly();
+    void csvExportsBesideSavedLogs();
     void openedFromTheLog();
 };
 
@@ -201,6 +204,49 @@ void TestClassResultsWindow::trueChargesForTheTeacherOnly()
     QVERIFY2(!exported.contains(QStringLiteral("wahre")) && !exported.contains(QStringLiteral(" e;")), qPrintable(exported));
     QVERIFY(!teacher.Report().Html.contains(QStringLiteral("wahre Ladung")));
     QVERIFY(!teacher.Report().Html.contains(QStringLiteral("-3 e")));
+}
+
+// A group that exported its log as CSV instead of saving it is read too, in whichever language it
+// exported, and marked; another program's CSV in the share is named, not read.
+void TestClassResultsWindow::csvExportsBesideSavedLogs()
+{
+    QTemporaryDir share;
+    QVERIFY(WriteLogFile(share.filePath(QStringLiteral("gruppe1.zerbanik")).toStdString(), GroupLog("Gruppe 1", {2, 3, 5, 4})));
+    const std::vector<TCsvTexts> languages = CsvTextsOfEveryLanguage();
+    QVERIFY(languages.size() >= 2); // German and English at least
+    QCOMPARE(languages[0].Columns.at(1), std::string("U in V"));
+    const TSavedLog second = GroupLog("", {1, 4, 6, 2, 5});
+    const TSavedLog third = GroupLog("", {3, 2, 4});
+    const auto put = [&share](const QString& name, const std::string& text) {
+        QFile file(share.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF");
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    };
+    put(QStringLiteral("gruppe2.csv"), MeasurementsToCsv(second.Rows, true, ",", languages[0]));
+    const auto english = std::find_if(languages.begin(), languages.end(),
+                                      [](const TCsvTexts& t) { return t.Columns.at(0) != "Nr."; });
+    QVERIFY(english != languages.end());
+    put(QStringLiteral("group3.csv"), MeasurementsToCsv(third.Rows, false, ".", *english)); // charges hidden
+    put(QStringLiteral("fremd.csv"), "Name;Wert\r\nA;1\r\n");
+
+    TClassResultsWindow window;
+    window.WatchFolder(share.path());
+    QCOMPARE(window.GroupTable->rowCount(), 3);
+    // In the order of the files' names; a CSV's group is named by its file.
+    QCOMPARE(Text(window.GroupTable, 0, TClassResultsWindow::GroupNameColumn), QStringLiteral("group3"));
+    QCOMPARE(Text(window.GroupTable, 1, TClassResultsWindow::GroupNameColumn), QStringLiteral("Gruppe 1"));
+    QCOMPARE(Text(window.GroupTable, 2, TClassResultsWindow::GroupNameColumn), QStringLiteral("gruppe2"));
+    QCOMPARE(Text(window.GroupTable, 0, TClassResultsWindow::ReadingsColumn), QStringLiteral("3"));
+    QCOMPARE(Text(window.GroupTable, 2, TClassResultsWindow::ReadingsColumn), QStringLiteral("5"));
+    QCOMPARE(Text(window.GroupTable, 2, TClassResultsWindow::FileColumn), QStringLiteral("gruppe2.csv (CSV)"));
+    QCOMPARE(Text(window.GroupTable, 1, TClassResultsWindow::FileColumn), QStringLiteral("gruppe1.zerbanik"));
+    QCOMPARE(Text(window.GroupTable, 2, TClassResultsWindow::AgreementColumn), QStringLiteral("stimmt überein"));
+    QVERIFY2(window.ClassLabel->text().contains(QStringLiteral("aus 12 Messungen")), qPrintable(window.ClassLabel->text()));
+    QVERIFY2(window.ProblemLabel->text().contains(QStringLiteral("fremd.csv")) &&
+                 window.ProblemLabel->text().contains(QStringLiteral("weder ein gespeichertes Messprotokoll noch ein CSV-Export")),
+             qPrintable(window.ProblemLabel->text()));
+    QVERIFY(!window.ProblemLabel->text().contains(QStringLiteral("gruppe2.csv")));
 }
 
 // From the log's file menu, a window of its own that stays while the log is used.

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/measurements_csv_reading.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <set>
+
+namespace {
+
+constexpr double kCsvRadiusStep = 0.01e-6; // m: r in µm with two decimals
+
+// The lines of the text without their ends (CR LF as written, LF as an editor may leave them).
+std::vector<std::string_view> Lines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+// A number as the export writes it: optional minus, digits, the decimal separator and digits.
+bool Number(const std::string& cell, char decimal, double& value, int* decimals = nullptr)
+{
+    std::string text = cell;
+    const std::size_t point = text.find(decimal);
+    if (point != std::string::npos)
+        text[point] = '.';
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return false;
+    if (decimals)
+        *decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    return true;
+}
+
+bool Whole(const std::string& cell, int& value)
+{
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    return !cell.empty() && error == std::errc() && end == cell.data() + cell.size();
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return !end.empty() && text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The number after `word` and a space at the start of `text` ("Nr. 3: …"), or 0.
+int NumberAfter(const std::string& text, const std::string& word)
+{
+    if (word.empty() || text.compare(0, word.size() + 1, word + ' ') != 0)
+        return 0;
+    int number = 0;
+    const char* start = text.data() + word.size() + 1;
+    std::from_chars(start, text.data() + text.size(), number);
+    return number;
+}
+
+// Which columns the header names: every column of a log's export, or those without the charges.
+struct THeader {
+    const TCsvTexts* Texts = nullptr;
+    char Separator = ';';
+    bool WithCharges = true;
+};
+bool IsHeader(const std::vector<std::string>& cells, const TCsvTexts& texts, bool withCharges)
+{
+    std::vector<std::string> expected;
+    for (std::size_t column = 0; column < texts.Columns.size(); ++column)
+        if (withCharges || (column != 3 && column != 4 && column != 10))
+            expected.push_back(texts.Columns[column]);
+    return cells == expected;
+}
+
+} // namespace
+
+std::vector<std::string> CsvCells(std::string_view line, char separator)
+{
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"')
+                cells.back() += line[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                cells.back() += c;
+        } else if (c == '"' && cells.back().empty()) {
+            quoted = true;
+        } else if (c == separator) {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsvTexts>& languages)
+{
+    TCsvLogReading reading;
+    const auto fail = [&reading](const char* why) {
+        reading.Rows.clear();
+        reading.Error = why;
+        return reading;
+    };
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    const std::vector<std::string_view> lines = Lines(text);
+    if (lines.empty())
+        return fail("no header");
+    THeader header;
+    for (const TCsvTexts& texts : languages)
+        for (const char separator : {';', ','})
+            for (const bool withCharges : {true, false})
+                if (!header.Texts && IsHeader(CsvCells(lines[0], separator), texts, withCharges))
+                    header = {&texts, separator, withCharges};
+    if (!header.Texts)
+        return fail("not the CSV export of a log");
+    reading.HeaderKnown = true;
+    if (lines.size() - 1 > std::size_t{kHighestRowNumber})
+        return fail("too many rows");
+    const char decimal = header.Separator == ',' ? '.' : ',';
+    const TCsvTexts& words = *header.Texts;
+    // The columns' places, those of the charges left out without them.
+    const int shift = header.WithCharges ? 0 : 2;
+    const int drift = 5 - shift, note = 6 - shift, fallTime = 8 - shift, gaps = 9 - shift;
+    const int pairing = header.WithCharges ? 11 : 8;
+    std::map<int, int> sameAs; // row number → the row number it names as the same droplet
+    std::set<int> numbers;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> cells = CsvCells(lines[i], header.Separator);
+        if (cells.size() != static_cast<std::size_t>(pairing + 1))
+            return fail("a row has another number of cells");
+        TMeasurement m;
+        double volts = 0, micrometres = 0;
+        int voltDecimals = 0;
+        if (!Whole(cells[0], m.Number) || m.Number < 1 || m.Number > kHighestRowNumber || !numbers.insert(m.Number).second ||
+            !Number(cells[1], decimal, volts, &voltDecimals) || std::fabs(volts) > 500 ||
+            !Number(cells[2], decimal, micrometres) || !(micrometres > 0))
+            return fail("a row cannot be read");
+        m.Voltage = volts;
+        m.VoltageStep = voltDecimals > 0 && std::fmod(std::round(std::fabs(volts) * 10), 10) != 0 ? 0.1 : 1;
+        m.Radius = micrometres * 1e-6;
+        m.RadiusRounding = kCsvRadiusStep;
+        double driftMicrometres = 0;
+        if (cells[drift].empty())
+            m.Drift = std::nan("");
+        else if (Number(cells[drift], decimal, driftMicrometres))
+            m.Drift = driftMicrometres * 1e-6;
+        else
+            return fail("a row's drift cannot be read");
+        if (!cells[fallTime].empty()) {
+            if (!Number(cells[fallTime], decimal, m.FallSeconds) || !(m.FallSeconds > 0) || !Whole(cells[gaps], m.FallGaps) ||
+                m.FallGaps < kFewestFallGaps || m.FallGaps > kMostFallGaps)
+                return fail("a fall row cannot be read");
+            m.RadiusFromFall = true;
+            m.Radius = FallRowRadius(m.FallGaps, m.FallSeconds); // exact again from what the row shows
+            m.RadiusRounding = 0;
+        }
+        m.IncludeAnyway = cells[note] == words.MovingCounted;
+        const bool notedMoving = cells[note] == words.Moving || m.IncludeAnyway;
+        if (notedMoving && !IsMoving(m) && HasDrift(m)) {
+            // Rounded to the limit ("0,50") it moved all the same: a hair beyond, within the rounding.
+            m.Drift = std::copysign(kFloatingDriftLimit * (1 + 1e-9), m.Drift);
+        } else if (!notedMoving && IsMoving(m)) {
+            // A mean drift under Brownian motion counted: its σ was at least what lets it count.
+            m.Brownian = true;
+            m.DriftUncertainty = (std::fabs(m.Drift) - kFloatingDriftLimit) / 2 * (1 + 1e-9);
+        }
+        if (EndsWith(cells[pairing], words.XraysChanged))
+            m.AfterXrays = TChargeAfterXrays::Changed;
+        else if (EndsWith(cells[pairing], words.XraysUnchanged))
+            m.AfterXrays = TChargeAfterXrays::Unchanged;
+        if (const int earlier = NumberAfter(cells[pairing], words.RowNumber); earlier > 0)
+            sameAs[m.Number] = earlier;
+        if (const int counted = NumberAfter(cells[note], words.Repeated); counted > 0)
+            sameAs[m.Number] = counted;
+        reading.Rows.push_back(m);
+    }
+    // One droplet for rows the file names as the same one, one of its own for every other row.
+    std::map<int, int> droplet;
+    for (const TMeasurement& m : reading.Rows)
+        droplet[m.Number] = m.Number;
+    const auto root = [&droplet](int number) {
+        while (droplet.count(number) && droplet[number] != number)
+            number = droplet[number];
+        return number;
+    };
+    for (const auto& [row, earlier] : sameAs)
+        if (droplet.count(earlier))
+            droplet[root(row)] = root(earlier);
+    for (TMeasurement& m : reading.Rows)
+        m.Droplet = static_cast<std::uint64_t>(root(m.Number));
+    return reading;
+}
