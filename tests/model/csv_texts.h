@@ -24,6 +24,27 @@ inline TCsvTexts GermanCsvTexts()
     return texts;
 }
 
+// The words of an export in English, as the English window writes them.
+inline TCsvTexts EnglishCsvTexts()
+{
+    TCsvTexts texts;
+    texts.Columns = {"No.",         "U / V",       "r / µm",          "q / 10^-19 C", "q/e",
+                     "Drift / µm/s", "Note",       "r from",          "Fall time / s", "Scale divisions",
+                     "In the estimate", "Same droplet"};
+    texts.Moving = "moving";
+    texts.MovingCounted = "moving (counted)";
+    texts.LeftOut = "above 40 e or below 0.4 e: not in the estimate";
+    texts.Click = "click";
+    texts.Fall = "fall time";
+    texts.Yes = "yes";
+    texts.No = "no";
+    texts.RowNumber = "No.";
+    texts.Repeated = "counts once, as no.";
+    texts.XraysChanged = "charge changed after X-rays";
+    texts.XraysUnchanged = "charge unchanged after X-rays";
+    return texts;
+}
+
 inline std::string GermanCsv(const std::vector<TMeasurement>& rows, bool withCharges = true,
                              const std::string& decimalSeparator = ",")
 {

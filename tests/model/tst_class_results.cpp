@@ -157,27 +157,6 @@ void TestClassResults::everyReadingWithItsGroupAsCsv()
 
 namespace {
 
-// The words of an export in English, as the English window writes them.
-TCsvTexts EnglishCsvTexts()
-{
-    TCsvTexts texts;
-    texts.Columns = {"No.",         "U / V",       "r / µm",          "q / 10^-19 C", "q/e",
-                     "Drift / µm/s", "Note",       "r from",          "Fall time / s", "Scale divisions",
-                     "In the estimate", "Same droplet"};
-    texts.Moving = "moving";
-    texts.MovingCounted = "moving (counted)";
-    texts.LeftOut = "above 40 e or below 0.4 e: not in the estimate";
-    texts.Click = "click";
-    texts.Fall = "fall time";
-    texts.Yes = "yes";
-    texts.No = "no";
-    texts.RowNumber = "No.";
-    texts.Repeated = "counts once, as no.";
-    texts.XraysChanged = "charge changed after X-rays";
-    texts.XraysUnchanged = "charge unchanged after X-rays";
-    return texts;
-}
-
 TMeasurement Row(int number, double voltage, double radius, std::uint64_t droplet, double drift = 0)
 {
     TMeasurement m;
