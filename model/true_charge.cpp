@@ -14,8 +14,8 @@ constexpr long double kOffWholeNumber = 0.05L;
 
 std::optional<long> TrueChargeNumber(const TMeasurement& reading)
 {
-    if (reading.RadiusFromFall || reading.Brownian || !HasDrift(reading) || reading.Voltage == 0 ||
-        !(reading.Radius > 0))
+    if (reading.RadiusFromFall || reading.RadiusRounding > 0 || reading.Brownian || !HasDrift(reading) ||
+        reading.Voltage == 0 || !(reading.Radius > 0))
         return std::nullopt;
     const long double r = reading.Radius;
     const long double holding = DropletMass(r) * kGravity + kStokesDrag * r * static_cast<long double>(reading.Drift);

@@ -1403,10 +1403,6 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nur aus einer Messung beim Anklicken ohne brownsche Bewegung lässt sich die wahre Ladung berechnen, nicht aus einer Fallzeit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Die Gruppe fand q/e = %1: Das Tröpfchen schwebte nicht genau genug.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1456,6 +1452,10 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
     </message>
     <message>
         <source>r aus einer CSV-Datei, auf %1 µm gerundet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur aus einer Messung beim Anklicken ohne brownsche Bewegung lässt sich die wahre Ladung berechnen, nicht aus einer Fallzeit oder dem gerundeten r eines CSV-Exports.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

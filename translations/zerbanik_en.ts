@@ -1419,10 +1419,6 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <translation>X-rays acted on this droplet since its previous reading, but its charge is the same: it floats at the same voltage as before.</translation>
     </message>
     <message>
-        <source>Nur aus einer Messung beim Anklicken ohne brownsche Bewegung lässt sich die wahre Ladung berechnen, nicht aus einer Fallzeit.</source>
-        <translation>The true charge can be worked out only from a reading taken with a click without Brownian motion, not from a fall time.</translation>
-    </message>
-    <message>
         <source>Die Gruppe fand q/e = %1: Das Tröpfchen schwebte nicht genau genug.</source>
         <translation>The group found q/e = %1: the droplet did not float closely enough.</translation>
     </message>
@@ -1473,6 +1469,10 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     <message>
         <source>r aus einer CSV-Datei, auf %1 µm gerundet</source>
         <translation>r from a CSV file, rounded to %1 µm</translation>
+    </message>
+    <message>
+        <source>Nur aus einer Messung beim Anklicken ohne brownsche Bewegung lässt sich die wahre Ladung berechnen, nicht aus einer Fallzeit oder dem gerundeten r eines CSV-Exports.</source>
+        <translation>The true charge can be worked out only from a reading taken with a click without Brownian motion, not from a fall time or a CSV export&apos;s rounded r.</translation>
     </message>
 </context>
 </TS>

@@ -76,7 +76,7 @@ QTableWidgetItem* TrueChargeCell(const TMeasurement& reading, const TRowCells& c
     if (!truth) {
         QTableWidgetItem* none = Cell(QStringLiteral("–"), Qt::AlignCenter);
         none->setToolTip(Texts::tr("Nur aus einer Messung beim Anklicken ohne brownsche Bewegung lässt sich die wahre "
-                                   "Ladung berechnen, nicht aus einer Fallzeit."));
+                                   "Ladung berechnen, nicht aus einer Fallzeit oder dem gerundeten r eines CSV-Exports."));
         return none;
     }
     QTableWidgetItem* item = Cell(QStringLiteral("%1 e").arg(FixedNumberText(static_cast<double>(*truth), 0)),

@@ -142,6 +142,7 @@ void TestClick::trueChargeFromTheReading_data()
     QTest::newRow("at 0 V") << 0.7e-6 << 5 << 0 << "" << 5000 << false << 0;
     QTest::newRow("a fall row") << 0.7e-6 << 5 << 920 << "fall" << 5000 << false << 0;
     QTest::newRow("Brownian motion") << 0.7e-6 << 5 << 920 << "brownian" << 5000 << false << 0;
+    QTest::newRow("the radius rounded in a CSV export") << 0.7e-6 << 5 << 920 << "csv" << 5000 << false << 0;
 }
 
 void TestClick::trueChargeFromTheReading()
@@ -166,6 +167,10 @@ void TestClick::trueChargeFromTheReading()
         lab == QLatin1String("exact") ? ExactStep(droplet, state.PlateVoltage().Volts(), 1.0L / 60 / 5)
                                       : StepDroplet(droplet, state.PlateVoltage().Volts(), 1e-7L);
     TMeasurement reading = SnapshotOf(droplet, 1, state, true);
+    if (lab == QLatin1String("csv")) {
+        reading.Radius = std::round(reading.Radius * 1e8) / 1e8;
+        reading.RadiusRounding = 0.01e-6;
+    }
     if (lab == QLatin1String("fall")) {
         reading.RadiusFromFall = true;
         reading.FallSeconds = 3.5;
