@@ -246,6 +246,7 @@ void TToolsWindow::ConnectControls()
     PaceBox->setCurrentIndex(std::max(0, PaceBox->findData(m_lab.SlowMotion())));
     connect(PaceBox, &QComboBox::activated, this, [this] {
         m_lab.SetSlowMotion(PaceBox->currentData().toInt());
+        m_samples.clear(); // the new pace is read afresh, not mixed with the last seconds of the old one
         emit PaceChosen(m_lab.SlowMotion());
     });
     connect(PauseButton, &QPushButton::clicked, this, &TToolsWindow::PauseClicked);
