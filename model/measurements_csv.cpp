@@ -40,14 +40,7 @@ std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, boo
     const auto number = [&](double value, int decimals) { return FixedText(value, decimals, decimalSeparator); };
     const char separator = CsvSeparator(decimalSeparator);
     const int voltageDecimals = VoltageDecimals(measurements);
-    // Without the charges the columns q, q/e and "in the estimate" are left out.
-    std::vector<std::string> header;
-    for (std::size_t column = 0; column < texts.Columns.size(); ++column) {
-        if (!withCharges && (column == 3 || column == 4 || column == 10))
-            continue;
-        header.push_back(texts.Columns[column]);
-    }
-    std::string csv = CsvLine(header, separator);
+    std::string csv = CsvLine(CsvHeader(texts, withCharges), separator);
     std::vector<std::size_t> repeats;
     const std::vector<TLeftOut> reasons = WhyLeftOut(measurements, &repeats);
     const auto shown = [&](const std::optional<TShownNumber>& n) { return n ? number(n->Value, n->Decimals) : std::string(); };

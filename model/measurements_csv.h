@@ -28,6 +28,16 @@ struct TCsvTexts {
 // (or any other), as the spreadsheets of each kind of locale expect when they open a file.
 char CsvSeparator(const std::string& decimalSeparator);
 
+// The header's cells: every column, or without the charges those of q, q/e and "in the estimate".
+inline std::vector<std::string> CsvHeader(const TCsvTexts& texts, bool withCharges)
+{
+    std::vector<std::string> header;
+    for (std::size_t column = 0; column < texts.Columns.size(); ++column)
+        if (withCharges || (column != 3 && column != 4 && column != 10))
+            header.push_back(texts.Columns[column]);
+    return header;
+}
+
 // One line of cells, each quoted (its quotes doubled) where it holds the separator, a quote or a
 // line break; ended by CR LF.
 std::string CsvLine(const std::vector<std::string>& cells, char separator);

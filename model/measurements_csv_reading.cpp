@@ -66,20 +66,12 @@ int NumberAfter(const std::string& text, const std::string& word)
     return number;
 }
 
-// Which columns the header names: every column of a log's export, or those without the charges.
+// Which export the header names: its language, its separator, whether with the charges.
 struct THeader {
     const TCsvTexts* Texts = nullptr;
     char Separator = ';';
     bool WithCharges = true;
 };
-bool IsHeader(const std::vector<std::string>& cells, const TCsvTexts& texts, bool withCharges)
-{
-    std::vector<std::string> expected;
-    for (std::size_t column = 0; column < texts.Columns.size(); ++column)
-        if (withCharges || (column != 3 && column != 4 && column != 10))
-            expected.push_back(texts.Columns[column]);
-    return cells == expected;
-}
 
 } // namespace
 
@@ -124,7 +116,7 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
     for (const TCsvTexts& texts : languages)
         for (const char separator : {';', ','})
             for (const bool withCharges : {true, false})
-                if (!header.Texts && IsHeader(CsvCells(lines[0], separator), texts, withCharges))
+                if (!header.Texts && CsvCells(lines[0], separator) == CsvHeader(texts, withCharges))
                     header = {&texts, separator, withCharges};
     if (!header.Texts)
         return fail("not the CSV export of a log");

@@ -8,9 +8,11 @@ TWriteResult WriteLogFile(const std::string& path, const TSavedLog& log, const T
     return WriteFileDurably(path, SavedLogText(log), calls);
 }
 
-TLogFileReading ReadLogFile(const std::string& path)
+namespace {
+
+// The file's bytes as a log, or why they are none.
+TLogFileReading LogReadingOf(const TReadResult& read)
 {
-    TReadResult read = ReadRegularFile(path, kLargestSavedLog);
     TLogFileReading reading;
     reading.Read = read.Result;
     reading.Error = read.Error;
@@ -19,16 +21,19 @@ TLogFileReading ReadLogFile(const std::string& path)
     return reading;
 }
 
+} // namespace
+
+TLogFileReading ReadLogFile(const std::string& path)
+{
+    return LogReadingOf(ReadRegularFile(path, kLargestSavedLog));
+}
+
 TGroupFileReading ReadGroupFile(const std::string& path, const std::vector<TCsvTexts>& languages)
 {
     const TReadResult read = ReadRegularFile(path, kLargestSavedLog);
     TGroupFileReading reading;
-    reading.Read = read.Result;
-    reading.Error = read.Error;
-    if (!read)
-        return reading;
-    reading.Log = ReadSavedLog(read.Bytes);
-    if (reading.Log.Kind != TSavedLogReading::Problem::Foreign)
+    static_cast<TLogFileReading&>(reading) = LogReadingOf(read);
+    if (!read || reading.Log.Kind != TSavedLogReading::Problem::Foreign)
         return reading;
     const TCsvLogReading csv = ReadMeasurementsCsv(read.Bytes, languages);
     reading.CsvHeaderKnown = csv.HeaderKnown;
