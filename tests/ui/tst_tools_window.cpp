@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -60,6 +61,7 @@ private slots:
     void opensOnceBesideTheLens();
     void helpReadWithTheStopwatchInView();
     void stopwatchRunsWithTheDroplets();
+    void paceReadAfreshWhenChosen();
     void keysInBothWindows();
     void pacesNamedByWhatTheyDo();
     void radiusSwitchOff();
@@ -169,6 +171,50 @@ void TestToolsWindow::pacesNamedByWhatTheyDo()
     QVERIFY(pace.itemData(pace.count() - 1, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Jetzt auf diesem Rechner")));
     QCOMPARE(pace.itemText(pace.count() - 1), QStringLiteral("so schnell der Rechner kann")); // fits its box
     QVERIFY(tools().PaceLabel->text().contains(QStringLiteral("„5-mal langsamer“")));
+}
+
+// A pace chosen while droplets move is read afresh: its first line is not mixed with the seconds of
+// the pace before (5 times slower, then real time, read 2.8 s so). A busy machine may refresh late:
+// then the line may already read the new pace, never the old one.
+void TestToolsWindow::paceReadAfreshWhenChosen()
+{
+    openTools();
+    QComboBox& pace = *tools().PaceBox;
+    const auto choose = [&pace](int k) {
+        pace.setCurrentIndex(pace.findData(k));
+        emit pace.activated(pace.currentIndex());
+    };
+    choose(5);
+    const SafetyStop safety(120000);
+    QElapsedTimer running;
+    QString slow, first;
+    connect(&tools(), &TToolsWindow::Tick, this, [&] {
+        if (!running.isValid() || StopRequested)
+            return;
+        const QString line = tools().PaceLabel->text();
+        if (slow.isEmpty()) {
+            if (running.elapsed() >= 2000 && line.contains(QStringLiteral("≈"))) {
+                slow = line;
+                choose(1);
+            }
+            return;
+        }
+        first = line;
+        StopRequested = true;
+        DropletCount = 0;
+    });
+    running.start();
+    QTest::mouseClick(form().Button2, Qt::LeftButton);
+    QVERIFY(!safety.fired);
+    const auto seconds = [](const QString& line) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Zeitlupe: 1\u00a0s im Versuch ≈\u00a0(\\d+)")).match(line);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    QVERIFY2(seconds(slow) >= 4, qPrintable(slow));
+    QVERIFY2(first.contains(QStringLiteral("wird gemessen")) || (seconds(first) >= 0 && seconds(first) < 2) ||
+                 first.contains(QStringLiteral("Zeitraffer")),
+             qPrintable(first));
+    choose(0);
 }
 
 void TestToolsWindow::keysInBothWindows()
