@@ -223,6 +223,12 @@ void TMeasurementLog::Open(const TSavedLog& saved, const std::string& path)
     Restore(saved.Rows, saved.NextNumber, TRestored::AsSaved);
 }
 
+void TMeasurementLog::Recover(const TSavedLog& saved)
+{
+    m_group = GroupName(saved.Group);
+    Restore(saved.Rows, saved.NextNumber, TRestored::Unsaved);
+}
+
 void TMeasurementLog::SetGroup(const std::string& group)
 {
     const std::string kept = GroupName(group);

@@ -35,11 +35,6 @@ namespace {
 
 using Column = TMeasurementTableModel::Column;
 
-QString Rows(std::size_t n)
-{
-    return Texts::tr("%n Zeile(n)", nullptr, static_cast<int>(n));
-}
-
 // Asks for the file to export to, with the program's own file dialog, in the user's documents;
 // empty: cancelled.
 QString AskForExportPath(QWidget* parent)
@@ -210,7 +205,7 @@ void TMeasurementLogWindow::DeleteSelectedRows()
     const std::size_t deleted = m_log.Delete(rows);
     if (deleted == 0)
         return;
-    StatusLabel->setText(Texts::tr("%1 gelöscht – Strg+Z holt sie zurück.").arg(Rows(deleted)));
+    StatusLabel->setText(Texts::tr("%1 gelöscht – Strg+Z holt sie zurück.").arg(RowCountText(deleted)));
     Table->clearSelection();
 }
 
@@ -219,15 +214,14 @@ void TMeasurementLogWindow::UndoDelete()
     const std::size_t restored = m_log.Undo();
     if (restored == 0)
         return;
-    StatusLabel->setText(Texts::tr("%1 wiederhergestellt.").arg(Rows(restored)));
+    StatusLabel->setText(Texts::tr("%1 wiederhergestellt.").arg(RowCountText(restored)));
 }
 
 void TMeasurementLogWindow::Restore(const TSavedLog& saved)
 {
-    m_log.Restore(saved.Rows, saved.NextNumber);
-    m_log.SetGroup(saved.Group);
+    m_log.Recover(saved);
     StatusLabel->setText(Texts::tr("%1 aus dem nicht gespeicherten Protokoll wiederhergestellt.")
-                             .arg(Rows(saved.Rows.size())));
+                             .arg(RowCountText(saved.Rows.size())));
     Table->scrollToBottom();
 }
 
@@ -259,7 +253,7 @@ bool TMeasurementLogWindow::ExportTo(QString path)
     }
     m_log.MarkSaved(); // its observers hear: nothing unsaved, the recovery copy goes
     StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“%3.")
-                             .arg(Rows(m_log.Rows().size()), QDir::toNativeSeparators(path),
+                             .arg(RowCountText(m_log.Rows().size()), QDir::toNativeSeparators(path),
                                   withCharges ? QString() : Texts::tr(" (ohne Ladungen)")));
     return true;
 }

@@ -529,6 +529,11 @@ void TestMeasurementLog::restoreReplacesRowsInOneNotice()
     }
     log.Restore(rows, 20'001);
     QCOMPARE(recorder.calls, QStringList({"reset", "log"}));
+    recorder.calls.clear();
+    log.Recover(TSavedLog{rows, 20'001, 0, "Gruppe 2"}); // a recovery copy's group comes in the same notice
+    QCOMPARE(recorder.calls, QStringList({"reset", "log"}));
+    QCOMPARE(log.Group(), std::string("Gruppe 2"));
+    QVERIFY(log.HasUnsavedRows());
     QCOMPARE(log.Rows().size(), rows.size());
     // Rows 1 and 5001 were one droplet, rows 1 and 2 two: so they stay.
     QCOMPARE(log.Rows()[0].Droplet, log.Rows()[5000].Droplet);
