@@ -202,3 +202,8 @@ QString EstimateText(const TChargeEstimate& estimate, int moving, int implausibl
     }
     return text + notCounted + QStringLiteral(".");
 }
+
+QString RowCountText(std::size_t rows)
+{
+    return Texts::tr("%n Zeile(n)", nullptr, static_cast<int>(rows));
+}

@@ -6,6 +6,7 @@
 #include "model/reading_uncertainty.h"
 
 #include <QList>
+#include <cstddef>
 
 #include <QString>
 
@@ -16,5 +17,7 @@ QString RefusalText(const TRefusalReason& reason);
 // readings most, named where the estimate gives no single value.
 QString EstimateText(const TChargeEstimate& estimate, int moving, int implausible, const QList<int>& unfitting = {},
                      TLimit limit = TLimit::VoltageStep);
+// "3 Zeilen": a count of the log's rows, for the status line.
+QString RowCountText(std::size_t rows);
 // What limits one reading, for its tooltip: "q auf ±1,8 % genau; am meisten begrenzt: …".
 QString ReadingUncertaintyText(const TMeasurement& m);

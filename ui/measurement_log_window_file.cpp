@@ -8,6 +8,7 @@
 #include "ui/file_problem_texts.h"
 #include "ui/report_document.h"
 #include "ui/log_file_dialogs.h"
+#include "ui/log_window_texts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,11 +27,6 @@ namespace {
 QString FromPath(const std::string& path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-QString Rows(std::size_t n)
-{
-    return Texts::tr("%n Zeile(n)", nullptr, static_cast<int>(n));
 }
 
 } // namespace
@@ -158,7 +154,7 @@ bool TMeasurementLogWindow::SaveTo(QString path)
     }
     m_log.SetFilePath(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
     m_log.MarkSaved(); // its observers hear: nothing unsaved, the recovery copy goes, the title
-    StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“.").arg(Rows(saved.Rows.size()), QDir::toNativeSeparators(path)));
+    StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“.").arg(RowCountText(saved.Rows.size()), QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -212,8 +208,8 @@ bool TMeasurementLogWindow::Load(const QString& path, bool askFirst)
     m_log.Open(saved, QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
     const QString group = QString::fromStdString(saved.Group);
     const QDateTime savedAt = QDateTime::fromSecsSinceEpoch(saved.SavedAt);
-    QString text = group.isEmpty() ? Texts::tr("%1 geöffnet").arg(Rows(saved.Rows.size()))
-                                   : Texts::tr("%1 der Gruppe „%2“ geöffnet").arg(Rows(saved.Rows.size()), group);
+    QString text = group.isEmpty() ? Texts::tr("%1 geöffnet").arg(RowCountText(saved.Rows.size()))
+                                   : Texts::tr("%1 der Gruppe „%2“ geöffnet").arg(RowCountText(saved.Rows.size()), group);
     if (savedAt.isValid())
         //: %1: the date and time the log was saved
         text += Texts::tr(", gespeichert am %1").arg(savedAt.toString(Texts::tr("dd.MM.yyyy, HH:mm")));
