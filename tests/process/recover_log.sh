@@ -9,57 +9,13 @@
 #           export   (after a restore, "Ende" → "Exportieren…" into a file: no copy is left)
 set -euo pipefail
 program=$1 signal=$2 answer=$3
-here=$(cd "$(dirname "$0")" && pwd)
-wait_window=$here/../../scripts/wait-window
-source "$here/wait_for.sh"
-title="Zerbanik-Versuch    Schwebemethode"
-home=$(mktemp -d)
-export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
-copies=$XDG_DATA_HOME/Zerbanik/recovery
-pid=""
-trap '[[ -n "$pid" ]] && kill -9 $pid 2>/dev/null; rm -rf "$home"' EXIT
-
-start() {
-    "$program" --scale 1 &
-    pid=$!
-    window=$("$wait_window" "$title" "$pid" 60)
-}
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-key() { xdotool key --delay 120 "$@"; }
+source "$(dirname "$0")/log_readings.sh"
 # The rows of a copy without the droplet's identity, which a restore moves to its own range.
 rows_of() { awk '$1 == "row" { print $2, $3, $4, $5, $7, $8 }' "$1"; }
-ended() {
-    wait_gone 30 "$pid" "$1"
-    pid=""
-}
-visible() { xdotool search --onlyvisible --name "$1" >/dev/null; }
-no_copy_left() { [[ -z "$(ls -A "$copies" | grep zerbanik-log)" ]]; }
-only_copy() {
-    local files=("$copies"/*.zerbanik-log)
-    [[ ${#files[@]} -eq 1 && -f "${files[0]}" ]] || { echo "FAIL: expected one copy, found: $(ls -A "$copies" 2>&1)" >&2; exit 1; }
-    echo "${files[0]}"
-}
 
 # 1. Three readings, then the signal.
 start
-click 909 386  # the speed slider's handle: Home sets the slowest speed, so that no droplet leaves
-key Home       # the lens before three are taken (at 2.0 a fast one leaves within a second)
-click 932 44   # Sprühen
-key n          # the first droplet's radius
-click 932 548  # Protokoll: the log opens with "Messung übernehmen" focused
-wait_for 60 "the log window, with the focus" active "Messprotokoll"
-# The keys are handled in their own time on a busy machine, and a reading can be refused (the
-# droplet picked has left the lens): the next droplet is taken until the copy holds three rows.
-rows_in_copy() { local f; f=$(only_copy 2>/dev/null) && awk '$1 == "rows" { print $2 }' "$f" || echo 0; }
-key space
-deadline=$(( $(date +%s) + 90 ))
-while (( $(rows_in_copy) < 3 )); do
-    (( $(date +%s) < deadline )) || { echo "FAIL: no copy with three rows within 90 s (rows: $(rows_in_copy))" >&2; exit 1; }
-    had=$(rows_in_copy)
-    key n space
-    one_more() { (( $(rows_in_copy) > had )); }
-    for _ in $(seq 100); do one_more && break; sleep 0.05; done
-done
+take_readings 3
 first=$(only_copy)
 kill "-$signal" "$pid"
 ended "SIG$signal"

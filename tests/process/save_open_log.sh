@@ -4,31 +4,10 @@
 # and shows the same rows, as saved. Usage: save_open_log.sh PROGRAM
 set -euo pipefail
 program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-wait_window=$here/../../scripts/wait-window
-source "$here/wait_for.sh"
-title="Zerbanik-Versuch    Schwebemethode"
-home=$(mktemp -d)
-export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
-copies=$XDG_DATA_HOME/Zerbanik/recovery
+source "$(dirname "$0")/log_readings.sh"
 saved=$home/tisch4.zerbanik again=$home/nochmal.zerbanik
-pid=""
-trap '[[ -n "$pid" ]] && kill -9 $pid 2>/dev/null; rm -rf "$home"' EXIT
-
-start() {
-    "$program" --scale 1 "$@" &
-    pid=$!
-    window=$("$wait_window" "$title" "$pid" 60)
-}
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-key() { xdotool key --delay 120 "$@"; }
 # The rows of a log file without the droplet's identity, which an opened log numbers anew.
 rows_of() { awk '$1 == "row" { print $2, $3, $4, $5, $7, $8, $9, $10, $11 }' "$1"; }
-rows_in_copy() {
-    local files=("$copies"/*.zerbanik-log)
-    [[ -f "${files[0]}" ]] && awk '$1 == "rows" { print $2 }' "${files[0]}" || echo 0
-}
-no_copy_left() { [[ -z "$(ls -A "$copies" 2>/dev/null | grep zerbanik-log)" ]]; }
 is_file() { [[ -s "$1" ]]; }
 # Saves through the dialogs as a pupil does: the file dialog gets the path typed.
 save_as() {
@@ -41,20 +20,7 @@ save_as() {
 
 # 1. Three readings, saved with Ctrl+S.
 start
-click 909 386  # the slowest speed: no droplet leaves the lens before three are taken
-key Home
-click 932 44   # Sprühen
-key n
-click 932 548  # Protokoll: the log opens with "Messung übernehmen" focused
-wait_for 60 "the log window, with the focus" active "Messprotokoll"
-key space
-deadline=$(( $(date +%s) + 90 ))
-while (( $(rows_in_copy) < 3 )); do
-    (( $(date +%s) < deadline )) || { echo "FAIL: three readings not taken within 90 s" >&2; exit 1; }
-    had=$(rows_in_copy)
-    key n space
-    for _ in $(seq 100); do (( $(rows_in_copy) > had )) && break; sleep 0.05; done
-done
+take_readings 3
 taken=$(rows_in_copy)
 key ctrl+s
 wait_for 60 "the question who measured, with the focus" active "Gruppe"
@@ -70,8 +36,7 @@ echo "saved: $taken rows in $(basename "$saved")"
 
 # 2. Ende: nothing unsaved, so no question.
 click 932 188
-wait_gone 30 "$pid" "Ende"
-pid=""
+ended "Ende"
 [[ $status -eq 0 ]] || { echo "FAIL: exit status $status after Ende"; exit 1; }
 
 # 3. Started with the file: the log opens with it; saved again under another name, the rows are
@@ -88,7 +53,6 @@ save_as "$again"
 [[ $(rows_of "$again" | wc -l) -eq $taken ]] || { echo "FAIL: not the $taken rows"; exit 1; }
 grep -qx "group Tisch 4" "$again" || { echo "FAIL: the opened log lost its group"; exit 1; }
 click 932 188
-wait_gone 30 "$pid" "Ende"
-pid=""
+ended "Ende"
 [[ $status -eq 0 ]] || { echo "FAIL: exit status $status after Ende"; exit 1; }
 echo "opened at the next start: the same $taken rows, the same group"
