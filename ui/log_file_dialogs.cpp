@@ -73,7 +73,7 @@ QString UserName()
     return qEnvironmentVariable("USER");
 }
 
-QString SuggestedLogFileName(const QString& group)
+QString SuggestedLogFileName(const QString& group, const QString& suffix)
 {
     QString name = Texts::tr("Messprotokoll");
     if (!group.isEmpty())
@@ -83,5 +83,5 @@ QString SuggestedLogFileName(const QString& group)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
             c = QLatin1Char('-');
     }
-    return name + QLatin1Char('.') + QLatin1String(kLogFileSuffix);
+    return name + QLatin1Char('.') + suffix;
 }

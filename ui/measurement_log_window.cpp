@@ -37,10 +37,10 @@ using Column = TMeasurementTableModel::Column;
 
 // Asks for the file to export to, with the program's own file dialog, in the user's documents;
 // empty: cancelled.
-QString AskForExportPath(QWidget* parent)
+QString AskForExportPath(QWidget* parent, const QString& suggested)
 {
-    QFileDialog dialog(parent, Texts::tr("Messprotokoll exportieren"),
-                       QDir(DocumentsFolder()).filePath(Texts::tr("Messprotokoll.csv")), Texts::tr("CSV-Dateien (*.csv)"));
+    QFileDialog dialog(parent, Texts::tr("Messprotokoll exportieren"), QDir(DocumentsFolder()).filePath(suggested),
+                       Texts::tr("CSV-Dateien (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     return ChosenFile(dialog);
@@ -54,7 +54,7 @@ TMeasurementLogWindow::TMeasurementLogWindow(TMeasurementLog& log, QWidget* pare
 {
     setWindowTitle(Texts::tr("Messprotokoll"));
     resize(kOpeningSize);
-    ChooseExportPath = [this] { return AskForExportPath(this); };
+    ChooseExportPath = [this](const QString& suggested) { return AskForExportPath(this, suggested); };
     CreateTable();
     CreateControls();
     CreateFileMenu();
@@ -233,7 +233,9 @@ void TMeasurementLogWindow::ShowRecoveryProblem(const QString& problem)
 
 bool TMeasurementLogWindow::Export()
 {
-    const QString path = ChooseExportPath();
+    // Each group's export its own name, so that the groups' files in one folder stay apart.
+    const QString group = QString::fromStdString(m_log.Group());
+    const QString path = ChooseExportPath(group.isEmpty() ? Texts::tr("Messprotokoll.csv") : SuggestedLogFileName(group, QStringLiteral("csv")));
     if (path.isEmpty())
         return false;
     return ExportTo(path);

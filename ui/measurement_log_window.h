@@ -64,8 +64,8 @@ public:
     // The stopwatch whose time a fall measurement takes.
     void SetStopwatch(const TStopwatch* stopwatch) { m_stopwatch = stopwatch; }
 
-    // Asks for the file to export to; tests replace it. An empty name cancels.
-    std::function<QString()> ChooseExportPath;
+    // Asks for the file to export to, offering a name; tests replace it. An empty name cancels.
+    std::function<QString(const QString& suggested)> ChooseExportPath;
     // Ask where to save the log (given a suggested name), which log to open and who measured
     // (given a suggestion; none cancels); tests replace them. An empty path cancels.
     std::function<QString(const QString&)> ChooseSavePath;

@@ -44,9 +44,7 @@ TReportContent TMeasurementLogWindow::Report() const
 
 bool TMeasurementLogWindow::SaveReportAsPdf()
 {
-    QString name = SuggestedLogFileName(QString::fromStdString(m_log.Group()));
-    name = name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".pdf");
-    const QString path = ChooseReportPath(name);
+    const QString path = ChooseReportPath(SuggestedLogFileName(QString::fromStdString(m_log.Group()), QStringLiteral("pdf")));
     return !path.isEmpty() && SaveReportTo(path);
 }
 

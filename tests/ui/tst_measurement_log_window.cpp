@@ -362,11 +362,20 @@ void TestMeasurementLogWindow::exportFromTheWindow()
     log().AddSnapshot();
     QVERIFY(log().HasUnsavedRows());
     QTemporaryDir dir;
-    // A name typed without suffix gets ".csv"; success is confirmed in the status line.
-    log().ChooseExportPath = [&] { return dir.filePath(QStringLiteral("klasse9b")); };
+    // A name typed without suffix gets ".csv"; success is confirmed in the status line. The name
+    // offered is the group's, once it is known, so that the groups' exports in one folder stay apart.
+    QStringList offered;
+    log().ChooseExportPath = [&](const QString& suggested) {
+        offered << suggested;
+        return dir.filePath(QStringLiteral("klasse9b"));
+    };
     QTest::mouseClick(log().HideChargesBox, Qt::LeftButton);
     QTest::mouseClick(log().ExportButton, Qt::LeftButton);
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("klasse9b.csv"))).isFile());
+    log().AskGroup = [](const QString&) { return std::optional<QString>(QStringLiteral("Gruppe 5: Tisch 2")); };
+    QVERIFY(log().ChangeGroup());
+    QTest::mouseClick(log().ExportButton, Qt::LeftButton);
+    QCOMPARE(offered, QStringList({QStringLiteral("Messprotokoll.csv"), QStringLiteral("Messprotokoll Gruppe 5- Tisch 2.csv")}));
     QVERIFY2(log().StatusLabel->text().contains(QStringLiteral("gespeichert")) &&
                  log().StatusLabel->text().contains(QStringLiteral("ohne Ladungen")),
              qPrintable(log().StatusLabel->text()));
@@ -448,7 +457,7 @@ void TestMeasurementLogWindow::endWithUnsavedRows()
     clickView(200, 200);
     log().AddSnapshot();
     QTemporaryDir dir;
-    log().ChooseExportPath = [&] { return dir.filePath(QStringLiteral("protokoll.csv")); };
+    log().ChooseExportPath = [&](const QString&) { return dir.filePath(QStringLiteral("protokoll.csv")); };
     const QString saved = dir.filePath(QStringLiteral("gruppe.zerbanik"));
     if (answer == QStringLiteral("Speichern")) {
         QVERIFY(log().SaveTo(saved));
@@ -680,7 +689,7 @@ void TestMeasurementLogWindow::failedExportKeepsEverything()
         path = dir.filePath(QStringLiteral("link.csv"));
         QVERIFY(QFile::link(old, path));
     }
-    log().ChooseExportPath = [&] {
+    log().ChooseExportPath = [&](const QString&) {
         if (target == QLatin1String("removed")) // a pupil removes the folder while the dialog is open
             QDir(dir.filePath(QStringLiteral("klasse"))).removeRecursively();
         return path;
