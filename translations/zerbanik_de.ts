@@ -1177,14 +1177,6 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Gespeicherte Protokolle der Gruppen (*.zerbanik) hinzufügen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alle Protokolle in einem Ordner hinzufügen, auch die, die später dort gespeichert werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Jede Messung der Klasse mit ihrer Gruppe als CSV-Datei speichern.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1456,6 +1448,18 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
     </message>
     <message>
         <source>Nur aus einer Messung beim Anklicken ohne brownsche Bewegung lässt sich die wahre Ladung berechnen, nicht aus einer Fallzeit oder dem gerundeten r eines CSV-Exports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protokolle und CSV-Exporte (*.%1 *.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gespeicherte Protokolle (*.zerbanik) und CSV-Exporte der Gruppen hinzufügen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Protokolle und CSV-Exporte in einem Ordner hinzufügen, auch die, die später dort gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

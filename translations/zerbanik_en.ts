@@ -1192,14 +1192,6 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <translation>Class results.csv</translation>
     </message>
     <message>
-        <source>Gespeicherte Protokolle der Gruppen (*.zerbanik) hinzufügen.</source>
-        <translation>Add the groups&apos; saved logs (*.zerbanik).</translation>
-    </message>
-    <message>
-        <source>Alle Protokolle in einem Ordner hinzufügen, auch die, die später dort gespeichert werden.</source>
-        <translation>Add every log in a folder, also those saved there later.</translation>
-    </message>
-    <message>
         <source>Jede Messung der Klasse mit ihrer Gruppe als CSV-Datei speichern.</source>
         <translation>Save every reading of the class with its group as a CSV file.</translation>
     </message>
@@ -1473,6 +1465,18 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     <message>
         <source>Nur aus einer Messung beim Anklicken ohne brownsche Bewegung lässt sich die wahre Ladung berechnen, nicht aus einer Fallzeit oder dem gerundeten r eines CSV-Exports.</source>
         <translation>The true charge can be worked out only from a reading taken with a click without Brownian motion, not from a fall time or a CSV export&apos;s rounded r.</translation>
+    </message>
+    <message>
+        <source>Protokolle und CSV-Exporte (*.%1 *.csv)</source>
+        <translation>Logs and CSV exports (*.%1 *.csv)</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Protokolle (*.zerbanik) und CSV-Exporte der Gruppen hinzufügen.</source>
+        <translation>Add the groups&apos; saved logs (*.zerbanik) and CSV exports.</translation>
+    </message>
+    <message>
+        <source>Alle Protokolle und CSV-Exporte in einem Ordner hinzufügen, auch die, die später dort gespeichert werden.</source>
+        <translation>Add every log and CSV export in a folder, including those saved there later.</translation>
     </message>
 </context>
 </TS>

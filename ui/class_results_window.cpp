@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -95,12 +96,15 @@ TClassResultsWindow::TClassResultsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setWindowTitle(Texts::tr("Klassenauswertung"));
-    resize(1000, 640);
+    // Large for a projector: most of the screen, at least the size every part needs.
+    const QSize room = screen()->availableGeometry().size();
+    resize(QSize(1000, 640).expandedTo(room * 0.9).boundedTo(QSize(1600, 1000)).boundedTo(room));
     m_files.SetCsvLanguages(CsvTextsOfEveryLanguage()); // a group's CSV export is read too
     ChooseFiles = [this] {
         return QFileDialog::getOpenFileNames(this, Texts::tr("Protokolle der Gruppen hinzufügen"), DocumentsFolder(),
-                                             LogFileFilter() + QStringLiteral(";;") + Texts::tr("CSV-Exporte (*.csv)") +
-                                                 QStringLiteral(";;") + Texts::tr("Alle Dateien (*)"));
+                                             Texts::tr("Protokolle und CSV-Exporte (*.%1 *.csv)").arg(QLatin1String(kLogFileSuffix)) +
+                                                 QStringLiteral(";;") + LogFileFilter() + QStringLiteral(";;") +
+                                                 Texts::tr("CSV-Exporte (*.csv)") + QStringLiteral(";;") + Texts::tr("Alle Dateien (*)"));
     };
     ChooseFolder = [this] {
         return QFileDialog::getExistingDirectory(this, Texts::tr("Ordner der Gruppen beobachten"), DocumentsFolder());
@@ -142,9 +146,9 @@ TClassResultsWindow::TClassResultsWindow(QWidget* parent)
 void TClassResultsWindow::CreateControls()
 {
     AddFilesButton = new QPushButton(Texts::tr("&Dateien hinzufügen…"), this);
-    AddFilesButton->setToolTip(Texts::tr("Gespeicherte Protokolle der Gruppen (*.zerbanik) hinzufügen."));
+    AddFilesButton->setToolTip(Texts::tr("Gespeicherte Protokolle (*.zerbanik) und CSV-Exporte der Gruppen hinzufügen."));
     WatchFolderButton = new QPushButton(Texts::tr("&Ordner beobachten…"), this);
-    WatchFolderButton->setToolTip(Texts::tr("Alle Protokolle in einem Ordner hinzufügen, auch die, die später dort gespeichert werden."));
+    WatchFolderButton->setToolTip(Texts::tr("Alle Protokolle und CSV-Exporte in einem Ordner hinzufügen, auch die, die später dort gespeichert werden."));
     ExportButton = new QPushButton(Texts::tr("Als &CSV exportieren…"), this);
     ExportButton->setToolTip(Texts::tr("Jede Messung der Klasse mit ihrer Gruppe als CSV-Datei speichern."));
     PrintButton = new QPushButton(Texts::tr("Bericht dr&ucken…"), this);

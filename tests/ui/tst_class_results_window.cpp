@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -262,6 +263,11 @@ void TestClassResultsWindow::openedFromTheLog()
     QVERIFY(log->ClassResults());
     QVERIFY(QTest::qWaitForWindowExposed(log->ClassResults()));
     QCOMPARE(log->ClassResults()->windowTitle(), QStringLiteral("Klassenauswertung"));
+    // Most of the screen, for a projector, and wholly on it.
+    const QRect room = log->ClassResults()->screen()->availableGeometry();
+    QVERIFY(log->ClassResults()->width() >= std::min(room.width() * 8 / 10, 1600));
+    QTRY_VERIFY2_WITH_TIMEOUT(room.contains(log->ClassResults()->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 in %2").arg(QDebug::toString(log->ClassResults()->frameGeometry()), QDebug::toString(room))), 30000);
     QVERIFY(log->ClassResults()->isWindow());
     log->ClassAction->trigger(); // again: the same window
     QCOMPARE(log->findChildren<TClassResultsWindow*>().size(), 1);
