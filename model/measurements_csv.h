@@ -22,6 +22,7 @@ struct TCsvTexts {
     std::string Repeated;  // before the number of the row that counts
     std::string XraysChanged;   // after X-rays, beside the pairing: the droplet's charge changed
     std::string XraysUnchanged; // … or did not
+    std::string LogName;        // the name a log's files are offered under, before the group's
 };
 
 // The separator between a CSV file's cells: "," beside a decimal point, ";" beside a decimal comma

@@ -52,15 +52,23 @@ std::vector<TGroupLog> TClassFiles::Groups(std::vector<std::size_t>* places) con
         const TFile& file = m_files[i];
         if (!file.Reading)
             continue;
-        groups.push_back({GroupNameOf(file).toStdString(), file.Reading.Log.Log.Rows, file.Included});
+        groups.push_back({GroupName(file).toStdString(), file.Reading.Log.Log.Rows, file.Included});
         if (places)
             places->push_back(i);
     }
     return groups;
 }
 
-QString GroupNameOf(const TClassFiles::TFile& file)
+QString TClassFiles::GroupName(const TFile& file) const
 {
     const std::string& group = file.Reading.Log.Log.Group;
-    return group.empty() ? QFileInfo(file.Path).completeBaseName() : QString::fromStdString(group);
+    if (!group.empty())
+        return QString::fromStdString(group);
+    const QString name = QFileInfo(file.Path).completeBaseName();
+    for (const TCsvTexts& language : m_csvLanguages) {
+        const QString offered = QString::fromStdString(language.LogName) + QLatin1Char(' ');
+        if (!language.LogName.empty() && name.startsWith(offered) && name.size() > offered.size())
+            return name.mid(offered.size());
+    }
+    return name;
 }

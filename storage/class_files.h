@@ -35,11 +35,11 @@ public:
     const std::vector<TFile>& Files() const { return m_files; }
     // The readable logs, in the order added, and the place of each in Files().
     std::vector<TGroupLog> Groups(std::vector<std::size_t>* places = nullptr) const;
+    // The name a group has in the class's results: the one its log says, else its file's name,
+    // without the name the program offers before a group's ("Messprotokoll Gruppe 5.csv": "Gruppe 5").
+    QString GroupName(const TFile& file) const;
 
 private:
     std::vector<TFile> m_files;
     std::vector<TCsvTexts> m_csvLanguages;
 };
-
-// The name a group has in the class's results: the one its log says, else the file's name.
-QString GroupNameOf(const TClassFiles::TFile& file);

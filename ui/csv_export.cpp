@@ -44,6 +44,7 @@ TCsvTexts CsvTextsFrom(const std::function<QString(const char*)>& translate)
     texts.Repeated = text(QT_TRANSLATE_NOOP("Zerbanik", "zählt einmal, wie Nr."));
     texts.XraysChanged = text(QT_TRANSLATE_NOOP("Zerbanik", "Ladung nach Röntgen geändert"));
     texts.XraysUnchanged = text(QT_TRANSLATE_NOOP("Zerbanik", "Ladung nach Röntgen unverändert"));
+    texts.LogName = text(QT_TRANSLATE_NOOP("Zerbanik", "Messprotokoll"));
     return texts;
 }
 

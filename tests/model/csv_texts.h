@@ -21,6 +21,7 @@ inline TCsvTexts GermanCsvTexts()
     texts.Repeated = "zählt einmal, wie Nr.";
     texts.XraysChanged = "Ladung nach Röntgen geändert";
     texts.XraysUnchanged = "Ladung nach Röntgen unverändert";
+    texts.LogName = "Messprotokoll";
     return texts;
 }
 
@@ -42,6 +43,7 @@ inline TCsvTexts EnglishCsvTexts()
     texts.Repeated = "counts once, as no.";
     texts.XraysChanged = "charge changed after X-rays";
     texts.XraysUnchanged = "charge unchanged after X-rays";
+    texts.LogName = "Measurement log";
     return texts;
 }
 

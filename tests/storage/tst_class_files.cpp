@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The groups' logs a teacher brings together from files and a watched folder.
 #include "storage/class_files.h"
+#include "../model/csv_texts.h"
 
 #include <QtTest>
 
@@ -43,6 +44,8 @@ class TestClassFiles : public QObject {
 private slots:
     void folderWithLogsAndOthers();
     void changedFileIsReadAgain();
+    void groupNamedByItsFile_data();
+    void groupNamedByItsFile();
 };
 
 // A share as the groups leave it: three logs, a damaged one, a hidden half-written copy, a CSV.
@@ -99,6 +102,36 @@ void TestClassFiles::changedFileIsReadAgain()
     QCOMPARE(Names(files), QStringList({"Gruppe A:5"}));
     QVERIFY(!files.Groups()[0].Included);
     QCOMPARE(files.Files().size(), std::size_t{1});
+}
+
+void TestClassFiles::groupNamedByItsFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("group");
+    // The export's name as the program offers it, in either language: the group's part.
+    QTest::newRow("German export") << "Messprotokoll Gruppe 5.csv" << "Gruppe 5";
+    QTest::newRow("English export") << "Measurement log Group 2.csv" << "Group 2";
+    // A name of the group's own, or the offer before a group was said: as it stands.
+    QTest::newRow("own name") << "tisch4.csv" << "tisch4";
+    QTest::newRow("no group said") << "Messprotokoll.csv" << "Messprotokoll";
+    QTest::newRow("the words inside") << "Unser Messprotokoll 3.csv" << "Unser Messprotokoll 3";
+}
+
+// A CSV export says no group: the class's results name it by its file.
+void TestClassFiles::groupNamedByItsFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, group);
+    QTemporaryDir dir;
+    TMeasurement row;
+    row.Number = 1;
+    row.Voltage = 168;
+    row.Radius = 0.5e-6;
+    Put(dir.filePath(file), "\xEF\xBB\xBF" + GermanCsv({row}));
+    TClassFiles files;
+    files.SetCsvLanguages({GermanCsvTexts(), EnglishCsvTexts()});
+    QVERIFY(files.Add(dir.filePath(file)));
+    QCOMPARE(Names(files), QStringList({group + QStringLiteral(":1")}));
 }
 
 QTEST_GUILESS_MAIN(TestClassFiles)
