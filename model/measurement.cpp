@@ -15,6 +15,14 @@ std::optional<double> ChargeOf(double voltage, double radius)
                                voltage);
 }
 
+std::optional<double> RadiusOf(double voltage, double charge)
+{
+    const double cube = -static_cast<double>(charge * voltage / (kFourThirdsPi * kOilDensity * kGravity * kPlateDistance));
+    if (!(cube > 0) || !std::isfinite(cube))
+        return std::nullopt;
+    return std::cbrt(cube);
+}
+
 double ShownFallSeconds(long double elapsedSeconds)
 {
     const double stepsPerSecond = std::round(1 / kStopwatchStep); // divided, so that 3.21 is the double nearest 3.21

@@ -81,6 +81,8 @@ inline bool Counts(const TMeasurement& m)
 // positive: the field points down, so a droplet it holds up is negative. With the polarity
 // reversed U is negative and q positive.
 std::optional<double> ChargeOf(double voltage, double radius);
+// The other way round: the radius that gives this charge at this voltage; none where no radius does.
+std::optional<double> RadiusOf(double voltage, double charge);
 
 // The stopwatch's time rounded to what it shows, and the radius from a fall over `gaps` line
 // gaps in that time (Stokes: r = √(9ηv / 2ρg), v = gaps · line gap / t).

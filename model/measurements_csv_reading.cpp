@@ -146,6 +146,23 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
         m.VoltageStep = voltDecimals > 0 && std::fmod(std::round(std::fabs(volts) * 10), 10) != 0 ? 0.1 : 1;
         m.Radius = micrometres * 1e-6;
         m.RadiusRounding = kCsvRadiusStep;
+        if (header.WithCharges && !cells[3].empty() && cells[fallTime].empty()) {
+            // q, shown to more places than r, gives r back more closely; one that does not fit
+            // its U and r was changed.
+            double charge = 0;
+            int chargeDecimals = 0;
+            if (!Number(cells[3], decimal, charge, &chargeDecimals))
+                return fail("a row's charge cannot be read");
+            if (const std::optional<double> r = RadiusOf(volts, charge * 1e-19)) {
+                const double step = *r * std::pow(10.0, -chargeDecimals) / std::fabs(charge) / 3; // r's step from q's last place
+                if (std::fabs(*r - m.Radius) > (kCsvRadiusStep + step) / 2 * (1 + 1e-9))
+                    return fail("a row's charge does not fit its voltage and radius");
+                if (step < kCsvRadiusStep) {
+                    m.Radius = *r;
+                    m.RadiusRounding = step;
+                }
+            }
+        }
         double driftMicrometres = 0;
         if (cells[drift].empty())
             m.Drift = std::nan("");

@@ -12,8 +12,10 @@
 // table shows them and the words of the language it was written in. It is known by its header,
 // the columns of a log's export in one of `languages` (with or without the charges), with either
 // separator. What it cannot say comes back as the least it says:
-// - r of a click row is rounded to 0.01 µm (RadiusRounding says so; the uncertainty counts it); a
-//   fall row's r is worked out again from its time and line gaps, as exact as before;
+// - r of a click row is rounded to 0.01 µm (RadiusRounding says so; the uncertainty counts it);
+//   where the export shows the charges, r is worked out again from q and U, to the far finer step
+//   q's three places give (a q that does not fit its row's U and r was changed: the file is
+//   refused); a fall row's r is worked out again from its time and line gaps, as exact as before;
 // - the voltage step is 0.1 V where the voltage has tenths, else 1 V;
 // - rows of one droplet are one droplet where the file pairs them ("Nr. 3: …", "…wie Nr. 3");
 // - a reading under Brownian motion that counted although its mean drift exceeds the limit gets

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -62,7 +63,9 @@ QString LimitName(TLimit limit, const TMeasurement& m)
     case TLimit::BrownianFall:
         return Texts::tr("die brownsche Bewegung streut die Fallzeit");
     case TLimit::RoundedRadius:
-        return Texts::tr("r aus einer CSV-Datei, auf %1 µm gerundet").arg(FixedNumberText(m.RadiusRounding * 1e6, 2));
+        // 0.01 µm as the file shows r, or the far finer step its q gives it.
+        return Texts::tr("r aus einer CSV-Datei, auf %1 µm gerundet")
+            .arg(FixedNumberText(m.RadiusRounding * 1e6, std::max(2, 1 - static_cast<int>(std::floor(std::log10(m.RadiusRounding * 1e6))))));
     }
     return {};
 }

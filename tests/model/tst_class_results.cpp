@@ -206,8 +206,10 @@ std::vector<TMeasurement> EveryKindOfRow()
 
 // A group's CSV export, read back for the class's results in either language and with or without
 // the charges: every row's numbers as shown, its tick, its fall, what X-rays did, one droplet where
-// the file pairs it, and the same reasons to leave a row out; the radius of a click counts as
-// rounded, and the class's e from it agrees with the log's within the two uncertainties.
+// the file pairs it, and the same reasons to leave a row out. The radius of a click counts as
+// rounded: to 0.01 µm as shown, or, with the charges, as closely as q's three places give it, so
+// that every charge comes back as shown; the class's e agrees with the log's within the two
+// uncertainties.
 void TestClassResults::csvExportReadBack_data()
 {
     QTest::addColumn<bool>("english");
@@ -234,8 +236,17 @@ void TestClassResults::csvExportReadBack()
         const TMeasurement& b = reading.Rows[i];
         QCOMPARE(b.Number, a.Number);
         QCOMPARE(b.Voltage, a.Voltage);
-        QVERIFY2(std::fabs(b.Radius - a.Radius) <= (a.RadiusFromFall ? 1e-15 : 0.005e-6 + 1e-15), qPrintable(QString::number(i)));
-        QCOMPARE(b.RadiusRounding, a.RadiusFromFall ? 0.0 : 0.01e-6);
+        const bool fromCharge = withCharges && !a.RadiusFromFall && a.Voltage != 0;
+        if (a.RadiusFromFall)
+            QCOMPARE(b.RadiusRounding, 0.0);
+        else if (fromCharge)
+            QVERIFY2(b.RadiusRounding > 0 && b.RadiusRounding < 0.0001e-6, qPrintable(QString::number(b.RadiusRounding)));
+        else
+            QCOMPARE(b.RadiusRounding, 0.01e-6);
+        QVERIFY2(std::fabs(b.Radius - a.Radius) <= (a.RadiusFromFall ? 1e-15 : b.RadiusRounding / 2 * (1 + 1e-9)),
+                 qPrintable(QString::number(i)));
+        if (fromCharge) // q as the file shows it
+            QCOMPARE(std::round(*ChargeOf(b.Voltage, b.Radius) * 1e22), std::round(*ChargeOf(a.Voltage, a.Radius) * 1e22));
         QVERIFY(std::fabs(b.Drift - a.Drift) <= 0.005e-6 + 1e-15);
         QCOMPARE(b.IncludeAnyway, a.IncludeAnyway);
         QCOMPARE(b.RadiusFromFall, a.RadiusFromFall);
@@ -253,7 +264,8 @@ void TestClassResults::csvExportReadBack()
     const TChargeEstimate read = EstimateElementaryCharge(EstimateReadings(reading.Rows));
     const auto a = SingleValue(exact), b = SingleValue(read);
     QVERIFY(a && b);
-    QVERIFY(b->StandardError > a->StandardError); // the rounded radii count
+    if (!withCharges) // the radii rounded to 0.01 µm count, visibly
+        QVERIFY(b->StandardError > a->StandardError * 1.01);
     QVERIFY2(std::fabs(b->ElementaryCharge - a->ElementaryCharge) < std::hypot(a->StandardError, b->StandardError),
              qPrintable(QStringLiteral("%1 ± %2 against %3 ± %4").arg(b->ElementaryCharge).arg(b->StandardError).arg(a->ElementaryCharge).arg(a->StandardError)));
 }
@@ -288,6 +300,13 @@ void TestClassResults::csvThatIsNoExportRefused_data()
     gaps.replace(";" + shown + ";3;", ";" + shown + ";9;");
     QVERIFY(gaps != good);
     QTest::newRow("a fall over 9 gaps") << gaps << true;
+    // A charge typed over in a spreadsheet no longer fits its row's U and r.
+    QByteArray charge = good;
+    const TMeasurement first = EveryKindOfRow()[0];
+    const QByteArray q = QByteArray::number(*ChargeOf(first.Voltage, first.Radius) * 1e19, 'f', 3).replace('.', ',');
+    QVERIFY(charge.contains(";" + q + ";"));
+    charge.replace(";" + q + ";", ";" + QByteArray::number(*ChargeOf(first.Voltage, first.Radius) * 1.05e19, 'f', 3).replace('.', ',') + ";");
+    QTest::newRow("a charge changed") << charge << true;
 }
 
 void TestClassResults::csvThatIsNoExportRefused()
