@@ -33,7 +33,7 @@ bool TClassFiles::AddFolder(const QString& folder)
     const QFileInfoList entries =
         QDir(folder).entryInfoList(m_csvLanguages.empty() ? QStringList{QStringLiteral("*.zerbanik")}
                                                           : QStringList{QStringLiteral("*.zerbanik"), QStringLiteral("*.csv")},
-                                   QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+                                   QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries)
         changed = Add(entry.absoluteFilePath()) || changed;
     return changed;
