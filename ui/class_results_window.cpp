@@ -29,6 +29,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -330,13 +331,15 @@ void TClassResultsWindow::ShowGroups()
 void TClassResultsWindow::ShowReadings(const std::vector<TGroupLog>& groups)
 {
     int count = 0;
-    for (const TGroupLog& group : groups)
+    int decimals = 0; // one format for the whole U column: tenths if any group set them
+    for (const TGroupLog& group : groups) {
         count += static_cast<int>(group.Rows.size());
+        decimals = std::max(decimals, VoltageDecimals(group.Rows));
+    }
     ReadingTable->setRowCount(count);
     int row = 0;
     for (const TGroupLog& group : groups) {
         const std::vector<TLeftOut> why = WhyLeftOut(group.Rows);
-        const int decimals = VoltageDecimals(group.Rows);
         for (std::size_t i = 0; i < group.Rows.size(); ++i, ++row) {
             const TRowCells cells = RowCells(group.Rows, i, why[i], 0, decimals, true);
             const auto right = Qt::AlignRight | Qt::AlignVCenter;

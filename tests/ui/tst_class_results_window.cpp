@@ -71,6 +71,7 @@ private slots:
     }
     void threeFilesAndAFourthArriving();
     void trueChargesForTheTeacherOnly();
+    void oneVoltageFormatForTheClass();
     void csvExportsBesideSavedLogs();
     void openedFromTheLog();
 };
@@ -205,6 +206,27 @@ void TestClassResultsWindow::trueChargesForTheTeacherOnly()
     QVERIFY2(!exported.contains(QStringLiteral("wahre")) && !exported.contains(QStringLiteral(" e;")), qPrintable(exported));
     QVERIFY(!teacher.Report().Html.contains(QStringLiteral("wahre Ladung")));
     QVERIFY(!teacher.Report().Html.contains(QStringLiteral("-3 e")));
+}
+
+// A group that set whole volts beside one that set tenths: the U column shows tenths throughout,
+// as one group's log does.
+void TestClassResultsWindow::oneVoltageFormatForTheClass()
+{
+    TSavedLog whole = GroupLog("Gruppe 1", {2, 3});
+    for (TMeasurement& m : whole.Rows) {
+        m.Voltage = std::round(m.Voltage);
+        m.VoltageStep = 1;
+    }
+    QTemporaryDir share;
+    QVERIFY(WriteLogFile(share.filePath(QStringLiteral("a.zerbanik")).toStdString(), whole));
+    QVERIFY(WriteLogFile(share.filePath(QStringLiteral("b.zerbanik")).toStdString(), GroupLog("Gruppe 2", {4, 5})));
+    TClassResultsWindow window;
+    window.WatchFolder(share.path());
+    QCOMPARE(window.ReadingTable->rowCount(), 4);
+    QStringList volts;
+    for (int row = 0; row < 4; ++row)
+        volts << Text(window.ReadingTable, row, 2);
+    QCOMPARE(volts, QStringList({"80,0", "110,0", "80,0", "110,1"}));
 }
 
 // A group that exported its log as CSV instead of saving it is read too, in whichever language it
