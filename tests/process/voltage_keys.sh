@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The voltage keys from anywhere, with real X events: after the speed slider was touched and
-# "Sprühen" clicked, and after clicks on buttons of the tools window and the log, End sets 0 V and
+# "Sprühen" clicked, and after clicks on buttons of the tools window, a Tempo chosen there with the
+# mouse and a click in the log, End sets 0 V and
 # Up raises it to 1 V. 0 V is seen on the screen: black bars then cover both plates.
 # Usage: voltage_keys.sh PROGRAM   (on the desktop of scripts/desktop, 1280 x 1024)
 set -euo pipefail
@@ -56,6 +57,18 @@ click "$window" 932 44    # a spray, so that time runs and the stopwatch shows i
 changed "$tools" 80x30+10+40 "$before" "the stopwatch button (its time running)" 120
 click "$tools" 78 85      # "Start/Stopp (S)" again: the keys are asked from the tools window
 check_keys "a button in Messwerkzeuge"
+
+# The pace chosen with the mouse, as a pupil chooses it: its list opens over the box (a window of
+# its own), and an item is clicked. The keys stay with the voltage (they once changed the pace).
+windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+shown=$(windows)
+list_open() { (( $(windows) > shown )); }
+list_closed() { (( $(windows) == shown )); }
+click "$tools" 194 114    # the Tempo box
+wait_for 30 "the Tempo box's list opening" list_open
+click "$tools" 194 92     # an item above the chosen one
+wait_for 30 "the Tempo box's list closing" list_closed
+check_keys "a Tempo chosen with the mouse"
 
 log=$(open_window 548 "Messprotokoll")
 before=$(region "$log" 16x16+10+87)
