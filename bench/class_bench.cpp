@@ -67,9 +67,9 @@ int main(int argc, char* argv[])
             return 1;
         }
     std::vector<double> opening, redrawing;
+    QSize shown;
     for (int run = 0; run < runs; ++run) {
-        TClassResultsWindow window;
-        window.resize(1280, 720);
+        TClassResultsWindow window; // at the size it opens with on this screen
         window.show();
         QApplication::processEvents();
         QElapsedTimer clock;
@@ -77,6 +77,7 @@ int main(int argc, char* argv[])
         window.WatchFolder(share.path());
         window.repaint();
         opening.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        shown = window.size();
         if (window.GroupTable->rowCount() != groups) {
             std::printf("only %d of %d groups read\n", window.GroupTable->rowCount(), groups);
             return 1;
@@ -91,7 +92,8 @@ int main(int argc, char* argv[])
         redrawing.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         WriteLogFile(share.filePath(QStringLiteral("gruppe%1.zerbanik").arg(changed)).toStdString(), GroupLog(changed, readings));
     }
-    std::printf("%d groups x %d readings, median of %d runs (min-max):\n", groups, readings, runs);
+    std::printf("%d groups x %d readings in a %d x %d window, median of %d runs (min-max):\n", groups, readings,
+                shown.width(), shown.height(), runs);
     std::printf("  open (read, pool, show, paint)   %7.1f ms  (%.1f-%.1f)\n", Median(opening),
                 *std::min_element(opening.begin(), opening.end()), *std::max_element(opening.begin(), opening.end()));
     std::printf("  one group changed, redrawn       %7.1f ms  (%.1f-%.1f)\n", Median(redrawing),
