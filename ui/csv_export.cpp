@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QTranslator>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -60,10 +59,7 @@ std::vector<TCsvTexts> CsvTextsOfEveryLanguage()
     std::vector<TCsvTexts> all;
     for (const QString& language : AvailableLanguages()) {
         QTranslator translator;
-        const QStringList folders = TranslationFolders();
-        const bool loaded = std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
-            return translator.load(QStringLiteral("zerbanik_") + language, folder);
-        });
+        const bool loaded = LoadProgramTranslation(translator, language);
         if (!loaded && language != QLatin1String("de"))
             continue;
         all.push_back(CsvTextsFrom([&translator, loaded](const char* source) {

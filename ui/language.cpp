@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 const QString kBuiltIn = QStringLiteral(":/i18n");
@@ -61,26 +63,30 @@ QString LanguageFor(const QStringList& uiLanguages)
     return LanguageFor(uiLanguages, AvailableLanguages());
 }
 
+bool LoadProgramTranslation(QTranslator& translator, const QString& language)
+{
+    const QStringList folders = TranslationFolders();
+    return std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
+        return translator.load(QStringLiteral("zerbanik_") + language, folder);
+    });
+}
+
 std::vector<std::unique_ptr<QTranslator>> InstallLanguage(const QString& language)
 {
     std::vector<std::unique_ptr<QTranslator>> installed;
-    const auto install = [&installed](const QString& name, const QString& folder) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(name, folder) && QCoreApplication::installTranslator(translator.get())) {
+    const auto keep = [&installed](std::unique_ptr<QTranslator> translator) {
+        if (QCoreApplication::installTranslator(translator.get()))
             installed.push_back(std::move(translator));
-            return true;
-        }
-        return false;
     };
     // German is the source language; its file holds the singular and plural of texts with a count.
-    // A translation in a data folder comes before the built-in one of the same language.
+    if (auto own = std::make_unique<QTranslator>(); LoadProgramTranslation(*own, language))
+        keep(std::move(own));
     QStringList folders = TranslationFolders();
-    for (const QString& folder : folders)
-        if (install(QStringLiteral("zerbanik_") + language, folder))
-            break;
     folders.removeLast(); // the info pages of the built-in languages are built in too
     SetInfoPagesLanguage(language, folders);
-    install(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (auto qt = std::make_unique<QTranslator>();
+        qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        keep(std::move(qt));
     // The layout is drawn for left-to-right; a right-to-left desktop language must not mirror it.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     return installed;

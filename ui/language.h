@@ -15,6 +15,9 @@ class QTranslator;
 // its info pages info_*_xx.html beside it). Codes like "de", "en", "fr", German first, then sorted.
 QStringList AvailableLanguages();
 QStringList TranslationFolders(); // where translations are looked for, the built-in ones last
+// Loads the program's own translation into `translator` from the first of TranslationFolders()
+// that has it (a data folder's before the built-in one); false where none has it (German).
+bool LoadProgramTranslation(QTranslator& translator, const QString& language);
 
 // The language of the program's texts: German for the C/POSIX locale (the program as it always
 // was), else the first of the desktop's languages the program has, else English.
