@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/lab_state.h"
 
+#include "model/droplet_table.h"
+
 #include <algorithm>
 
 void TLab::ChangeVoltage(const std::function<void(TPlateVoltage&)>& change)
@@ -9,17 +11,9 @@ void TLab::ChangeVoltage(const std::function<void(TPlateVoltage&)>& change)
     change(m_voltage);
     if (m_voltage == before)
         return;
+    Voltage = m_voltage.Volts(); // the droplets read it at every step, with or without a window
     m_driftWatch.Restart();
-    Tell(m_voltageListeners);
-}
-
-void TLab::Tell(const std::vector<std::function<void()>>& listeners)
-{
-    // From a copy: a listener may change the lab again (a window setting its slider), or add a
-    // listener; each hears every change.
-    const auto told = listeners;
-    for (const auto& listener : told)
-        listener();
+    m_voltageListeners.Tell();
 }
 
 void TLab::SetBrownianMotion(bool on)
@@ -34,7 +28,7 @@ void TLab::SetSlowMotion(int slowMotion)
     if (slowMotion == m_slowMotion)
         return;
     m_slowMotion = slowMotion;
-    Tell(m_paceListeners);
+    m_paceListeners.Tell();
 }
 
 void TLab::SetIonisingSource(bool on)
@@ -42,13 +36,13 @@ void TLab::SetIonisingSource(bool on)
     if (on == m_ionisingSource)
         return;
     m_ionisingSource = on;
-    Tell(m_irradiationListeners);
+    m_irradiationListeners.Tell();
 }
 
 void TLab::StartExposure(long double seconds)
 {
     m_exposureLeft = seconds;
-    Tell(m_irradiationListeners);
+    m_irradiationListeners.Tell();
 }
 
 void TLab::CountDownExposure(long double dt)

@@ -3,11 +3,11 @@
 
 #include "model/drift_watch.h"
 #include "model/extra_physics.h"
+#include "model/listeners.h"
 #include "model/plate_voltage.h"
 #include "model/simulated_clock.h"
 
 #include <functional>
-#include <vector>
 
 // What the pupil and the teacher have set in the lab: the plate voltage with its tenths and
 // polarity, the pace of the steady slow motion, the X-ray source, Brownian motion and a short
@@ -22,21 +22,22 @@ public:
     TLab& operator=(const TLab&) = delete;
 
     const TPlateVoltage& PlateVoltage() const { return m_voltage; }
-    // Every change of the plate voltage goes through here; listeners hear of real changes only.
+    // Every change of the plate voltage goes through here and reaches the droplets' `Voltage` at
+    // once; listeners hear of real changes only.
     void SetWholeVolts(int volts) { ChangeVoltage([volts](TPlateVoltage& v) { v.SetWholeVolts(volts); }); }
     void StepTenths(int tenths) { ChangeVoltage([tenths](TPlateVoltage& v) { v.StepTenths(tenths); }); }
     void SetTenths(int tenths) { ChangeVoltage([tenths](TPlateVoltage& v) { v.SetTenths(tenths); }); }
     void SetReversed(bool reversed) { ChangeVoltage([reversed](TPlateVoltage& v) { v.SetReversed(reversed); }); }
     void ToScaleEnd(bool top) { ChangeVoltage([top](TPlateVoltage& v) { v.ToScaleEnd(top); }); }
-    // Told after the plate voltage changed, in the order they were added.
-    void OnVoltageChanged(std::function<void()> listener) { m_voltageListeners.push_back(std::move(listener)); }
+    // Told after the plate voltage changed, in the order they were added, while the subscription lives.
+    [[nodiscard]] TSubscription OnVoltageChanged(std::function<void()> listener) { return m_voltageListeners.Add(std::move(listener)); }
 
     // The steady slow motion: 1 s in the experiment takes SlowMotion() s on the screen; 0 is the
     // original pace, as fast as the machine runs.
     int SlowMotion() const { return m_slowMotion; }
     void SetSlowMotion(int slowMotion);
     // Told after the pace changed.
-    void OnPaceChanged(std::function<void()> listener) { m_paceListeners.push_back(std::move(listener)); }
+    [[nodiscard]] TSubscription OnPaceChanged(std::function<void()> listener) { return m_paceListeners.Add(std::move(listener)); }
 
     bool IonisingSource() const { return m_ionisingSource; } // droplets gain or lose single charges
     void SetIonisingSource(bool on);
@@ -54,7 +55,10 @@ public:
     void CountDownExposure(long double dt);
     // Told when the source is switched or an exposure starts (not as it counts down), so that
     // whoever shows the X-rays at work can follow them until they stop.
-    void OnIrradiationChanged(std::function<void()> listener) { m_irradiationListeners.push_back(std::move(listener)); }
+    [[nodiscard]] TSubscription OnIrradiationChanged(std::function<void()> listener)
+    {
+        return m_irradiationListeners.Add(std::move(listener));
+    }
     bool Irradiating() const { return m_ionisingSource || m_exposureLeft > 0; }
     // The motion passes in which the X-rays acted, counted after their ionisation: a reading that
     // sees a higher count than an earlier one of the same droplet had X-rays between them.
@@ -81,10 +85,9 @@ private:
     void ChangeVoltage(const std::function<void(TPlateVoltage&)>& change);
 
     TPlateVoltage m_voltage;
-    std::vector<std::function<void()>> m_voltageListeners;
-    std::vector<std::function<void()>> m_irradiationListeners;
-    std::vector<std::function<void()>> m_paceListeners;
-    static void Tell(const std::vector<std::function<void()>>& listeners);
+    TListeners m_voltageListeners;
+    TListeners m_irradiationListeners;
+    TListeners m_paceListeners;
     int m_slowMotion = 0;
     bool m_ionisingSource = false;
     bool m_brownianMotion = false;

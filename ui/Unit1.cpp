@@ -57,7 +57,7 @@ TForm1::TForm1(TExperiment* handedIn, std::unique_ptr<TExperiment> own)
     ConnectHandlers();
     FormCreate();
     m_lab.SetWholeVolts(VoltsAtSliderPosition(TrackBar1->value())); // the slider's start, before anyone listens
-    m_lab.OnVoltageChanged([this] { ShowPlateVoltage(); });
+    m_voltageShown = m_lab.OnVoltageChanged([this] { ShowPlateVoltage(); });
     XrayIndicator->WatchedDroplet = [this] { return m_selectedDroplet; };
     XrayIndicator->ExposureEnded = [this](const TChargeChanges& changes) {
         if (m_tools)
@@ -71,7 +71,7 @@ TForm1::TForm1(TExperiment* handedIn, std::unique_ptr<TExperiment> own)
     m_showRadius = choices.ShowRadius;
     // The speed slider sets the pace only of the original loop.
     const auto showPace = [this] { TrackBar2->setEnabled(m_lab.SlowMotion() == 0); };
-    m_lab.OnPaceChanged(showPace);
+    m_paceShown = m_lab.OnPaceChanged(showPace);
     m_lab.SetSlowMotion(choices.SlowMotion);
     showPace();
 }

@@ -180,6 +180,8 @@ private:
 
     std::unique_ptr<TExperiment> m_ownExperiment; // none when the program hands one in
     TLab& m_lab;
+    TSubscription m_voltageShown; // the lab's voltage in the slider and its readouts, while this window lives
+    TSubscription m_paceShown;
     TMeasurementLog& m_measurements;
     std::unique_ptr<TFormMotionHost> m_motionHost;
     std::unique_ptr<TMeasurementLogWindow> m_log;

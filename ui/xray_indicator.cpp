@@ -15,7 +15,7 @@ TXrayIndicator::TXrayIndicator(TLab& lab, QWidget* parent)
     hide();
     m_ticker.setInterval(100);
     connect(&m_ticker, &QTimer::timeout, this, &TXrayIndicator::Follow);
-    m_lab.OnIrradiationChanged([this] {
+    m_irradiation = m_lab.OnIrradiationChanged([this] {
         if (m_lab.ExposureLeft() > 0 && !m_exposing) {
             m_beforeExposure = RecordCharges();
             m_exposing = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/charge_record.h"
+#include "model/listeners.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -29,4 +30,5 @@ private:
     QTimer m_ticker;
     TChargeRecord m_beforeExposure;
     bool m_exposing = false;
+    TSubscription m_irradiation; // ends with the sign
 };

@@ -151,7 +151,7 @@ void TestMotionLoop::voltageChangeAppliesFromTheNextStep()
     host.onMessages = [&](int round) {
         if (round == 2) {
             accelerationBefore = Droplets[1].AY;
-            Voltage = 500; // as the slider handler writes it
+            host.lab.SetWholeVolts(500); // the lab alone, no window listening: it reaches the droplets
         }
         if (round == 3)
             StopRequested = true;
@@ -364,7 +364,7 @@ void TestMotionLoop::sameTableBitForBit()
         if (round == 5000)
             SprayDroplets();
         if (round == 8000)
-            Voltage = 95;
+            host.lab.SetWholeVolts(95);
         if (round == 12000)
             host.linesOn = true;
         if (round == 20000)

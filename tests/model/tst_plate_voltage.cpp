@@ -7,12 +7,15 @@
 
 #include <QtTest>
 
+#include <memory>
+
 class TestPlateVoltage : public QObject {
     Q_OBJECT
 private slots:
     void steps_data();
     void steps();
     void listenersHearRealChanges();
+    void subscriptionEndsWithItsOwner();
 };
 
 void TestPlateVoltage::steps_data()
@@ -80,7 +83,7 @@ void TestPlateVoltage::listenersHearRealChanges()
     TLab lab;
     lab.SetWholeVolts(95);
     std::vector<long double> heard;
-    lab.OnVoltageChanged([&] {
+    const TSubscription listening = lab.OnVoltageChanged([&] {
         heard.push_back(lab.PlateVoltage().Volts());
         lab.SetWholeVolts(lab.PlateVoltage().WholeVolts()); // the slider follows
     });
@@ -96,6 +99,42 @@ void TestPlateVoltage::listenersHearRealChanges()
     for (std::size_t i = 0; i < heard.size(); ++i)
         QCOMPARE(static_cast<double>(std::llround(heard[i] * 10)) / 10, static_cast<double>(expected[i]));
     QVERIFY(!lab.PlateVoltage().LastStepFine());
+}
+
+// A window that listened and went away is never called again (it was, on freed memory), whether the
+// subscription ends before the lab or after it; one that ends another's subscription while told
+// keeps that one from being told.
+void TestPlateVoltage::subscriptionEndsWithItsOwner()
+{
+    int voltage = 0, pace = 0, irradiation = 0;
+    auto lab = std::make_unique<TLab>();
+    {
+        const TSubscription v = lab->OnVoltageChanged([&] { ++voltage; });
+        const TSubscription p = lab->OnPaceChanged([&] { ++pace; });
+        const TSubscription i = lab->OnIrradiationChanged([&] { ++irradiation; });
+        lab->SetWholeVolts(100);
+        lab->SetSlowMotion(5);
+        lab->SetIonisingSource(true);
+    }
+    lab->SetWholeVolts(200);
+    lab->SetSlowMotion(10);
+    lab->SetIonisingSource(false);
+    lab->StartExposure();
+    QCOMPARE(voltage, 1);
+    QCOMPARE(pace, 1);
+    QCOMPARE(irradiation, 1);
+
+    int later = 0;
+    TSubscription second;
+    const TSubscription first = lab->OnVoltageChanged([&] { second.End(); });
+    second = lab->OnVoltageChanged([&] { ++later; });
+    lab->SetWholeVolts(300);
+    QCOMPARE(later, 0);
+
+    TSubscription outlives = lab->OnVoltageChanged([&] { ++later; });
+    lab.reset(); // the lab first: ending the subscription afterwards touches nothing of it
+    outlives.End();
+    QCOMPARE(later, 0);
 }
 
 QTEST_APPLESS_MAIN(TestPlateVoltage)

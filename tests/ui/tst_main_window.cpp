@@ -36,6 +36,7 @@ private slots:
     void lensShowsTheViewBitmap();
     void drawingNeverCoversThePopupOrThePanel();
     void closeRequestsTheEndOnce();
+    void labOutlivesItsWindow();
 };
 
 void TestMainWindow::layout_data()
@@ -273,6 +274,26 @@ void TestMainWindow::closeRequestsTheEndOnce()
     QTest::mouseClick(form().Ende, Qt::LeftButton);
     QVERIFY(StopRequested);
     QCOMPARE(m_fixture.endRequests, 2);
+}
+
+// The experiment belongs to the program, not to a window: a main window built on it and destroyed
+// stops listening to its lab (a voltage, pace or X-ray change called the dead window: SIGSEGV).
+void TestMainWindow::labOutlivesItsWindow()
+{
+    m_fixture.Close(); // this window alone
+    TExperiment experiment;
+    {
+        TForm1 window(experiment);
+        window.ShowAtStart();
+        QVERIFY2(QTest::qWaitForWindowExposed(&window), qPrintable(DesktopState()));
+        experiment.Lab.SetWholeVolts(120);
+        QCOMPARE(window.Edit2->text(), QStringLiteral("120"));
+    }
+    experiment.Lab.SetWholeVolts(250);
+    experiment.Lab.SetSlowMotion(5);
+    experiment.Lab.SetIonisingSource(true);
+    experiment.Lab.StartExposure();
+    QCOMPARE(static_cast<double>(Voltage), 250.0); // the droplets still follow the lab
 }
 
 QTEST_MAIN(TestMainWindow)
