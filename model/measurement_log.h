@@ -7,6 +7,7 @@
 #include "model/row_pairing.h"
 #include "model/rows_in_estimate.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -131,8 +132,11 @@ private:
     void Changed();
     template <typename Call> void Tell(Call call)
     {
-        for (TMeasurementLogObserver* observer : m_observers)
-            call(*observer);
+        // From a copy: an observer may leave (or another join) while told; one that left is skipped.
+        const std::vector<TMeasurementLogObserver*> told = m_observers;
+        for (TMeasurementLogObserver* observer : told)
+            if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
+                call(*observer);
     }
 
     std::vector<TMeasurementLogObserver*> m_observers;

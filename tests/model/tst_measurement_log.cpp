@@ -57,6 +57,7 @@ private slots:
     void refusals();
     void deleteAndUndoTellTheView();
     void everyObserverHearsEveryChange();
+    void observerLeavingWhileToldBreaksNoNotice();
     void pairingOfOneDroplet();
     void pairingAcrossPolarity();
     void restoredDropletsStayApartFromNewOnes();
@@ -178,6 +179,47 @@ void TestMeasurementLog::everyObserverHearsEveryChange()
     QCOMPARE(table.calls.last(), QStringLiteral("log"));
     log.RemoveObserver(&table);
     log.RemoveObserver(&snapshots);
+}
+
+// An observer that leaves while it is told (a window closing on a change): the one after it is still
+// told once, the one that left is not told again. Walking the live list skipped the next and told the
+// last twice.
+void TestMeasurementLog::observerLeavingWhileToldBreaksNoNotice()
+{
+    TMeasurementLog log;
+    struct Leaving : TMeasurementLogObserver {
+        TMeasurementLog* log = nullptr;
+        TMeasurementLogObserver* alsoLeaving = nullptr;
+        int heard = 0;
+        void LogChanged() override
+        {
+            ++heard;
+            log->RemoveObserver(this);
+            if (alsoLeaving)
+                log->RemoveObserver(alsoLeaving);
+        }
+    } first, dropped;
+    int second = 0, third = 0;
+    TLogChangeListener secondListener([&second] { ++second; });
+    TLogChangeListener thirdListener([&third] { ++third; });
+    first.log = &log;
+    first.alsoLeaving = &dropped; // and takes a later one with it, which must not be told
+    log.AddObserver(&first);
+    log.AddObserver(&secondListener);
+    log.AddObserver(&dropped);
+    log.AddObserver(&thirdListener);
+    log.SetSnapshot(Reading(168, 0.5e-6, 7));
+    log.Take();
+    QCOMPARE(first.heard, 1);
+    QCOMPARE(second, 1);
+    QCOMPARE(dropped.heard, 0);
+    QCOMPARE(third, 1);
+    log.MarkSaved();
+    QCOMPARE(first.heard, 1);
+    QCOMPARE(second, 2);
+    QCOMPARE(third, 2);
+    log.RemoveObserver(&secondListener);
+    log.RemoveObserver(&thirdListener);
 }
 
 void TestMeasurementLog::pairingOfOneDroplet()
