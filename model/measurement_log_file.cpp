@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/measurement_log_file.h"
 
+#include "model/reading_limits.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -175,10 +177,7 @@ TSavedLogReading ReadSavedLog(std::string_view text)
                 m.AfterXrays = xrays == "changed" ? TChargeAfterXrays::Changed : TChargeAfterXrays::Unchanged;
             }
             // The drift is NaN where none was recorded (under Brownian motion).
-            if (m.Number < 1 || m.Number > kHighestRowNumber || !std::isfinite(m.Voltage) || !std::isfinite(m.Radius) || !(m.Radius > 0) ||
-                std::isinf(m.Drift) || !(m.VoltageStep > 0) || !(m.FallSeconds >= 0) || m.FallGaps < 0 ||
-                m.FallGaps > 6 || !(m.FallRealSeconds >= 0) || !(m.DriftUncertainty >= 0) ||
-                std::isinf(m.FallRealSeconds) || std::isinf(m.DriftUncertainty) || !numbers.insert(m.Number).second)
+            if (m.Number < 1 || m.Number > kHighestRowNumber || !IsPlausibleReading(m) || !numbers.insert(m.Number).second)
                 return fail("a row holds impossible values");
             reading.Log.Rows.push_back(m);
             if (reading.Log.Rows.size() > std::size_t{kHighestRowNumber})

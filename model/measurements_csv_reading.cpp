@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/measurements_csv_reading.h"
 
+#include "model/reading_limits.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -196,6 +198,8 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
             sameAs[m.Number] = earlier;
         if (const int counted = NumberAfter(cells[note], words.Repeated); counted > 0)
             sameAs[m.Number] = counted;
+        if (!IsPlausibleReading(m))
+            return fail("a row holds impossible values");
         reading.Rows.push_back(m);
     }
     // One droplet for rows the file names as the same one, one of its own for every other row.

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
 #include <random>
 
 namespace {
@@ -60,6 +62,7 @@ private slots:
     void observerLeavingWhileToldBreaksNoNotice();
     void pairingOfOneDroplet();
     void pairingAcrossPolarity();
+    void pairingBeyondWholeNumbersTellsNone();
     void restoredDropletsStayApartFromNewOnes();
     void savedLogRoundTripIsExact();
     void damagedSavedLogIsRefused_data();
@@ -271,6 +274,18 @@ void TestMeasurementLog::pairingAcrossPolarity()
     QCOMPARE(estimate.Readings, 2); // both count, with their sizes
 }
 
+// Two rows of one droplet whose charges are beyond any whole number of e (from rows no reader takes
+// any more): no pairing, where negating the smallest long aborted the sanitizer build.
+void TestMeasurementLog::pairingBeyondWholeNumbersTellsNone()
+{
+    std::vector<TMeasurement> rows = {Reading(-100, 1e3, 9), Reading(50, 1e3, 9)};
+    rows[0].Number = 1;
+    rows[1].Number = 2;
+    QVERIFY(!PairingOf(rows, 1));
+    rows[0].Radius = rows[1].Radius = 0.5e-6;
+    QVERIFY(PairingOf(rows, 1)); // within them, the same rows pair
+}
+
 void TestMeasurementLog::restoredDropletsStayApartFromNewOnes()
 {
     TMeasurementLog log;
@@ -387,6 +402,19 @@ void TestMeasurementLog::damagedSavedLogIsRefused_data()
     TSavedLog nan = saved;
     nan.Rows[0].Voltage = std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("not a number") << QByteArray::fromStdString(SavedLogText(nan));
+    // Beyond what a reading can hold: each passed and reached the estimate, or overflowed the pairing.
+    const auto impossible = [&](const char* name, auto change) {
+        TSavedLog log = saved;
+        change(log.Rows[1]);
+        QTest::newRow(name) << QByteArray::fromStdString(SavedLogText(log));
+    };
+    impossible("a fall time of inf", [](TMeasurement& m) { m.FallSeconds = std::numeric_limits<double>::infinity(); });
+    impossible("a radius of 2^1000 m", [](TMeasurement& m) { m.Radius = std::ldexp(1.0, 1000); });
+    impossible("a charge beyond a long", [](TMeasurement& m) { m.Radius = 1e-1; });
+    impossible("a voltage of 1e-300 V", [](TMeasurement& m) { m.Voltage = 1e-300; });
+    impossible("over 500 V", [](TMeasurement& m) { m.Voltage = 500.5; });
+    impossible("a drift of 1e300 m/s", [](TMeasurement& m) { m.Drift = 1e300; });
+    impossible("seven line gaps", [](TMeasurement& m) { m.FallGaps = 7; });
     for (const char* word : {"perhaps", "changed changed"}) { // after the X-rays: one of two words
         const std::string body = std::string("Zerbanik-Messprotokoll 1\nsaved-at 5\nnext-number 2\nrows 1\n"
                                              "row 1 1.5p+6 1.0c6f7a0b5ed8dp-21 0p+0 7 0 0 1p+0 0p+0 0 0p+0 0 0p+0 ") +
