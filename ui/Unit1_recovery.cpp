@@ -8,6 +8,7 @@
 #include "storage/log_recovery.h"
 #include "ui/file_problem_texts.h"
 #include "ui/measurement_log_window.h"
+#include "ui/outside_text.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -61,15 +62,16 @@ void TForm1::OfferRecovery()
             m_recovery->Release(copy); // one log at a time; the next start offers the others
             continue;
         }
-        const QString shown = QDir::toNativeSeparators(copy.Path);
+        const QString shown = OutsideText(QDir::toNativeSeparators(copy.Path));
         if (!copy.Reading.Error.empty()) {
-            const QString aside = QDir::toNativeSeparators(m_recovery->SetAside(copy));
+            const QString aside = OutsideText(QDir::toNativeSeparators(m_recovery->SetAside(copy)));
             QMessageBox box(QMessageBox::Warning, Texts::tr("Protokoll wiederherstellen"),
                             Texts::tr("Ein nicht gespeichertes Protokoll kann nicht gelesen werden: Die Datei ist "
                                            "beschädigt oder stammt nicht von Zerbanik."),
                             QMessageBox::Ok, this);
             box.setInformativeText(Texts::tr("Sie wurde als „%1“ beiseitegelegt.").arg(aside));
             box.setObjectName(QStringLiteral("DamagedRecoveryMessage"));
+            ShowPlainly(box);
             box.exec();
             continue;
         }
@@ -95,7 +97,8 @@ void TForm1::OfferRecovery()
         QPushButton* discard = box.addButton(Texts::tr("Verwerfen"), QMessageBox::DestructiveRole);
         box.setDefaultButton(restore);
         box.setObjectName(QStringLiteral("RecoveryQuestion"));
-        box.setToolTip(shown);
+        box.setToolTip(PlainToolTip(shown));
+        ShowPlainly(box);
         box.exec();
         if (box.clickedButton() == restore) {
             Button9Click(); // opens the log

@@ -11,6 +11,7 @@
 #include "ui/file_problem_texts.h"
 #include "ui/log_file_dialogs.h"
 #include "ui/log_window_texts.h"
+#include "ui/outside_text.h"
 #include "ui/report_document.h"
 #include "ui/report_texts.h"
 #include "ui/shown_numbers.h"
@@ -184,6 +185,9 @@ void TClassResultsWindow::CreateControls()
     ProblemLabel->setTextFormat(Qt::PlainText);
     StatusLabel = new QLabel(this);
     StatusLabel->setWordWrap(true);
+    // Lines that may carry a folder's, a file's or a group's name: plain text whatever they say.
+    for (QLabel* label : {FolderLabel, ClassLabel, StatusLabel})
+        ShowPlainly(label);
 }
 
 void TClassResultsWindow::LayOut()
@@ -230,7 +234,7 @@ void TClassResultsWindow::WatchFolder(const QString& folder)
         m_watcher.removePath(m_folder);
     m_folder = QFileInfo(folder).absoluteFilePath();
     m_watcher.addPath(m_folder);
-    FolderLabel->setText(Texts::tr("Beobachtet: „%1“").arg(QDir::toNativeSeparators(m_folder)));
+    FolderLabel->setText(Texts::tr("Beobachtet: „%1“").arg(OutsideText(QDir::toNativeSeparators(m_folder))));
     m_files.AddFolder(m_folder);
     Update();
     if (!m_poll.isActive())
@@ -283,7 +287,7 @@ void TClassResultsWindow::ShowGroups()
             moving += static_cast<int>(std::count(why.begin(), why.end(), TLeftOut::Moving));
             implausible += static_cast<int>(std::count(why.begin(), why.end(), TLeftOut::Implausible));
         }
-        auto* name = new QTableWidgetItem(QString::fromStdString(group.Group));
+        auto* name = new QTableWidgetItem(OutsideText(QString::fromStdString(group.Group)));
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         name->setCheckState(group.Included ? Qt::Checked : Qt::Unchecked);
         name->setData(Qt::DecorationRole, TClassHistogram::GroupColour(g));
@@ -307,7 +311,7 @@ void TClassResultsWindow::ShowGroups()
                                       .arg(kAgreementDeviations));
         }
         GroupTable->setItem(row, AgreementColumn, agreement);
-        QTableWidgetItem* file = Cell(QFileInfo(m_files.Files()[places[g]].Path).fileName());
+        QTableWidgetItem* file = Cell(OutsideText(QFileInfo(m_files.Files()[places[g]].Path).fileName()));
         if (m_files.Files()[places[g]].Reading.FromCsv) {
             file->setText(Texts::tr("%1 (CSV)").arg(file->text()));
             file->setToolTip(Texts::tr("Aus einem CSV-Export: r nur auf 0,01 µm gerundet, das zählt in der "
@@ -343,7 +347,7 @@ void TClassResultsWindow::ShowReadings(const std::vector<TGroupLog>& groups)
         for (std::size_t i = 0; i < group.Rows.size(); ++i, ++row) {
             const TRowCells cells = RowCells(group.Rows, i, why[i], 0, decimals, true);
             const auto right = Qt::AlignRight | Qt::AlignVCenter;
-            ReadingTable->setItem(row, 0, Cell(QString::fromStdString(group.Group)));
+            ReadingTable->setItem(row, 0, Cell(OutsideText(QString::fromStdString(group.Group))));
             ReadingTable->setItem(row, 1, Cell(QString::number(cells.Number), right));
             ReadingTable->setItem(row, 2, Cell(FixedNumberText(cells.Voltage.Value, cells.Voltage.Decimals), right));
             ReadingTable->setItem(row, 3, Cell(FixedNumberText(cells.Radius.Value, cells.Radius.Decimals), right));
@@ -388,10 +392,10 @@ bool TClassResultsWindow::ExportCsvTo(QString path)
     const QString error = ExportClassCsv(path, m_files.Groups(), QLocale().decimalPoint());
     if (!error.isEmpty()) {
         StatusLabel->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
-        QMessageBox::warning(this, Texts::tr("Export fehlgeschlagen"), error);
+        WarnPlainly(this, Texts::tr("Export fehlgeschlagen"), error);
         return false;
     }
-    StatusLabel->setText(Texts::tr("Gespeichert in „%1“.").arg(QDir::toNativeSeparators(path)));
+    StatusLabel->setText(Texts::tr("Gespeichert in „%1“.").arg(OutsideText(QDir::toNativeSeparators(path))));
     return true;
 }
 

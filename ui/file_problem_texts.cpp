@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/file_problem_texts.h"
+#include "ui/outside_text.h"
 #include "ui/texts.h"
 
 #include <QDir>
@@ -7,7 +8,7 @@
 
 QString WriteProblemText(const QString& path, const TWriteResult& result)
 {
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = OutsideText(QDir::toNativeSeparators(path));
     switch (result.Result) {
     case TWriteResult::Outcome::Written:
         return {};
@@ -19,7 +20,7 @@ QString WriteProblemText(const QString& path, const TWriteResult& result)
                               "Es wurde nichts gespeichert.").arg(shown);
     case TWriteResult::Outcome::NoFolder:
         return Texts::tr("Der Ordner „%1“ existiert nicht (%2).")
-            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), qt_error_string(result.Error));
+            .arg(OutsideText(QDir::toNativeSeparators(QFileInfo(path).absolutePath())), qt_error_string(result.Error));
     case TWriteResult::Outcome::Failed:
         break;
     }
@@ -36,14 +37,14 @@ QString RecoveryProblemText(const TLogRecovery::TSaveResult& result, const QStri
         return {};
     if (result.NoPlace)
         return Texts::tr("Die Sicherungskopie des Protokolls kann in „%1“ nicht angelegt werden: Exportiere es, "
-                              "bevor das Programm endet.").arg(QDir::toNativeSeparators(folder));
+                              "bevor das Programm endet.").arg(OutsideText(QDir::toNativeSeparators(folder)));
     return Texts::tr("Die Sicherungskopie des Protokolls konnte nicht geschrieben werden (%1): Exportiere es, "
                           "bevor das Programm endet.").arg(qt_error_string(result.Write.Error));
 }
 
 QString OpenProblemText(const QString& path, const TLogFileReading& reading)
 {
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = OutsideText(QDir::toNativeSeparators(path));
     switch (reading.Read) {
     case TReadResult::Outcome::Read:
         break;
@@ -73,7 +74,7 @@ QString OpenProblemText(const QString& path, const TLogFileReading& reading)
 
 QString GroupFileProblemText(const QString& path, const TGroupFileReading& reading)
 {
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = OutsideText(QDir::toNativeSeparators(path));
     if (reading.Read == TReadResult::Outcome::Read && reading.CsvHeaderKnown && !reading.FromCsv)
         return Texts::tr("„%1“ ist ein CSV-Export von Zerbanik, aber eine Zeile lässt sich nicht lesen (in einer "
                          "Tabellenkalkulation geändert?).").arg(shown);

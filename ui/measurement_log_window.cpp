@@ -9,6 +9,7 @@
 #include "ui/log_file_dialogs.h"
 #include "ui/log_window_texts.h"
 #include "ui/measurement_table_model.h"
+#include "ui/outside_text.h"
 #include "ui/shown_numbers.h"
 
 #include <QCheckBox>
@@ -118,6 +119,9 @@ void TMeasurementLogWindow::CreateControls()
     RecoveryWarning->setStyleSheet(QStringLiteral("color: #a00000;"));
     RecoveryWarning->setAccessibleName(Texts::tr("Warnung zur Sicherungskopie"));
     RecoveryWarning->hide();
+    // Lines that may carry a group's or a file's name: plain text whatever they say.
+    for (QLabel* label : {SnapshotLabel, HistogramNote, EstimateLabel, StatusLabel, RecoveryWarning})
+        ShowPlainly(label);
 }
 
 void TMeasurementLogWindow::ConnectControls()
@@ -249,13 +253,12 @@ bool TMeasurementLogWindow::ExportTo(QString path)
     const QString error = ExportMeasurementsCsv(path, m_log.Rows(), withCharges, QLocale().decimalPoint(), FileCalls);
     if (!error.isEmpty()) {
         StatusLabel->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
-        QMessageBox::warning(this, Texts::tr("Export fehlgeschlagen"),
-                             Texts::tr("Das Messprotokoll wurde nicht gespeichert.\n%1").arg(error));
+        WarnPlainly(this, Texts::tr("Export fehlgeschlagen"), Texts::tr("Das Messprotokoll wurde nicht gespeichert.\n%1").arg(error));
         return false;
     }
     m_log.MarkSaved(); // its observers hear: nothing unsaved, the recovery copy goes
     StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“%3.")
-                             .arg(RowCountText(m_log.Rows().size()), QDir::toNativeSeparators(path),
+                             .arg(RowCountText(m_log.Rows().size()), OutsideText(QDir::toNativeSeparators(path)),
                                   withCharges ? QString() : Texts::tr(" (ohne Ladungen)")));
     return true;
 }

@@ -8,6 +8,7 @@
 #include "ui/file_problem_texts.h"
 #include "ui/report_document.h"
 #include "ui/log_file_dialogs.h"
+#include "ui/outside_text.h"
 #include "ui/log_window_texts.h"
 
 #include <QAction>
@@ -107,7 +108,7 @@ void TMeasurementLogWindow::UpdateTitle()
         setWindowModified(false);
         return;
     }
-    setWindowTitle(Texts::tr("Messprotokoll – %1[*]").arg(QFileInfo(FromPath(m_log.FilePath())).fileName()));
+    setWindowTitle(Texts::tr("Messprotokoll – %1[*]").arg(OutsideText(QFileInfo(FromPath(m_log.FilePath())).fileName())));
     setWindowModified(m_log.HasUnsavedRows());
 }
 
@@ -148,13 +149,12 @@ bool TMeasurementLogWindow::SaveTo(QString path)
     if (!written) {
         const QString error = WriteProblemText(path, written);
         StatusLabel->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
-        QMessageBox::warning(this, Texts::tr("Speichern fehlgeschlagen"),
-                             Texts::tr("Das Messprotokoll wurde nicht gespeichert.\n%1").arg(error));
+        WarnPlainly(this, Texts::tr("Speichern fehlgeschlagen"), Texts::tr("Das Messprotokoll wurde nicht gespeichert.\n%1").arg(error));
         return false;
     }
     m_log.SetFilePath(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
     m_log.MarkSaved(); // its observers hear: nothing unsaved, the recovery copy goes, the title
-    StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“.").arg(RowCountText(saved.Rows.size()), QDir::toNativeSeparators(path)));
+    StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“.").arg(RowCountText(saved.Rows.size()), OutsideText(QDir::toNativeSeparators(path))));
     return true;
 }
 
@@ -197,7 +197,7 @@ bool TMeasurementLogWindow::Load(const QString& path, bool askFirst)
     if (!reading) {
         const QString error = OpenProblemText(path, reading);
         StatusLabel->setText(Texts::tr("Nicht geöffnet: %1").arg(error));
-        QMessageBox::warning(this, Texts::tr("Öffnen fehlgeschlagen"), error);
+        WarnPlainly(this, Texts::tr("Öffnen fehlgeschlagen"), error);
         return false;
     }
     // A file from the command line is read before the question: one that cannot be opened asks nothing.
@@ -206,7 +206,7 @@ bool TMeasurementLogWindow::Load(const QString& path, bool askFirst)
     const TSavedLog& saved = reading.Log.Log;
     m_groupAsked = true;
     m_log.Open(saved, QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
-    const QString group = QString::fromStdString(saved.Group);
+    const QString group = OutsideText(QString::fromStdString(saved.Group));
     const QDateTime savedAt = QDateTime::fromSecsSinceEpoch(saved.SavedAt);
     QString text = group.isEmpty() ? Texts::tr("%1 geöffnet").arg(RowCountText(saved.Rows.size()))
                                    : Texts::tr("%1 der Gruppe „%2“ geöffnet").arg(RowCountText(saved.Rows.size()), group);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report_document.h"
+#include "ui/outside_text.h"
 #include "ui/texts.h"
 
 #include "ui/file_problem_texts.h"
@@ -56,7 +57,7 @@ void PaintPages(QTextDocument& document, QPagedPaintDevice& device)
 
 QString Html(const QString& text)
 {
-    return text.toHtmlEscaped();
+    return OutsideText(text).toHtmlEscaped();
 }
 
 std::unique_ptr<QTextDocument> ReportDocument(const TReportContent& content)
@@ -103,10 +104,10 @@ bool SaveReportSaying(QWidget* parent, QLabel* status, QString path, const TRepo
     const QString error = SaveReportPdf(path, content, calls);
     if (!error.isEmpty()) {
         status->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
-        QMessageBox::warning(parent, Texts::tr("Speichern fehlgeschlagen"), error);
+        WarnPlainly(parent, Texts::tr("Speichern fehlgeschlagen"), error);
         return false;
     }
-    status->setText(Texts::tr("Bericht gespeichert in „%1“.").arg(QDir::toNativeSeparators(path)));
+    status->setText(Texts::tr("Bericht gespeichert in „%1“.").arg(OutsideText(QDir::toNativeSeparators(path))));
     return true;
 }
 
