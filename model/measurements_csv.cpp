@@ -44,6 +44,7 @@ std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, boo
     std::vector<std::size_t> repeats;
     const std::vector<TLeftOut> reasons = WhyLeftOut(measurements, &repeats);
     const auto shown = [&](const std::optional<TShownNumber>& n) { return n ? number(n->Value, n->Decimals) : std::string(); };
+    const std::vector<std::optional<TPairing>> pairings = PairingsOf(measurements);
     for (std::size_t row = 0; row < measurements.size(); ++row) {
         const TRowCells r = RowCells(measurements, row, reasons[row], repeats[row], voltageDecimals, withCharges);
         std::vector<std::string> cells{std::to_string(r.Number), shown(r.Voltage), shown(r.Radius)};
@@ -75,7 +76,7 @@ std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, boo
         if (withCharges)
             cells.push_back(r.InEstimate ? texts.Yes : texts.No);
         std::string pairingText;
-        if (const auto pairing = PairingOf(measurements, row)) {
+        if (const auto& pairing = pairings[row]) {
             pairingText = texts.RowNumber + ' ' + std::to_string(pairing->EarlierNumber) + ": U1/U2 = " +
                 shown(ShownRatio(*pairing));
             if (withCharges)

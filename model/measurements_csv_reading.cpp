@@ -9,6 +9,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -203,16 +204,21 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
         reading.Rows.push_back(m);
     }
     // One droplet for rows the file names as the same one, one of its own for every other row.
+    // Sets of rows joined as they are named; each lookup shortens the path it walked, so that a
+    // chain of rows each naming the next takes linear time, not quadratic.
     std::map<int, int> droplet;
     for (const TMeasurement& m : reading.Rows)
         droplet[m.Number] = m.Number;
     const auto root = [&droplet](int number) {
-        while (droplet.count(number) && droplet[number] != number)
-            number = droplet[number];
-        return number;
+        int top = number;
+        while (droplet.at(top) != top)
+            top = droplet.at(top);
+        while (number != top)
+            number = std::exchange(droplet.at(number), top);
+        return top;
     };
     for (const auto& [row, earlier] : sameAs)
-        if (droplet.count(earlier))
+        if (droplet.count(earlier) && droplet.count(row))
             droplet[root(row)] = root(earlier);
     for (TMeasurement& m : reading.Rows)
         m.Droplet = static_cast<std::uint64_t>(root(m.Number));

@@ -18,3 +18,5 @@ struct TPairing {
 };
 // Only between readings that count: a moving droplet's voltage says nothing about its charge.
 std::optional<TPairing> PairingOf(const std::vector<TMeasurement>& rows, std::size_t row);
+// PairingOf for every row at once, in one pass (an export of a million rows asks for each).
+std::vector<std::optional<TPairing>> PairingsOf(const std::vector<TMeasurement>& rows);

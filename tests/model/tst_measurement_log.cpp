@@ -63,6 +63,7 @@ private slots:
     void pairingOfOneDroplet();
     void pairingAcrossPolarity();
     void pairingBeyondWholeNumbersTellsNone();
+    void pairingsOfATableInOnePass();
     void restoredDropletsStayApartFromNewOnes();
     void savedLogRoundTripIsExact();
     void damagedSavedLogIsRefused_data();
@@ -284,6 +285,34 @@ void TestMeasurementLog::pairingBeyondWholeNumbersTellsNone()
     QVERIFY(!PairingOf(rows, 1));
     rows[0].Radius = rows[1].Radius = 0.5e-6;
     QVERIFY(PairingOf(rows, 1)); // within them, the same rows pair
+}
+
+// The export's pairings in one pass are the row-by-row ones: random logs of a few droplets at a few
+// voltages, with moving rows, 0 V rows and rows of no known droplet among them.
+void TestMeasurementLog::pairingsOfATableInOnePass()
+{
+    std::mt19937 random(45);
+    for (int log = 0; log < 200; ++log) {
+        std::vector<TMeasurement> rows(random() % 30);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const double volts[] = {0, 84, 120, 168, -168};
+            const double drift = random() % 5 == 0 ? 3e-6 : 0.1e-6;
+            rows[i] = Reading(volts[random() % 5], 0.5e-6 + 0.1e-6 * (random() % 3), random() % 4, drift);
+            rows[i].Number = static_cast<int>(i) + 1;
+        }
+        const std::vector<std::optional<TPairing>> all = PairingsOf(rows);
+        QCOMPARE(all.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::optional<TPairing> one = PairingOf(rows, i);
+            QCOMPARE(all[i].has_value(), one.has_value());
+            if (one) {
+                QCOMPARE(all[i]->EarlierNumber, one->EarlierNumber);
+                QCOMPARE(all[i]->VoltageRatio, one->VoltageRatio);
+                QCOMPARE(all[i]->Multiple, one->Multiple);
+                QCOMPARE(all[i]->EarlierMultiple, one->EarlierMultiple);
+            }
+        }
+    }
 }
 
 void TestMeasurementLog::restoredDropletsStayApartFromNewOnes()
