@@ -113,6 +113,17 @@ TCommandLine ParseCommandLine(const QStringList& arguments, const QString& versi
             return fail(Texts::tr("Unbekannte Option „%1“.").arg(AsWritten(arguments, parser.unknownOptionNames().first())));
         return fail(Texts::tr("Der Option fehlt ihr Wert (%1).").arg(parser.errorText()));
     }
+    // Qt's options take one dash; ours two. "-teacher" read as "--teacher" would switch the true
+    // charges on from a typing slip (and "-scale" is no option of Qt's either).
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        const QString name = argument.mid(1).section(u'=', 0, 0);
+        if (argument.startsWith(u'-') && !argument.startsWith(QLatin1String("--")) && name.size() > 1)
+            for (const QCommandLineOption* own : {&help, &showVersion, &scale, &language, &teacher})
+                if (own->names().contains(name))
+                    return fail(Texts::tr("Unbekannte Option „%1“.").arg(argument.section(u'=', 0, 0)));
+    }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return fail(Texts::tr("Unerwartetes Argument „%1“: Zerbanik öffnet ein Messprotokoll auf einmal.").arg(files.at(1)));

@@ -85,6 +85,11 @@ void TestScreenFit::commandLine_data()
                                << QStringLiteral("zerbanik 9.8.7\n") << QString();
     QTest::newRow("--teacher with a log") << QStringList{"zerbanik", "--teacher", "klasse.zerbanik"} << int(A::Run) << 0.0
                                           << QString() << QStringLiteral("klasse.zerbanik");
+    // One dash is Qt's: our own options are not taken with it.
+    QTest::newRow("-teacher") << QStringList{"zerbanik", "-teacher"} << int(A::Error) << 0.0
+                              << QStringLiteral("Unbekannte Option „-teacher“") << QString();
+    QTest::newRow("-scale=2") << QStringList{"zerbanik", "-scale=2"} << int(A::Error) << 0.0
+                              << QStringLiteral("Unbekannte Option „-scale“") << QString();
     QTest::newRow("--teacher takes no value") << QStringList{"zerbanik", "--teacher=ja"} << int(A::Error) << 0.0
                                               << QStringLiteral("--teacher") << QString();
 }
