@@ -49,6 +49,10 @@ TWriteResult WriteFileDurably(const std::string& path, std::string_view bytes, c
         return {TWriteResult::Outcome::SymbolicLink, 0};
     if (exists && !S_ISREG(target.st_mode))
         return {TWriteResult::Outcome::NotAFile, 0};
+    // A file made read-only stays as it is: replacing it by a rename needs only the folder's
+    // permission, and root may write any file, but whoever made it read-only meant it to stay.
+    if (exists && ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0))
+        return Failure(EACCES);
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     struct stat folderState {};

@@ -137,6 +137,14 @@ void TestDurableFile::refusesLinksAndOtherFiles()
     const TWriteResult gone = WriteFileDurably(dir.filePath(QStringLiteral("gone/log.csv")).toStdString(), "log");
     QCOMPARE(gone.Result, TWriteResult::Outcome::NoFolder);
     QCOMPARE(gone.Error, ENOENT);
+    // A read-only file is neither replaced nor reported as written (a report over one said "saved").
+    const QString readOnly = dir.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(WriteFileDurably(readOnly.toStdString(), "the teacher's copy"));
+    QVERIFY(::chmod(readOnly.toLocal8Bit().constData(), 0444) == 0);
+    const TWriteResult refused = WriteFileDurably(readOnly.toStdString(), "a pupil's");
+    QCOMPARE(refused.Result, TWriteResult::Outcome::Failed);
+    QCOMPARE(refused.Error, EACCES);
+    QCOMPARE(Contents(readOnly), QByteArray("the teacher's copy"));
 }
 
 // A real file system that fills up, where the system allows mounting one (as root).
