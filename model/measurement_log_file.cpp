@@ -176,7 +176,6 @@ TSavedLogReading ReadSavedLog(std::string_view text)
                     return fail("a row cannot be read");
                 m.AfterXrays = xrays == "changed" ? TChargeAfterXrays::Changed : TChargeAfterXrays::Unchanged;
             }
-            // The drift is NaN where none was recorded (under Brownian motion).
             if (m.Number < 1 || m.Number > kHighestRowNumber || !IsPlausibleReading(m) || !numbers.insert(m.Number).second)
                 return fail("a row holds impossible values");
             reading.Log.Rows.push_back(m);

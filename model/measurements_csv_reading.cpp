@@ -142,7 +142,7 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
         double volts = 0, micrometres = 0;
         int voltDecimals = 0;
         if (!Whole(cells[0], m.Number) || m.Number < 1 || m.Number > kHighestRowNumber || !numbers.insert(m.Number).second ||
-            !Number(cells[1], decimal, volts, &voltDecimals) || std::fabs(volts) > 500 ||
+            !Number(cells[1], decimal, volts, &voltDecimals) ||
             !Number(cells[2], decimal, micrometres) || !(micrometres > 0))
             return fail("a row cannot be read");
         m.Voltage = volts;

@@ -65,12 +65,13 @@ std::vector<std::optional<TPairing>> PairingsOf(const std::vector<TMeasurement>&
         if (added)
             continue;
         TFirsts& f = known->second;
-        if (rows[f.First].Voltage != now.Voltage)
+        if (rows[f.First].Voltage != now.Voltage) {
             pairings[row] = Pairing(rows[f.First], now);
-        else if (f.FirstOtherVoltage)
+            if (!f.FirstOtherVoltage)
+                f.FirstOtherVoltage = row;
+        } else if (f.FirstOtherVoltage) {
             pairings[row] = Pairing(rows[*f.FirstOtherVoltage], now);
-        if (!f.FirstOtherVoltage && rows[f.First].Voltage != now.Voltage)
-            f.FirstOtherVoltage = row;
+        }
     }
     return pairings;
 }

@@ -2,6 +2,7 @@
 // The handlers of the controls. Any of them may run inside the motion loop's event handling.
 #include "ui/Unit1.h"
 #include "model/speed_scale.h"
+#include "ui/outside_text.h"
 #include "ui/texts.h"
 
 #include "model/droplet_dynamics.h"
@@ -26,7 +27,6 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -230,9 +230,10 @@ void TForm1::TellChoiceNotKept()
     // Opened, not executed: the motion loop may be running below this handler.
     auto* box = new QMessageBox(QMessageBox::Warning, Texts::tr("Einstellung nicht gespeichert"),
                                 Texts::tr("Die Wahl kann nicht in „%1“ gespeichert werden. Sie gilt nur, bis das "
-                                          "Programm endet.").arg(QDir::toNativeSeparators(TeacherChoicesFile())),
+                                          "Programm endet.").arg(OutsidePath(TeacherChoicesFile())),
                                 QMessageBox::Ok, m_tools ? static_cast<QWidget*>(m_tools.get()) : this);
     box->setObjectName(QStringLiteral("ChoiceNotKeptMessage"));
+    ShowPlainly(*box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

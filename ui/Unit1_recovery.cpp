@@ -11,7 +11,6 @@
 #include "ui/outside_text.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -62,9 +61,9 @@ void TForm1::OfferRecovery()
             m_recovery->Release(copy); // one log at a time; the next start offers the others
             continue;
         }
-        const QString shown = OutsideText(QDir::toNativeSeparators(copy.Path));
+        const QString shown = OutsidePath(copy.Path);
         if (!copy.Reading.Error.empty()) {
-            const QString aside = OutsideText(QDir::toNativeSeparators(m_recovery->SetAside(copy)));
+            const QString aside = OutsidePath(m_recovery->SetAside(copy));
             QMessageBox box(QMessageBox::Warning, Texts::tr("Protokoll wiederherstellen"),
                             Texts::tr("Ein nicht gespeichertes Protokoll kann nicht gelesen werden: Die Datei ist "
                                            "beschädigt oder stammt nicht von Zerbanik."),

@@ -234,7 +234,7 @@ void TClassResultsWindow::WatchFolder(const QString& folder)
         m_watcher.removePath(m_folder);
     m_folder = QFileInfo(folder).absoluteFilePath();
     m_watcher.addPath(m_folder);
-    FolderLabel->setText(Texts::tr("Beobachtet: „%1“").arg(OutsideText(QDir::toNativeSeparators(m_folder))));
+    FolderLabel->setText(Texts::tr("Beobachtet: „%1“").arg(OutsidePath(m_folder)));
     m_files.AddFolder(m_folder);
     Update();
     if (!m_poll.isActive())
@@ -395,7 +395,7 @@ bool TClassResultsWindow::ExportCsvTo(QString path)
         WarnPlainly(this, Texts::tr("Export fehlgeschlagen"), error);
         return false;
     }
-    StatusLabel->setText(Texts::tr("Gespeichert in „%1“.").arg(OutsideText(QDir::toNativeSeparators(path))));
+    StatusLabel->setText(Texts::tr("Gespeichert in „%1“.").arg(OutsidePath(path)));
     return true;
 }
 

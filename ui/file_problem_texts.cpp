@@ -3,12 +3,11 @@
 #include "ui/outside_text.h"
 #include "ui/texts.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 QString WriteProblemText(const QString& path, const TWriteResult& result)
 {
-    const QString shown = OutsideText(QDir::toNativeSeparators(path));
+    const QString shown = OutsidePath(path);
     switch (result.Result) {
     case TWriteResult::Outcome::Written:
         return {};
@@ -20,7 +19,7 @@ QString WriteProblemText(const QString& path, const TWriteResult& result)
                               "Es wurde nichts gespeichert.").arg(shown);
     case TWriteResult::Outcome::NoFolder:
         return Texts::tr("Der Ordner „%1“ existiert nicht (%2).")
-            .arg(OutsideText(QDir::toNativeSeparators(QFileInfo(path).absolutePath())), qt_error_string(result.Error));
+            .arg(OutsidePath(QFileInfo(path).absolutePath()), qt_error_string(result.Error));
     case TWriteResult::Outcome::Failed:
         break;
     }
@@ -37,14 +36,14 @@ QString RecoveryProblemText(const TLogRecovery::TSaveResult& result, const QStri
         return {};
     if (result.NoPlace)
         return Texts::tr("Die Sicherungskopie des Protokolls kann in „%1“ nicht angelegt werden: Exportiere es, "
-                              "bevor das Programm endet.").arg(OutsideText(QDir::toNativeSeparators(folder)));
+                              "bevor das Programm endet.").arg(OutsidePath(folder));
     return Texts::tr("Die Sicherungskopie des Protokolls konnte nicht geschrieben werden (%1): Exportiere es, "
                           "bevor das Programm endet.").arg(qt_error_string(result.Write.Error));
 }
 
 QString OpenProblemText(const QString& path, const TLogFileReading& reading)
 {
-    const QString shown = OutsideText(QDir::toNativeSeparators(path));
+    const QString shown = OutsidePath(path);
     switch (reading.Read) {
     case TReadResult::Outcome::Read:
         break;
@@ -74,7 +73,7 @@ QString OpenProblemText(const QString& path, const TLogFileReading& reading)
 
 QString GroupFileProblemText(const QString& path, const TGroupFileReading& reading)
 {
-    const QString shown = OutsideText(QDir::toNativeSeparators(path));
+    const QString shown = OutsidePath(path);
     if (reading.Read == TReadResult::Outcome::Read && reading.CsvHeaderKnown && !reading.FromCsv)
         return Texts::tr("„%1“ ist ein CSV-Export von Zerbanik, aber eine Zeile lässt sich nicht lesen (in einer "
                          "Tabellenkalkulation geändert?).").arg(shown);

@@ -258,7 +258,7 @@ bool TMeasurementLogWindow::ExportTo(QString path)
     }
     m_log.MarkSaved(); // its observers hear: nothing unsaved, the recovery copy goes
     StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“%3.")
-                             .arg(RowCountText(m_log.Rows().size()), OutsideText(QDir::toNativeSeparators(path)),
+                             .arg(RowCountText(m_log.Rows().size()), OutsidePath(path),
                                   withCharges ? QString() : Texts::tr(" (ohne Ladungen)")));
     return true;
 }

@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -154,7 +153,7 @@ bool TMeasurementLogWindow::SaveTo(QString path)
     }
     m_log.SetFilePath(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
     m_log.MarkSaved(); // its observers hear: nothing unsaved, the recovery copy goes, the title
-    StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“.").arg(RowCountText(saved.Rows.size()), OutsideText(QDir::toNativeSeparators(path))));
+    StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“.").arg(RowCountText(saved.Rows.size()), OutsidePath(path)));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/outside_text.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextDocument>
@@ -33,6 +34,11 @@ QString OutsideText(const QString& text)
         return shown;
     // First strong isolate … pop directional isolate: whatever the marks inside open ends here.
     return QChar(0x2068) + shown + QChar(0x2069);
+}
+
+QString OutsidePath(const QString& path)
+{
+    return OutsideText(QDir::toNativeSeparators(path));
 }
 
 void ShowPlainly(QLabel* label)

@@ -12,6 +12,8 @@ class QWidget;
 // with direction marks (a right-to-left override) is set apart, so that it turns only itself around
 // and never the text after it. Other text comes back unchanged.
 QString OutsideText(const QString& text);
+// A file's or folder's path as the desktop writes it, as outside words.
+QString OutsidePath(const QString& path);
 
 // A label that shows outside words shows them as they are: never as rich text (a tag in a name
 // would be drawn, or load an "image" from any file, a FIFO or /dev/zero).

@@ -107,7 +107,7 @@ bool SaveReportSaying(QWidget* parent, QLabel* status, QString path, const TRepo
         WarnPlainly(parent, Texts::tr("Speichern fehlgeschlagen"), error);
         return false;
     }
-    status->setText(Texts::tr("Bericht gespeichert in „%1“.").arg(OutsideText(QDir::toNativeSeparators(path))));
+    status->setText(Texts::tr("Bericht gespeichert in „%1“.").arg(OutsidePath(path)));
     return true;
 }
 
