@@ -9,25 +9,14 @@ void TDriftWatch::Observe(TDropletTable& droplets, int count, long double now)
 {
     // Droplets that have left are forgotten now and then, so that the watches stay few.
     if (m_watches.size() > 2 * static_cast<std::size_t>(count) + 16) {
-        std::unordered_map<std::uint64_t, Watch> kept;
+        std::unordered_map<std::uint64_t, Mark> kept;
         for (int slot = 1; slot <= count; ++slot)
             if (const auto found = m_watches.find(droplets.Identity(slot)); found != m_watches.end())
                 kept.insert(*found);
         m_watches.swap(kept);
     }
-    for (int slot = 1; slot <= count; ++slot) {
-        const TDroplet& d = droplets[slot];
-        const auto [at, added] = m_watches.try_emplace(droplets.Identity(slot), Watch{Mark{now, d.Y}, std::nullopt});
-        if (added)
-            continue;
-        Watch& w = at->second;
-        if (!w.Half && now - w.From.At >= kLongestDriftWatch / 2)
-            w.Half = Mark{now, d.Y};
-        if (w.Half && now - w.From.At >= kLongestDriftWatch) {
-            w.From = *w.Half;
-            w.Half.reset();
-        }
-    }
+    for (int slot = 1; slot <= count; ++slot)
+        m_watches.try_emplace(droplets.Identity(slot), Mark{now, droplets[slot].Y});
 }
 
 std::optional<TMeanDrift> TDriftWatch::MeanDrift(std::uint64_t identity, const TDroplet& droplet, long double now) const
@@ -35,12 +24,12 @@ std::optional<TMeanDrift> TDriftWatch::MeanDrift(std::uint64_t identity, const T
     const auto found = m_watches.find(identity);
     if (found == m_watches.end())
         return std::nullopt;
-    const long double seconds = now - found->second.From.At;
+    const long double seconds = now - found->second.At;
     if (!(seconds > 0))
         return std::nullopt;
     TMeanDrift drift;
     drift.Seconds = static_cast<double>(seconds);
-    drift.Velocity = static_cast<double>((droplet.Y - found->second.From.Y) / seconds);
+    drift.Velocity = static_cast<double>((droplet.Y - found->second.Y) / seconds);
     drift.Uncertainty = static_cast<double>(std::sqrt(2 * DiffusionConstant(droplet.Radius) / seconds));
     return drift;
 }

@@ -8,11 +8,10 @@
 #include <unordered_map>
 
 // Under Brownian motion a droplet's velocity of the moment is the jitter's. A pupil judges whether
-// it floats by where it has gone over a while: the mean vertical velocity since the voltage last
-// changed, over at most about kLongestDriftWatch of simulated time (the older half is let go as
-// the watch runs on). Over T seconds the jitter alone moves it by √(2·D·T), so the mean has the
-// uncertainty √(2·D/T): the longer the pupil watches, the better floating can be told.
-inline constexpr long double kLongestDriftWatch = 10; // s
+// it floats by where it has gone over a while: the mean vertical velocity over the whole time since
+// the voltage last changed (or the droplet was first seen), however long. Over T seconds the jitter
+// alone moves it by √(2·D·T), so the mean has the uncertainty √(2·D/T): the longer the pupil
+// watches, the better floating can be told.
 
 struct TMeanDrift {
     double Velocity = 0;    // m/s, upward positive
@@ -24,7 +23,9 @@ class TDriftWatch {
 public:
     // The voltage changed or Brownian motion began: every droplet is watched anew.
     void Restart() { m_watches.clear(); }
-    // After a pass of the motion: starts watching droplets not yet watched and lets old halves go.
+    // A droplet's charge changed: it is watched anew from the next pass.
+    void Forget(std::uint64_t identity) { m_watches.erase(identity); }
+    // After a pass of the motion: starts watching droplets not yet watched.
     void Observe(TDropletTable& droplets, int count, long double now);
     // The mean drift of a droplet so far; none before it has been watched for any time.
     std::optional<TMeanDrift> MeanDrift(std::uint64_t identity, const TDroplet& droplet, long double now) const;
@@ -34,9 +35,5 @@ private:
         long double At = 0;
         long double Y = 0;
     };
-    struct Watch {
-        Mark From;
-        std::optional<Mark> Half; // taken half a watch later; becomes From when the watch grows too long
-    };
-    std::unordered_map<std::uint64_t, Watch> m_watches;
+    std::unordered_map<std::uint64_t, Mark> m_watches; // where and when each droplet was first seen
 };

@@ -23,6 +23,14 @@ inline long double FallSpeed(long double r)
     return DropletMass(r) * kGravity / (kStokesDrag * r);
 }
 
+// The velocity a droplet settles to at plate voltage u, upward positive: the electric force less
+// its weight over the Stokes drag. It settles within microseconds, so this is its drift at u.
+inline long double SteadyVelocity(const TDroplet& droplet, long double u)
+{
+    const long double r = droplet.Radius;
+    return (u * droplet.Charge / kPlateDistance - DropletMass(r) * kGravity) / (kStokesDrag * r);
+}
+
 struct TStepResult {
     long double Distance = 0; // from the lens centre, metres
     bool LeftLens = false;

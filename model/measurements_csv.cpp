@@ -66,6 +66,9 @@ std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, boo
         case TRowNote::NotInEstimate:
             cells.push_back(texts.LeftOut);
             break;
+        case TRowNote::Unwatched:
+            cells.push_back(texts.Unwatched);
+            break;
         case TRowNote::CountsOnce:
             cells.push_back(texts.Repeated + ' ' + std::to_string(r.CountsOnceWith));
             break;

@@ -14,6 +14,7 @@ struct TCsvTexts {
     std::string Moving;
     std::string MovingCounted;
     std::string LeftOut;   // a charge too large or too small for the estimate
+    std::string Unwatched; // clicked under Brownian motion before it was watched
     std::string Click;     // r from a click
     std::string Fall;      // r from the fall method
     std::string Yes;

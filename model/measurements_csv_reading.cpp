@@ -181,6 +181,9 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
             m.Radius = FallRowRadius(m.FallGaps, m.FallSeconds); // exact again from what the row shows
             m.RadiusRounding = 0;
         }
+        // Clicked under Brownian motion before it was watched: the file keeps why it did not count.
+        if (cells[note] == words.Unwatched && !HasDrift(m))
+            m.Brownian = true;
         m.IncludeAnyway = cells[note] == words.MovingCounted;
         const bool notedMoving = cells[note] == words.Moving || m.IncludeAnyway;
         if (notedMoving && !IsMoving(m) && HasDrift(m)) {

@@ -80,9 +80,12 @@ void RunMotion(MotionHost& host)
                 step = BrownianStep(Droplets[i], dt, lab.ExtraRandom());
             // The source switched on irradiates all the time, a short exposure for what is left of it.
             const long double irradiated = lab.IonisingSource() ? dt : std::min(dt, lab.ExposureLeft());
-            if (irradiated > 0)
-                steady ? IoniseSpan(Droplets[i], irradiated, lab.ExtraRandom())
-                       : IoniseStep(Droplets[i], irradiated, lab.ExtraRandom());
+            if (irradiated > 0) {
+                const bool changed = steady ? IoniseSpan(Droplets[i], irradiated, lab.ExtraRandom()) != 0
+                                            : IoniseStep(Droplets[i], irradiated, lab.ExtraRandom()) != 0;
+                if (changed)
+                    lab.DriftWatch().Forget(Droplets.Identity(i)); // its drift before the change says nothing now
+            }
             const TDroplet& d = Droplets[i];
             if (d.Row != d.PrevRow || d.Col != d.PrevCol) {
                 if (host.LinesOn()) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/reading_snapshot.h"
 
+#include "model/droplet_dynamics.h"
 #include "model/simulated_clock.h"
 
 #include <cmath>
@@ -18,7 +19,9 @@ TMeasurement SnapshotOf(const TDroplet& droplet, std::uint64_t identity, const T
             snapshot.DriftUncertainty = drift->Uncertainty;
         }
     } else {
-        snapshot.Drift = static_cast<double>(droplet.VY);
+        // Not the velocity of the last pass: a click right after a voltage change, before a pass
+        // (paused, or within a frame), would keep the velocity from before the change.
+        snapshot.Drift = static_cast<double>(SteadyVelocity(droplet, lab.PlateVoltage().Volts()));
     }
     snapshot.Droplet = identity;
     snapshot.VoltageStep = lab.PlateVoltage().StepInUse();

@@ -10,15 +10,18 @@
 #include <cmath>
 
 namespace {
-constexpr std::array kEveryLimit{TLimit::VoltageStep, TLimit::FloatingWindow, TLimit::MeasuredDrift, TLimit::Moving,
-                                 TLimit::DisplayStep, TLimit::Reaction, TLimit::BrownianFall, TLimit::RoundedRadius};
+constexpr std::array kEveryLimit{TLimit::VoltageStep, TLimit::FloatingWindow, TLimit::RemainingDrift,
+                                 TLimit::MeasuredDrift, TLimit::Moving,      TLimit::DisplayStep,
+                                 TLimit::Reaction,    TLimit::BrownianFall,   TLimit::RoundedRadius};
 } // namespace
 
 double TUncertaintyTerms::Total() const
 {
-    return std::sqrt(VoltageStep * VoltageStep + FloatingWindow * FloatingWindow + MeasuredDrift * MeasuredDrift +
-                     Moving * Moving + DisplayStep * DisplayStep + Reaction * Reaction + BrownianFall * BrownianFall +
-                     RoundedRadius * RoundedRadius);
+    double sum = 0;
+    for (double term : {VoltageStep, FloatingWindow, RemainingDrift, MeasuredDrift, Moving, DisplayStep, Reaction,
+                        BrownianFall, RoundedRadius})
+        sum += term * term;
+    return std::sqrt(sum);
 }
 
 TUncertaintyTerms UncertaintyTermsOf(const TMeasurement& m)
@@ -28,17 +31,14 @@ TUncertaintyTerms UncertaintyTermsOf(const TMeasurement& m)
         return terms;
     const double sqrt3 = std::sqrt(3.0), sqrt12 = std::sqrt(12.0);
     const double fallSpeed = static_cast<double>(FallSpeed(m.Radius));
-    terms.VoltageStep = m.VoltageStep / sqrt12 / std::fabs(m.Voltage);
-    terms.FloatingWindow = kFloatingDriftLimit / (sqrt3 * fallSpeed);
-    if (HasDrift(m) && m.DriftUncertainty > 0) {
-        // A mean drift counts as floating up to the limit plus twice its own σ: the window widens
-        // to that, and this term is what the widening adds (in quadrature the two give the whole).
-        const double window = kFloatingDriftLimit + 2 * m.DriftUncertainty;
-        terms.MeasuredDrift = std::sqrt(window * window - kFloatingDriftLimit * kFloatingDriftLimit) / (sqrt3 * fallSpeed);
-    }
-    if (IsMoving(m)) {
-        // A drift of v off balance is that part of the weight: v over the fall speed at 0 V.
-        terms.Moving = std::fabs(m.Drift) / fallSpeed;
+    if (!HasDrift(m)) {
+        terms.VoltageStep = m.VoltageStep / sqrt12 / std::fabs(m.Voltage);
+        terms.FloatingWindow = kFloatingDriftLimit / (sqrt3 * fallSpeed);
+    } else {
+        // A drift of v off balance is that part of the weight: v over the fall speed at 0 V. Where v
+        // is a mean with its own σ, the offset is known to that σ.
+        (IsMoving(m) ? terms.Moving : terms.RemainingDrift) = std::fabs(m.Drift) / fallSpeed;
+        terms.MeasuredDrift = m.DriftUncertainty / fallSpeed;
     }
     terms.RoundedRadius = 3 * m.RadiusRounding / sqrt12 / m.Radius;
     if (m.RadiusFromFall && m.FallSeconds > 0) {
@@ -47,7 +47,7 @@ TUncertaintyTerms UncertaintyTermsOf(const TMeasurement& m)
         // Simulated seconds per real second while the fall was timed; unknown, the fastest pace,
         // where a simulated second takes a real one.
         const double pace = m.FallRealSeconds > 0 ? t / m.FallRealSeconds : 1.0;
-        terms.Reaction = 1.5 * std::sqrt(2.0) * kReactionSeconds * pace / t;
+        terms.Reaction = 1.5 * kReactionIntervalSeconds * pace / t;
         if (m.Brownian) {
             // After t the droplet is √(2Dt) above or below where its fall alone would take it.
             const double spread = std::sqrt(2 * static_cast<double>(DiffusionConstant(m.Radius)) * t);
@@ -62,6 +62,7 @@ double TermOf(const TUncertaintyTerms& terms, TLimit which)
     switch (which) {
     case TLimit::VoltageStep: return terms.VoltageStep;
     case TLimit::FloatingWindow: return terms.FloatingWindow;
+    case TLimit::RemainingDrift: return terms.RemainingDrift;
     case TLimit::MeasuredDrift: return terms.MeasuredDrift;
     case TLimit::Moving: return terms.Moving;
     case TLimit::DisplayStep: return terms.DisplayStep;

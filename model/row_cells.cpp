@@ -9,6 +9,8 @@ TRowNote NoteOf(const TMeasurement& m, TLeftOut reason, bool chargesShown)
 {
     if (IsMoving(m))
         return m.IncludeAnyway ? TRowNote::MovingCounted : TRowNote::Moving;
+    if (reason == TLeftOut::Unwatched)
+        return TRowNote::Unwatched;
     if (reason == TLeftOut::Repeated)
         return TRowNote::CountsOnce;
     if (reason == TLeftOut::Implausible && chargesShown)

@@ -21,7 +21,8 @@ enum class TRowNote {
     Moving,        // drifts: not counted
     MovingCounted, // drifts, counted all the same by the pupil
     NotInEstimate, // a charge no droplet of this apparatus carries
-    CountsOnce     // the same droplet at the same voltage as an earlier row: counted with that one
+    CountsOnce,    // the same droplet at the same voltage as an earlier row: counted with that one
+    Unwatched      // clicked under Brownian motion before it was watched: nothing says it floated
 };
 
 // What one row of the log shows, column by column, before it is worded: the numbers in the columns'

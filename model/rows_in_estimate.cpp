@@ -11,6 +11,8 @@ TLeftOut WhyLeftOut(const TMeasurement& m)
     const auto q = ChargeOf(m.Voltage, m.Radius);
     if (!q)
         return TLeftOut::NoCharge;
+    if (m.Brownian && !HasDrift(m))
+        return TLeftOut::Unwatched;
     if (!Counts(m))
         return TLeftOut::Moving;
     if (!IsPlausibleCharge(*q))
@@ -63,6 +65,25 @@ std::vector<TLeftOut> WhyLeftOut(const std::vector<TMeasurement>& rows, std::vec
         }
     }
     return reasons;
+}
+
+TLeftOutCounts& TLeftOutCounts::operator+=(const TLeftOutCounts& other)
+{
+    Moving += other.Moving;
+    Implausible += other.Implausible;
+    Unwatched += other.Unwatched;
+    return *this;
+}
+
+TLeftOutCounts CountLeftOut(const std::vector<TLeftOut>& reasons)
+{
+    TLeftOutCounts counts;
+    for (TLeftOut reason : reasons) {
+        counts.Moving += reason == TLeftOut::Moving;
+        counts.Implausible += reason == TLeftOut::Implausible;
+        counts.Unwatched += reason == TLeftOut::Unwatched;
+    }
+    return counts;
 }
 
 TLeftOut WhyLeftOut(const std::vector<TMeasurement>& rows, std::size_t row, std::size_t* repeats)

@@ -10,8 +10,9 @@
 
 // Why a reading with a charge stays out of the estimate, or None. Repeated: in a log, the same
 // droplet at the same voltage as an earlier row that counts (a fall row timed after its click
-// reading was taken): one droplet's charge counts once, with the earlier row.
-enum class TLeftOut { None, NoCharge, Moving, Implausible, Repeated };
+// reading was taken): one droplet's charge counts once, with the earlier row. Unwatched: clicked
+// under Brownian motion before the droplet was watched at that voltage, so nothing says it floated.
+enum class TLeftOut { None, NoCharge, Moving, Implausible, Repeated, Unwatched };
 TLeftOut WhyLeftOut(const TMeasurement& m); // the row alone: never Repeated
 inline bool SameReading(const TMeasurement& a, const TMeasurement& b)
 {
@@ -19,6 +20,14 @@ inline bool SameReading(const TMeasurement& a, const TMeasurement& b)
 }
 // Every row's reason in one pass; `repeats` (when given) gets the place of the row a Repeated row repeats.
 std::vector<TLeftOut> WhyLeftOut(const std::vector<TMeasurement>& rows, std::vector<std::size_t>* repeats = nullptr);
+// How many rows stay out for the reasons a pupil can mend, for the estimate's sentence.
+struct TLeftOutCounts {
+    int Moving = 0;
+    int Implausible = 0;
+    int Unwatched = 0;
+    TLeftOutCounts& operator+=(const TLeftOutCounts& other);
+};
+TLeftOutCounts CountLeftOut(const std::vector<TLeftOut>& reasons);
 // One row's reason in its log, and the place of the row it repeats (for a view's visible rows).
 TLeftOut WhyLeftOut(const std::vector<TMeasurement>& rows, std::size_t row, std::size_t* repeats = nullptr);
 

@@ -1462,5 +1462,64 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Alle Protokolle und CSV-Exporte in einem Ordner hinzufügen, auch die, die später dort gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>nicht beobachtet: nicht in der Schätzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Tröpfchen schwebten nicht ganz – stelle die Spannung feiner nach, bis sie kaum noch driften (0,1-V-Schritte: Umschalt + Pfeiltaste)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das Tröpfchen driftete noch mit %1 µm/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 nicht mitgezählt: vor dem Anklicken nicht beobachtet)</source>
+        <extracomment>Clicked under Brownian motion before the droplet was watched: nothing says it floated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> – noch nicht beobachtet, zählt nicht: Beobachte es einige Sekunden und klicke es dann an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht beobachtet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in Echtzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bei „%1-mal langsamer“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu ungenau für die Fallmethode (q nur auf ± %1 %): Selbst über %2 %3 wären es noch ± %4 % – die brownsche Bewegung streut die Fallzeit.</source>
+        <extracomment>A fall timed under Brownian motion: even the longest distance at the slowest pace is coarse.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Linienabstände</source>
+        <comment>over</comment>
+        <translation>
+            <numerusform>%n Linienabstand</numerusform>
+            <numerusform>%n Linienabstände</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zu schnell gemessen für die Fallmethode (q nur auf ± %1 %): Über %2 %3 wären es ± %4 %.</source>
+        <extracomment>E.g. &quot;über 6 Linienabstände bei „50-mal langsamer“ wären es ± 1,2 %&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei brownscher Bewegung angeklickt, bevor das Tröpfchen bei dieser Spannung beobachtet wurde: Nichts zeigt, ob es schwebte. Die Messung zählt nicht – beobachte es einige Sekunden und klicke es dann erneut an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-mal langsamer (Fallmethode)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

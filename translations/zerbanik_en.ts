@@ -1478,5 +1478,64 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Alle Protokolle und CSV-Exporte in einem Ordner hinzufügen, auch die, die später dort gespeichert werden.</source>
         <translation>Add every log and CSV export in a folder, including those saved there later.</translation>
     </message>
+    <message>
+        <source>nicht beobachtet: nicht in der Schätzung</source>
+        <translation>not watched: not in the estimate</translation>
+    </message>
+    <message>
+        <source>Die Tröpfchen schwebten nicht ganz – stelle die Spannung feiner nach, bis sie kaum noch driften (0,1-V-Schritte: Umschalt + Pfeiltaste)</source>
+        <translation>The droplets did not quite float – adjust the voltage more finely until they hardly drift (0.1 V steps: Shift + arrow key)</translation>
+    </message>
+    <message>
+        <source>das Tröpfchen driftete noch mit %1 µm/s</source>
+        <translation>the droplet still drifted at %1 µm/s</translation>
+    </message>
+    <message>
+        <source> (%1 nicht mitgezählt: vor dem Anklicken nicht beobachtet)</source>
+        <extracomment>Clicked under Brownian motion before the droplet was watched: nothing says it floated.</extracomment>
+        <translation> (%1 not counted: not watched before the click)</translation>
+    </message>
+    <message>
+        <source> – noch nicht beobachtet, zählt nicht: Beobachte es einige Sekunden und klicke es dann an</source>
+        <translation> – not watched yet, does not count: watch it for a few seconds, then click it</translation>
+    </message>
+    <message>
+        <source>nicht beobachtet</source>
+        <translation>not watched</translation>
+    </message>
+    <message>
+        <source>in Echtzeit</source>
+        <translation>in real time</translation>
+    </message>
+    <message>
+        <source>bei „%1-mal langsamer“</source>
+        <translation>at “%1 times slower”</translation>
+    </message>
+    <message>
+        <source>Zu ungenau für die Fallmethode (q nur auf ± %1 %): Selbst über %2 %3 wären es noch ± %4 % – die brownsche Bewegung streut die Fallzeit.</source>
+        <extracomment>A fall timed under Brownian motion: even the longest distance at the slowest pace is coarse.</extracomment>
+        <translation>Too coarse for the fall method (q only to ± %1 %): even over %2 %3 it would still be ± %4 % – Brownian motion scatters the fall time.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Linienabstände</source>
+        <comment>over</comment>
+        <translation>
+            <numerusform>%n scale division</numerusform>
+            <numerusform>%n scale divisions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zu schnell gemessen für die Fallmethode (q nur auf ± %1 %): Über %2 %3 wären es ± %4 %.</source>
+        <extracomment>E.g. &quot;über 6 Linienabstände bei „50-mal langsamer“ wären es ± 1,2 %&quot;.</extracomment>
+        <translation>Timed too fast for the fall method (q only to ± %1 %): over %2 %3 it would be ± %4 %.</translation>
+    </message>
+    <message>
+        <source>Bei brownscher Bewegung angeklickt, bevor das Tröpfchen bei dieser Spannung beobachtet wurde: Nichts zeigt, ob es schwebte. Die Messung zählt nicht – beobachte es einige Sekunden und klicke es dann erneut an.</source>
+        <translation>Clicked under Brownian motion before the droplet was watched at this voltage: nothing shows whether it floated. The reading does not count – watch it for a few seconds, then click it again.</translation>
+    </message>
+    <message>
+        <source>%1-mal langsamer (Fallmethode)</source>
+        <translation>%1 times slower (fall method)</translation>
+    </message>
 </context>
 </TS>

@@ -274,7 +274,7 @@ void TClassResultsWindow::ShowGroups()
     std::vector<std::vector<double>> charges;
     std::vector<TMeasurement> included;
     std::vector<TLeftOut> reasons;
-    int moving = 0, implausible = 0;
+    TLeftOutCounts leftOut;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const int row = static_cast<int>(g);
         const TGroupLog& group = groups[g];
@@ -284,8 +284,7 @@ void TClassResultsWindow::ShowGroups()
         if (group.Included) {
             included.insert(included.end(), group.Rows.begin(), group.Rows.end());
             reasons.insert(reasons.end(), why.begin(), why.end());
-            moving += static_cast<int>(std::count(why.begin(), why.end(), TLeftOut::Moving));
-            implausible += static_cast<int>(std::count(why.begin(), why.end(), TLeftOut::Implausible));
+            leftOut += CountLeftOut(why);
         }
         auto* name = new QTableWidgetItem(OutsideText(QString::fromStdString(group.Group)));
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -296,9 +295,7 @@ void TClassResultsWindow::ShowGroups()
         GroupTable->setItem(row, GroupNameColumn, name);
         GroupTable->setItem(row, ReadingsColumn, Cell(QString::number(result.Estimate.Readings), Qt::AlignRight | Qt::AlignVCenter));
         QTableWidgetItem* value = Cell(ValueText(result.Estimate), Qt::AlignRight | Qt::AlignVCenter);
-        const int groupMoving = static_cast<int>(std::count(why.begin(), why.end(), TLeftOut::Moving));
-        const int groupImplausible = static_cast<int>(std::count(why.begin(), why.end(), TLeftOut::Implausible));
-        value->setToolTip(EstimateText(result.Estimate, groupMoving, groupImplausible, {}, MainLimit(group.Rows, why)));
+        value->setToolTip(EstimateText(result.Estimate, CountLeftOut(why), {}, MainLimit(group.Rows, why)));
         GroupTable->setItem(row, ChargeColumn, value);
         QTableWidgetItem* agreement = Cell(AgreementText(result));
         if (result.Agreement == TAgreement::Disagrees) {
@@ -328,7 +325,7 @@ void TClassResultsWindow::ShowGroups()
                                       "oder beobachte den Ordner, in dem sie speichern."));
         return;
     }
-    ClassLabel->setText(Texts::tr("Klasse: %1").arg(EstimateText(results.Class, moving, implausible, {},
+    ClassLabel->setText(Texts::tr("Klasse: %1").arg(EstimateText(results.Class, leftOut, {},
                                                                   MainLimit(included, reasons))));
 }
 

@@ -35,6 +35,7 @@ TCsvTexts CsvTextsFrom(const std::function<QString(const char*)>& translate)
                         .arg(kMostElementaryCharges)
                         .arg(FixedNumberText(kFewestElementaryCharges, 1))
                         .toStdString();
+    texts.Unwatched = text(QT_TRANSLATE_NOOP("Zerbanik", "nicht beobachtet: nicht in der Schätzung"));
     texts.Click = text(QT_TRANSLATE_NOOP("Zerbanik", "Klick"));
     texts.Fall = text(QT_TRANSLATE_NOOP("Zerbanik", "Fallzeit"));
     texts.Yes = text(QT_TRANSLATE_NOOP("Zerbanik", "ja"));

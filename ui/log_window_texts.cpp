@@ -2,6 +2,7 @@
 #include "ui/log_window_texts.h"
 #include "ui/texts.h"
 
+#include "model/fall_advice.h"
 #include "model/measurement_log.h"
 #include "ui/shown_numbers.h"
 
@@ -10,8 +11,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
+
+// A relative uncertainty in percent: tenths below 10 %.
+QString PercentText(double relative)
+{
+    return FixedNumberText(100 * relative, 100 * relative < 10 ? 1 : 0);
+}
 
 QString Readings(int count)
 {
@@ -27,6 +35,9 @@ QString LimitAdvice(TLimit limit)
     case TLimit::FloatingWindow:
         return Texts::tr("Schweben ist nur auf %1 µm/s genau zu sehen – miss größere oder mehr Tröpfchen")
             .arg(FixedNumberText(kFloatingDriftLimit * 1e6, 1));
+    case TLimit::RemainingDrift:
+        return Texts::tr("Die Tröpfchen schwebten nicht ganz – stelle die Spannung feiner nach, bis sie kaum noch driften "
+                         "(0,1-V-Schritte: Umschalt + Pfeiltaste)");
     case TLimit::MeasuredDrift:
         return Texts::tr("Die brownsche Bewegung verdeckt die Drift – beobachte ein Tröpfchen länger, bevor du es anklickst");
     case TLimit::Moving:
@@ -51,6 +62,8 @@ QString LimitName(TLimit limit, const TMeasurement& m)
         return Texts::tr("Spannung nur auf %1 V genau eingestellt").arg(FixedNumberText(m.VoltageStep, m.VoltageStep < 1 ? 1 : 0));
     case TLimit::FloatingWindow:
         return Texts::tr("Schweben nur auf %1 µm/s genau zu sehen").arg(FixedNumberText(kFloatingDriftLimit * 1e6, 1));
+    case TLimit::RemainingDrift:
+        return Texts::tr("das Tröpfchen driftete noch mit %1 µm/s").arg(FixedNumberText(m.Drift * 1e6, 2));
     case TLimit::MeasuredDrift:
         return Texts::tr("Drift bei brownscher Bewegung nur auf ± %1 µm/s bestimmt")
             .arg(FixedNumberText(m.DriftUncertainty * 1e6, 2));
@@ -121,19 +134,45 @@ QString ReadingUncertaintyText(const TMeasurement& m)
     const TUncertaintyTerms terms = UncertaintyTermsOf(m);
     if (!(terms.Total() > 0))
         return {};
-    return Texts::tr("q auf ± %1 % genau; am meisten begrenzt: %2")
-        .arg(FixedNumberText(100 * terms.Total(), 100 * terms.Total() < 10 ? 1 : 0), LimitName(LargestTerm(terms), m));
+    const QString text = Texts::tr("q auf ± %1 % genau; am meisten begrenzt: %2")
+                             .arg(PercentText(terms.Total()), LimitName(LargestTerm(terms), m));
+    const QString advice = FallAdviceText(m);
+    return advice.isEmpty() ? text : text + u'\n' + advice;
 }
 
-QString EstimateText(const TChargeEstimate& estimate, int moving, int implausible, const QList<int>& unfitting,
+QString FallAdviceText(const TMeasurement& m)
+{
+    if (!m.RadiusFromFall)
+        return {};
+    const std::optional<TFallAdvice> advice = FallAdviceFor(m.FallSeconds, m.FallGaps, m.FallRealSeconds, m.Brownian);
+    if (!advice)
+        return {};
+    const QString pace = advice->SlowMotion == 1 ? Texts::tr("in Echtzeit")
+                                                 : Texts::tr("bei „%1-mal langsamer“").arg(advice->SlowMotion);
+    if (advice->Better > kFallAdviceTarget)
+        //: A fall timed under Brownian motion: even the longest distance at the slowest pace is coarse.
+        return Texts::tr("Zu ungenau für die Fallmethode (q nur auf ± %1 %): Selbst über %2 %3 wären es noch ± %4 % "
+                         "– die brownsche Bewegung streut die Fallzeit.")
+            .arg(PercentText(advice->Uncertainty), Texts::tr("%n Linienabstände", "over", advice->Gaps), pace,
+                 PercentText(advice->Better));
+    //: E.g. "über 6 Linienabstände bei „50-mal langsamer“ wären es ± 1,2 %".
+    return Texts::tr("Zu schnell gemessen für die Fallmethode (q nur auf ± %1 %): Über %2 %3 wären es ± %4 %.")
+        .arg(PercentText(advice->Uncertainty), Texts::tr("%n Linienabstände", "over", advice->Gaps), pace,
+             PercentText(advice->Better));
+}
+
+QString EstimateText(const TChargeEstimate& estimate, const TLeftOutCounts& leftOut, const QList<int>& unfitting,
                      TLimit limit)
 {
     QString notCounted;
-    if (moving > 0)
-        notCounted += Texts::tr(" (%1 nicht mitgezählt: bewegt sich)").arg(Readings(moving));
-    if (implausible > 0)
+    if (leftOut.Moving > 0)
+        notCounted += Texts::tr(" (%1 nicht mitgezählt: bewegt sich)").arg(Readings(leftOut.Moving));
+    if (leftOut.Unwatched > 0)
+        //: Clicked under Brownian motion before the droplet was watched: nothing says it floated.
+        notCounted += Texts::tr(" (%1 nicht mitgezählt: vor dem Anklicken nicht beobachtet)").arg(Readings(leftOut.Unwatched));
+    if (leftOut.Implausible > 0)
         notCounted += Texts::tr(" (%1 nicht in der Schätzung: über %2 e oder unter %3 e)")
-                          .arg(Readings(implausible))
+                          .arg(Readings(leftOut.Implausible))
                           .arg(kMostElementaryCharges)
                           .arg(FixedNumberText(kFewestElementaryCharges, 1));
     if (!unfitting.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "model/charge_estimate.h"
 #include "model/measurement_log.h"
 #include "model/reading_uncertainty.h"
+#include "model/rows_in_estimate.h"
 
 #include <QList>
 #include <cstddef>
@@ -15,9 +16,13 @@
 QString RefusalText(const TRefusalReason& reason);
 // `unfitting`: the numbers of the rows whose charge fits no multiple; `limit`: what limits the
 // readings most, named where the estimate gives no single value.
-QString EstimateText(const TChargeEstimate& estimate, int moving, int implausible, const QList<int>& unfitting = {},
+QString EstimateText(const TChargeEstimate& estimate, const TLeftOutCounts& leftOut, const QList<int>& unfitting = {},
                      TLimit limit = TLimit::VoltageStep);
 // "3 Zeilen": a count of the log's rows, for the status line.
 QString RowCountText(std::size_t rows);
-// What limits one reading, for its tooltip: "q auf ±1,8 % genau; am meisten begrenzt: …".
+// What limits one reading, for its tooltip: "q auf ±1,8 % genau; am meisten begrenzt: …", and for a
+// fall timed too fast, how it would be timed closely enough (FallAdviceText).
 QString ReadingUncertaintyText(const TMeasurement& m);
+// For a fall row timed too fast for q within 5 %: over how many line gaps and at which slow motion
+// the same droplet would give it closely; empty otherwise.
+QString FallAdviceText(const TMeasurement& m);

@@ -183,11 +183,13 @@ bool TMeasurementLogWindow::TakeFallMeasurement(int gaps)
         return false;
     }
     const TMeasurement* row = m_log.TakeFall(gaps, running, elapsed, m_stopwatch ? m_stopwatch->RealElapsed() : 0);
-    StatusLabel->setText(Texts::tr("Messung Nr. %1 übernommen: r = %2 µm aus %3 in %4 s.")
-                             .arg(row->Number)
-                             .arg(FixedNumberText(row->Radius * 1e6, 2),
-                                  Texts::tr("%n Linienabständen", "fallen over", gaps),
-                                  FixedNumberText(static_cast<double>(elapsed), 2)));
+    const QString taken = Texts::tr("Messung Nr. %1 übernommen: r = %2 µm aus %3 in %4 s.")
+                              .arg(row->Number)
+                              .arg(FixedNumberText(row->Radius * 1e6, 2),
+                                   Texts::tr("%n Linienabständen", "fallen over", gaps),
+                                   FixedNumberText(static_cast<double>(elapsed), 2));
+    const QString advice = FallAdviceText(*row);
+    StatusLabel->setText(advice.isEmpty() ? taken : taken + u' ' + advice);
     Table->scrollToBottom();
     return true;
 }
@@ -318,6 +320,8 @@ void TMeasurementLogWindow::UpdateSnapshot()
                                 DriftText(*snapshot));
         if (IsMoving(*snapshot))
             text += Texts::tr(" – bewegt sich, schwebt nicht");
+        else if (WhyLeftOut(*snapshot) == TLeftOut::Unwatched)
+            text += Texts::tr(" – noch nicht beobachtet, zählt nicht: Beobachte es einige Sekunden und klicke es dann an");
         SnapshotLabel->setText(text);
     } else {
         SnapshotLabel->setText(Texts::tr("Noch keine Messung: Klicke ein schwebendes Tröpfchen in der Lupe an."));
@@ -327,8 +331,6 @@ void TMeasurementLogWindow::UpdateSnapshot()
 void TMeasurementLogWindow::UpdateCharts()
 {
     const std::vector<TLeftOut> reasons = WhyLeftOut(m_log.Rows());
-    const int moving = static_cast<int>(std::count(reasons.begin(), reasons.end(), TLeftOut::Moving));
-    const int implausible = static_cast<int>(std::count(reasons.begin(), reasons.end(), TLeftOut::Implausible));
     const std::vector<double> charges = HistogramCharges(m_log.Rows(), reasons);
     const bool hide = HideChargesBox->isChecked();
     ExportButton->setEnabled(!m_log.Rows().empty());
@@ -338,13 +340,13 @@ void TMeasurementLogWindow::UpdateCharts()
     HistogramNote->setText(
         Texts::tr("%n Messung(en) außerhalb von 0 bis 11 e, nicht im Bild.", nullptr, Histogram->Outside()));
     EstimateLabel->setVisible(!hide);
-    UpdateEstimate(reasons, moving, implausible);
+    UpdateEstimate(reasons);
 }
 
-void TMeasurementLogWindow::UpdateEstimate(const std::vector<TLeftOut>& reasons, int moving, int implausible)
+void TMeasurementLogWindow::UpdateEstimate(const std::vector<TLeftOut>& reasons)
 {
     const TChargeEstimate estimate = EstimateElementaryCharge(EstimateReadings(m_log.Rows(), reasons));
     const std::vector<int> numbers = RowNumbersOf(m_log.Rows(), reasons, estimate.Unfitting);
     const QList<int> unfitting(numbers.begin(), numbers.end());
-    EstimateLabel->setText(EstimateText(estimate, moving, implausible, unfitting, MainLimit(m_log.Rows(), reasons)));
+    EstimateLabel->setText(EstimateText(estimate, CountLeftOut(reasons), unfitting, MainLimit(m_log.Rows(), reasons)));
 }

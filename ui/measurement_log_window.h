@@ -159,7 +159,7 @@ private:
     void UpdateSnapshot();
     void UpdateCharts();
     void SetColumnWidths();
-    void UpdateEstimate(const std::vector<TLeftOut>& reasons, int moving, int implausible);
+    void UpdateEstimate(const std::vector<TLeftOut>& reasons);
 
     TMeasurementLog& m_log;
     const TStopwatch* m_stopwatch = nullptr;

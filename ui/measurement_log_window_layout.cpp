@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using Column = TMeasurementTableModel::Column;
 
@@ -68,20 +69,26 @@ void TMeasurementLogWindow::SetColumnWidths()
     // Widths from the headers and the widest text each column can hold now: a column sized to its
     // contents would measure every row again on each change. Only two texts are much wider than
     // the numbers, and they widen their columns only while some row shows them.
-    bool anyAtZeroVolts = false, anyMoving = false, anyLeftOut = false, anyFall = false, anySigned = false,
-         anyXrays = false;
+    bool anyAtZeroVolts = false, anyMoving = false, anyLeftOut = false, anyUnwatched = false, anyFall = false,
+         anySigned = false, anyXrays = false;
     for (const TMeasurement& m : m_log.Rows()) {
         anyAtZeroVolts = anyAtZeroVolts || m.Voltage == 0;
         anyMoving = anyMoving || IsMoving(m);
         anyLeftOut = anyLeftOut || WhyLeftOut(m) == TLeftOut::Implausible;
+        anyUnwatched = anyUnwatched || WhyLeftOut(m) == TLeftOut::Unwatched;
         anyFall = anyFall || m.FallSeconds > 0;
         anySigned = anySigned || m.Voltage < 0 || m.VoltageStep < 1;
         anyXrays = anyXrays || m.AfterXrays != TChargeAfterXrays::NotIrradiated;
     }
     // After X-rays the pairing is followed by what they did to the droplet's charge.
     const QString xrays = anyXrays ? QStringLiteral(" – ") + Texts::tr("Ladung nach Röntgen unverändert") : QString();
-    const QString flag = anyLeftOut ? Texts::tr("nicht in der Schätzung") : anyMoving ? Texts::tr("bewegt sich") : QString();
     const QFontMetrics metrics = Table->fontMetrics();
+    QString flag;
+    for (const auto& [shown, text] : {std::pair{anyLeftOut, Texts::tr("nicht in der Schätzung")},
+                                      std::pair{anyMoving, Texts::tr("bewegt sich")},
+                                      std::pair{anyUnwatched, Texts::tr("nicht beobachtet")}})
+        if (shown && metrics.horizontalAdvance(text) > metrics.horizontalAdvance(flag))
+            flag = text;
     const int padding = 2 * Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 12;
     const int checkBox = Table->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, Table) + 8;
     const QString widest[] = {QStringLiteral("9999"), anySigned ? QStringLiteral("-499,9") : QStringLiteral("500"),

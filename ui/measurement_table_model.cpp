@@ -95,6 +95,8 @@ QString TMeasurementTableModel::CellText(int row, int column) const
             return Texts::tr("zählt einmal, wie Nr. %1").arg(r.CountsOnceWith);
         case TRowNote::NotInEstimate:
             return Texts::tr("nicht in der Schätzung");
+        case TRowNote::Unwatched:
+            return Texts::tr("nicht beobachtet");
         case TRowNote::None:
             return {};
         }
@@ -139,6 +141,10 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
                              "dieses Versuchs auf. Die Messung bleibt aus der Schätzung.")
                 .arg(kMostElementaryCharges)
                 .arg(FixedNumberText(kFewestElementaryCharges, 1));
+        if (index.column() == FlagColumn && ReasonOf(index.row()) == TLeftOut::Unwatched)
+            return Texts::tr("Bei brownscher Bewegung angeklickt, bevor das Tröpfchen bei dieser Spannung beobachtet "
+                             "wurde: Nichts zeigt, ob es schwebte. Die Messung zählt nicht – beobachte es einige "
+                             "Sekunden und klicke es dann erneut an.");
         if (index.column() == DriftColumn && !HasDrift(m))
             return Texts::tr("Bei brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick "
                                   "durch das Zittern.");

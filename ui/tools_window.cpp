@@ -4,6 +4,7 @@
 
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
+#include "model/fall_advice.h"
 #include "model/motion_loop.h"
 #include "model/physical_constants.h"
 #include "model/lab_state.h"
@@ -99,6 +100,8 @@ QGroupBox* TToolsWindow::CreateStopwatchPart()
             PaceBox->addItem(Texts::tr("Echtzeit (1 s = 1 s)"), k);
         else if (k == kSlowMotionForAClass)
             PaceBox->addItem(Texts::tr("%1-mal langsamer (für die Klasse)").arg(k), k);
+        else if (k == kSlowMotionForFalls)
+            PaceBox->addItem(Texts::tr("%1-mal langsamer (Fallmethode)").arg(k), k);
         else
             PaceBox->addItem(Texts::tr("%1-mal langsamer").arg(k), k);
     }

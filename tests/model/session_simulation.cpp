@@ -1,24 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Simulated lessons through the log's estimate of e, without Qt: droplets from the program's own
 // spray, each read as a pupil reads it, readings the log flags "bewegt sich" replaced by another
-// droplet as the log leaves them out. Two kinds of pupil: the ideal one floats each droplet at
-// its best setting and times falls exactly; real ones float by eye (any setting at which the
-// droplet looks floating), press the stopwatch with a reaction time, and watch under Brownian
-// motion. Prints how often the estimate is unique and right, unique and wrong, ambiguous or too
-// imprecise for one value, and how often its ±2 standard errors cover e; then charges of pure
-// noise. Fails where a lesson's targets are missed. A last part checks every droplet kind of the
-// spray at its best 0.1 V setting.
+// droplet as the log leaves them out. The ideal pupil floats each droplet at its best setting and
+// times falls exactly; real ones float by eye (any setting at which the droplet looks floating),
+// time falls with a reaction time at a pace, and watch under Brownian motion for a while.
+//
+// Each kind of lesson runs twice on the same readings: once with the program's uncertainties
+// (ReadingOf), once with each reading's true one, the spread of what the physics and the pupil
+// gave it. The program must not be much less informative than the truth allows (unique and right
+// at most 10 points below), nor less honest (unique and wrong ≤ 0,5 %, ±2 SE covering e ≥ 93 %).
+// Then charges of pure noise, and every droplet kind of the spray at its best 0,1 V setting.
 #include "model/charge_estimate.h"
 #include "model/droplet_dynamics.h"
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
+#include "model/fall_advice.h"
 #include "model/measurement.h"
-#include "model/rows_in_estimate.h"
 #include "model/reading_uncertainty.h"
+#include "model/rows_in_estimate.h"
 #include "model/runtime_random.h"
 #include "model/simulated_clock.h"
 #include "model/voltage_scale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,26 +35,25 @@ namespace {
 
 const double kE = static_cast<double>(kElementaryCharge);
 
-enum class RadiusFrom { Click, FallOneGap, FallTwoGaps, FallSixGaps };
-
-int Gaps(RadiusFrom from)
-{
-    return from == RadiusFrom::FallOneGap ? 1 : from == RadiusFrom::FallTwoGaps ? 2 : 6;
-}
-
 // The default pace runs as fast as the machine can: about 1 simulated second in 25 real ones on a
 // quiet machine, more on a busy one.
 constexpr double kDefaultPace = 25;
+// A pupil's hand on the stopwatch: the published σ of an interval, and a sloppier one.
+constexpr double kSloppyReaction = 0.20;
 
 struct Pupil {
     std::string Name;
-    RadiusFrom From = RadiusFrom::Click;
+    int Gaps = 0;               // 0: the radius from a click; else a fall over this many line gaps
     double Step = 1;            // V
     bool ByEye = false;         // any setting at which the droplet looks floating, not the best one
     double Pace = kDefaultPace; // real seconds per simulated second while timing
-    double Reaction = 0;        // s of real time, σ of each press
+    double Reaction = 0;        // s of real time, σ of the timed interval
     bool Brownian = false;
+    double WatchFrom = 0, WatchTo = 0; // s: how long each droplet is watched under Brownian motion
+    bool OneDrifting = false;   // one reading of each lesson set 3 V off and counted all the same
     int Sessions = 10000;
+    // Targets beyond the common ones: unique and right at least this share at these readings.
+    std::vector<std::pair<int, double>> Right;
 };
 
 // The drift of a droplet at voltage u: (q·u/d − m·g) / (6πηr), upward positive.
@@ -66,72 +69,107 @@ double Balance(double charge, double radius)
     return -*ChargeOf(1, radius) / charge;
 }
 
-double BestSetting(double charge, double radius, double step)
+// The settings of the step at which the drift stays within `window` (an eye cannot tell them apart).
+std::vector<double> SettingsWithin(double charge, double radius, double step, double window)
 {
-    return std::round(Balance(charge, radius) / step) * step;
+    const double balance = Balance(charge, radius);
+    const double perVolt = std::fabs(DriftAt(balance + 1, charge, radius) - DriftAt(balance, charge, radius));
+    const double reach = window / perVolt;
+    std::vector<double> settings;
+    for (long k = static_cast<long>(std::ceil((balance - reach) / step)); k * step <= balance + reach; ++k)
+        settings.push_back(static_cast<double>(k) * step);
+    return settings;
 }
 
-// A setting of the step at which the drift stays within `window`, chosen at random as an eye that
-// cannot tell them apart stops at any of them; none when no setting does.
-std::optional<double> SettingByEye(const TDroplet& d, double step, double window, std::mt19937_64& random)
+// The root mean square of the relative offset u/balance − 1 over settings chosen with equal chance.
+double SpreadOfSettings(const std::vector<double>& settings, double balance)
 {
-    const double balance = Balance(d.Charge, d.Radius);
-    const double perVolt = std::fabs(DriftAt(balance + 1, d.Charge, d.Radius) - DriftAt(balance, d.Charge, d.Radius));
-    const double reach = window / perVolt;
-    const long lowest = static_cast<long>(std::ceil((balance - reach) / step));
-    const long highest = static_cast<long>(std::floor((balance + reach) / step));
-    if (highest < lowest)
-        return std::nullopt;
-    return std::uniform_int_distribution<long>(lowest, highest)(random) * step;
+    double sum = 0;
+    for (double u : settings)
+        sum += (u / balance - 1) * (u / balance - 1);
+    return std::sqrt(sum / static_cast<double>(settings.size()));
 }
+
+struct Read {
+    TMeasurement Row;
+    double TrueSigma = 0;    // relative: the spread of what gave this reading its error
+    double CountedSigma = 0; // the same with the hand the program counts where the pupil's is steadier
+};
 
 // One droplet read as this pupil reads it, or none when it cannot be floated within the slider's
 // range or the log flags it as moving (the pupil takes another droplet).
-std::optional<TMeasurement> Reading(const TDroplet& d, int number, const Pupil& pupil, std::mt19937_64& random)
+std::optional<Read> Reading(const TDroplet& d, int number, const Pupil& pupil, bool drifting, std::mt19937_64& random)
 {
     std::normal_distribution<double> normal;
     const double diffusion = static_cast<double>(DiffusionConstant(d.Radius));
-    // Under Brownian motion the pupil watches 2 to 10 s: the mean drift has the jitter's σ √(2D/T).
-    const double watched = pupil.Brownian ? std::uniform_real_distribution<double>(2, 10)(random) : 0;
+    const double balance = Balance(d.Charge, d.Radius);
+    const double watched =
+        pupil.Brownian ? std::uniform_real_distribution<double>(pupil.WatchFrom, pupil.WatchTo)(random) : 0;
     const double jitter = pupil.Brownian ? std::sqrt(2 * diffusion / watched) : 0;
-    std::optional<double> u;
-    if (pupil.ByEye)
-        u = SettingByEye(d, pupil.Step, kFloatingDriftLimit + 2 * jitter, random);
-    else
-        u = BestSetting(d.Charge, d.Radius, pupil.Step);
-    if (!u || *u <= 0 || *u > kHighestVolts)
+    // Where the pupil stops, and the spread of where such a pupil stops.
+    double u = 0, setSigma = 0;
+    if (drifting) {
+        u = std::round(balance) + 3;
+        setSigma = std::fabs(u / balance - 1);
+    } else if (pupil.ByEye) {
+        const std::vector<double> settings = SettingsWithin(d.Charge, d.Radius, pupil.Step, kFloatingDriftLimit + 2 * jitter);
+        if (settings.empty())
+            return std::nullopt;
+        u = settings[std::uniform_int_distribution<std::size_t>(0, settings.size() - 1)(random)];
+        setSigma = SpreadOfSettings(settings, balance);
+    } else {
+        u = std::round(balance / pupil.Step) * pupil.Step;
+        setSigma = pupil.Step / std::sqrt(12.0) / balance;
+    }
+    if (u <= 0 || u > kHighestVolts)
         return std::nullopt;
-    TMeasurement m;
+    Read read;
+    TMeasurement& m = read.Row;
     m.Number = number;
-    m.Voltage = *u;
+    m.Voltage = u;
     m.Radius = d.Radius;
-    m.Drift = DriftAt(*u, d.Charge, d.Radius);
+    m.Drift = DriftAt(u, d.Charge, d.Radius);
     m.Droplet = static_cast<std::uint64_t>(number);
     m.VoltageStep = pupil.Step;
+    m.IncludeAnyway = drifting;
     if (pupil.Brownian) {
         m.Brownian = true;
         m.Drift += jitter * normal(random);
         m.DriftUncertainty = jitter;
     }
-    if (IsMoving(m))
+    if (IsMoving(m) && !drifting)
         return std::nullopt;
-    if (pupil.From != RadiusFrom::Click) {
-        m.FallGaps = Gaps(pupil.From);
+    double fallSigma = 0;
+    if (pupil.Gaps > 0) {
+        m.FallGaps = pupil.Gaps;
         const double distance = m.FallGaps * static_cast<double>(kScaleLineGap);
-        double t = distance / static_cast<double>(FallSpeed(static_cast<long double>(d.Radius)));
-        const double exact = t;
-        if (pupil.Brownian)
-            t += std::sqrt(2 * diffusion * exact) * normal(random) * exact / distance;
-        if (pupil.Reaction > 0)
-            t += pupil.Reaction * (normal(random) - normal(random)) / pupil.Pace;
+        const double exact = distance / static_cast<double>(FallSpeed(static_cast<long double>(d.Radius)));
+        double t = exact, timeSigma2 = kStopwatchStep * kStopwatchStep / 12, countedSigma2 = timeSigma2;
+        if (pupil.Brownian) {
+            const double spread = std::sqrt(2 * diffusion * exact) * exact / distance;
+            t += spread * normal(random);
+            timeSigma2 += spread * spread;
+            countedSigma2 += spread * spread;
+        }
+        if (pupil.Reaction > 0) {
+            t += pupil.Reaction * normal(random) / pupil.Pace;
+            timeSigma2 += (pupil.Reaction / pupil.Pace) * (pupil.Reaction / pupil.Pace);
+            const double counted = std::max(pupil.Reaction, kReactionIntervalSeconds) / pupil.Pace;
+            countedSigma2 += counted * counted;
+        }
         m.FallSeconds = ShownFallSeconds(t);
         if (!(m.FallSeconds > 0))
             return std::nullopt;
         m.FallRealSeconds = m.FallSeconds * pupil.Pace;
         m.Radius = FallRowRadius(m.FallGaps, m.FallSeconds);
         m.RadiusFromFall = true;
+        fallSigma = 1.5 * std::sqrt(timeSigma2) / exact;
+        read.CountedSigma = std::hypot(setSigma, 1.5 * std::sqrt(countedSigma2) / exact);
     }
-    return m;
+    read.TrueSigma = std::hypot(setSigma, fallSigma);
+    if (pupil.Gaps == 0)
+        read.CountedSigma = read.TrueSigma;
+    return read;
 }
 
 struct Tally {
@@ -156,23 +194,44 @@ void Count(Tally& tally, const TChargeEstimate& estimate)
         ++tally.Covered;
 }
 
-Tally RunSessions(const Pupil& pupil, int readings)
+// The same lessons through the program's uncertainties, through the true ones, and through the true
+// ones with the hand the program counts.
+struct Tallies {
+    Tally Program, Truth, Counted;
+};
+Tallies RunSessions(const Pupil& pupil, int readings)
 {
-    Tally tally;
+    Tally program, truth, countedHand;
     for (int session = 0; session < pupil.Sessions; ++session) {
         RandSeed = 0x9e3779b9u * static_cast<std::uint32_t>(session + 1);
         std::mt19937_64 random(static_cast<std::uint64_t>(session) * 7919 + 17);
         std::vector<TMeasurement> rows;
+        std::vector<TChargeReading> trueReadings, countedReadings;
         while (static_cast<int>(rows.size()) < readings) {
             DropletCount = 0;
             SprayDroplets();
-            for (int i = 1; i <= DropletCount && static_cast<int>(rows.size()) < readings; ++i)
-                if (const auto m = Reading(Droplets[i], static_cast<int>(rows.size()) + 1, pupil, random))
-                    rows.push_back(*m);
+            for (int i = 1; i <= DropletCount && static_cast<int>(rows.size()) < readings; ++i) {
+                const bool drifting = pupil.OneDrifting && rows.size() + 1 == static_cast<std::size_t>(readings);
+                if (const auto read = Reading(Droplets[i], static_cast<int>(rows.size()) + 1, pupil, drifting, random)) {
+                    rows.push_back(read->Row);
+                    const double q = *ChargeOf(read->Row.Voltage, read->Row.Radius);
+                    trueReadings.push_back({q, std::fabs(q) * read->TrueSigma});
+                    countedReadings.push_back({q, std::fabs(q) * read->CountedSigma});
+                }
+            }
         }
-        Count(tally, EstimateElementaryCharge(EstimateReadings(rows)));
+        const std::vector<TLeftOut> reasons = WhyLeftOut(rows);
+        Count(program, EstimateElementaryCharge(EstimateReadings(rows, reasons)));
+        std::vector<TChargeReading> counted, withCountedHand;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (reasons[i] == TLeftOut::None) {
+                counted.push_back(trueReadings[i]);
+                withCountedHand.push_back(countedReadings[i]);
+            }
+        Count(truth, EstimateElementaryCharge(counted));
+        Count(countedHand, EstimateElementaryCharge(withCountedHand));
     }
-    return tally;
+    return {program, truth, countedHand};
 }
 
 // Charges that are no multiples of anything: uniform in 1 … 10 e, each with 1 % σ.
@@ -197,20 +256,40 @@ double Percent(int count, int of)
     return of == 0 ? 0 : 100.0 * count / of;
 }
 
-} // namespace
-
-int main()
+std::string PaceName(double pace)
 {
-    bool ok = true;
-    const auto pace = [](double p) { return p == kDefaultPace ? std::string("default") : "1:" + std::to_string(int(p)); };
+    return pace == kDefaultPace ? std::string("the default pace") : "1:" + std::to_string(static_cast<int>(pace));
+}
+
+std::string Seconds(double s)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", s);
+    std::string shown = text;
+    std::replace(shown.begin(), shown.end(), '.', ',');
+    return shown;
+}
+
+std::vector<Pupil> Pupils()
+{
     std::vector<Pupil> pupils;
-    for (RadiusFrom from : {RadiusFrom::Click, RadiusFrom::FallOneGap, RadiusFrom::FallSixGaps})
+    for (int gaps : {0, 1, 6})
         for (double step : {1.0, 0.1}) {
+            // The best setting; a fall timed with a trained hand at the pace recommended for falls.
             Pupil p;
-            p.From = from;
+            p.Gaps = gaps;
             p.Step = step;
-            p.Name = std::string("ideal, ") + (from == RadiusFrom::Click ? "click" : from == RadiusFrom::FallOneGap ? "fall over 1 gap" : "fall over 6 gaps") +
-                ", " + (step < 1 ? "0,1 V" : "1 V");
+            if (gaps > 0) {
+                p.Reaction = kTrainedHandSeconds;
+                p.Pace = kSlowMotionForFalls;
+            }
+            p.Name = std::string("ideal, ") +
+                (gaps == 0 ? "click" : "fall over " + std::to_string(gaps) + " gap(s) at " + PaceName(p.Pace)) + ", " +
+                (step < 1 ? "0,1 V" : "1 V");
+            if (gaps == 0 && step < 1)
+                p.Right = {{3, 95}, {12, 98}};
+            if (gaps == 6 && step < 1)
+                p.Right = {{12, 98}};
             pupils.push_back(p);
         }
     for (double step : {1.0, 0.1}) {
@@ -220,57 +299,103 @@ int main()
         p.Name = std::string("by eye, click, ") + (step < 1 ? "0,1 V" : "1 V");
         pupils.push_back(p);
     }
-    for (double k : {1.0, 10.0, 20.0, kDefaultPace}) {
-        Pupil p;
-        p.ByEye = true;
-        p.Step = 0.1;
-        p.From = RadiusFrom::FallTwoGaps;
-        p.Pace = k;
-        p.Reaction = kReactionSeconds;
-        p.Name = "by eye, fall over 2 gaps at pace " + pace(k) + ", reaction 0,15 s";
-        pupils.push_back(p);
-    }
-    for (RadiusFrom from : {RadiusFrom::Click, RadiusFrom::FallTwoGaps}) {
+    for (double reaction : {kTrainedHandSeconds, kSloppyReaction})
+        for (int gaps : {2, 6})
+            for (double pace : {5.0, 10.0, 20.0, kDefaultPace, 50.0}) {
+                Pupil p;
+                p.ByEye = true;
+                p.Step = 0.1;
+                p.Gaps = gaps;
+                p.Pace = pace;
+                p.Reaction = reaction;
+                p.Name = "by eye, fall over " + std::to_string(gaps) + " gaps at " + PaceName(pace) + ", reaction " +
+                    Seconds(reaction) + " s";
+                if (gaps == kMostFallGaps && pace == kSlowMotionForFalls && reaction == kTrainedHandSeconds)
+                    p.Right = {{5, 80}, {12, 98}};
+                pupils.push_back(p);
+            }
+    for (auto [from, to] : {std::pair{2.0, 2.0}, std::pair{5.0, 5.0}, std::pair{2.0, 10.0}, std::pair{20.0, 20.0},
+                            std::pair{30.0, 30.0}}) {
         Pupil p;
         p.ByEye = true;
         p.Step = 0.1;
         p.Brownian = true;
-        p.From = from;
-        p.Reaction = from == RadiusFrom::Click ? 0 : kReactionSeconds;
-        p.Name = std::string("Brownian motion, watched 2–10 s, ") + (from == RadiusFrom::Click ? "click" : "fall over 2 gaps at the default pace");
+        p.WatchFrom = from;
+        p.WatchTo = to;
+        p.Name = "Brownian motion, click, watched " +
+            (from == to ? Seconds(from) : Seconds(from) + "–" + Seconds(to)) + " s";
+        // Watched 20 s, a droplet of 0,5 µm still jitters by 1,5 µm/s, 6 % of its fall speed: even
+        // with true uncertainties 12 such readings give a value in only about a fifth of lessons.
         pupils.push_back(p);
     }
+    {
+        Pupil p;
+        p.ByEye = true;
+        p.Step = 0.1;
+        p.Brownian = true;
+        p.WatchFrom = 5;
+        p.WatchTo = 20;
+        p.Gaps = 6;
+        p.Pace = kSlowMotionForFalls;
+        p.Reaction = kTrainedHandSeconds;
+        p.Name = "Brownian motion, watched 5–20 s, fall over 6 gaps at " + PaceName(p.Pace);
+        pupils.push_back(p);
+    }
+    for (int gaps : {0, 6}) {
+        Pupil p;
+        p.ByEye = true;
+        p.Step = 0.1;
+        p.Gaps = gaps;
+        p.Pace = kSlowMotionForFalls;
+        p.Reaction = kTrainedHandSeconds;
+        p.OneDrifting = true;
+        p.Name = std::string("by eye, ") + (gaps == 0 ? "click" : "fall over 6 gaps at " + PaceName(p.Pace)) +
+            ", one reading 3 V off counted anyway";
+        pupils.push_back(p);
+    }
+    return pupils;
+}
 
-    std::printf("| pupil | readings | unique and right (±2 %%) | unique and wrong | ambiguous | maybe chance | too imprecise | ±2 SE covers e |\n");
-    std::printf("|---|---|---|---|---|---|---|---|\n");
-    for (const Pupil& pupil : pupils)
+} // namespace
+
+int main()
+{
+    bool ok = true;
+    std::printf("| pupil | readings | unique and right (±2 %%) | with true σ | with true σ, hand as counted | unique and wrong | "
+                "ambiguous | maybe chance | too imprecise | ±2 SE covers e | with true σ: wrong, covers |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const Pupil& pupil : Pupils())
         for (int readings : {3, 5, 8, 12}) {
-            const Tally t = RunSessions(pupil, readings);
-            const double right = Percent(t.Right, pupil.Sessions), wrong = Percent(t.Wrong, pupil.Sessions);
-            const double covered = Percent(t.Covered, t.Unique);
-            std::printf("| %s | %d | %.2f %% | %.2f %% | %.2f %% | %.2f %% | %.2f %% | %.1f %% |\n", pupil.Name.c_str(), readings,
-                        right, wrong, Percent(t.Ambiguous, pupil.Sessions), Percent(t.Chance, pupil.Sessions),
-                        Percent(t.Imprecise, pupil.Sessions), covered);
-            ok &= wrong <= 0.5;
-            ok &= t.Unique < 20 || covered >= 93; // too few unique answers say nothing of the coverage
-            // The ideal pupil's clicks, and falls over six gaps: a fall over one gap lasts 0.08 … 1 s, and
-            // a reaction time at the default pace makes it too imprecise for a value however many.
-            if (readings == 12 && !pupil.ByEye && pupil.Step < 1 && pupil.From != RadiusFrom::FallOneGap)
-                ok &= right >= 98;
+            const auto [t, truth, countedHand] = RunSessions(pupil, readings);
+            const int n = pupil.Sessions;
+            const double right = Percent(t.Right, n), wrong = Percent(t.Wrong, n), reference = Percent(truth.Right, n);
+            const double covered = Percent(t.Covered, t.Unique), atCountedHand = Percent(countedHand.Right, n);
+            // The steadier hand of a trained timekeeper is not asked: nothing tells it from a pupil's.
+            bool met = wrong <= 0.5 && right >= atCountedHand - 10;
+            // Fewer unique answers say little of the coverage: 200 tell it to about ±1,5 points.
+            met &= t.Unique < 200 || covered >= 93;
+            for (const auto& [at, least] : pupil.Right)
+                if (at == readings)
+                    met &= right >= least;
+            std::printf("| %s | %d | %.2f %% | %.2f %% | %.2f %% | %.2f %% | %.2f %% | %.2f %% | %.2f %% | %.1f %% | %.2f %%, %.1f %% |%s\n",
+                        pupil.Name.c_str(), readings, right, reference, atCountedHand, wrong, Percent(t.Ambiguous, n),
+                        Percent(t.Chance, n), Percent(t.Imprecise, n), covered, Percent(truth.Wrong, n),
+                        Percent(truth.Covered, truth.Unique), met ? "" : " MISSED");
+            ok &= met;
         }
     for (int readings : {3, 5}) {
         constexpr int sessions = 10000;
         const Tally t = RunNoise(readings, sessions);
-        std::printf("| pure noise (1 … 10 e, 1 %% σ) | %d | – | unique: %.2f %% | %.2f %% | %.2f %% | %.2f %% | – |\n",
-                    readings, Percent(t.Unique, sessions), Percent(t.Ambiguous, sessions), Percent(t.Chance, sessions),
-                    Percent(t.Imprecise, sessions));
-        if (readings == 3)
-            ok &= Percent(t.Unique, sessions) <= 1;
+        const double unique = Percent(t.Unique, sessions);
+        std::printf("| pure noise (1 … 10 e, 1 %% σ) | %d | – | – | – | unique: %.2f %% | %.2f %% | %.2f %% | %.2f %% | – | – |%s\n",
+                    readings, unique, Percent(t.Ambiguous, sessions), Percent(t.Chance, sessions),
+                    Percent(t.Imprecise, sessions), unique <= 1 ? "" : " MISSED");
+        ok &= unique <= 1;
     }
 
     // Every kind the spray makes (radius 0.30 … 1.09 µm, 1 … 10 e) that floats within the slider's range.
     int kinds = 0, moving = 0;
-    double worst = 0;
+    double worst = 0, worstFall = 0;
     for (int d = 0; d < 80; ++d)
         for (int n = 1; n <= 10; ++n) {
             TDroplet droplet;
@@ -279,21 +404,25 @@ int main()
             std::mt19937_64 unused;
             Pupil best;
             best.Step = 0.1;
-            const auto m = Reading(droplet, 1, best, unused);
-            const double u = BestSetting(droplet.Charge, droplet.Radius, 0.1);
+            const auto read = Reading(droplet, 1, best, false, unused);
+            const double u = std::round(Balance(droplet.Charge, droplet.Radius) / 0.1) * 0.1;
             if (u <= 0 || u > kHighestVolts)
                 continue;
             ++kinds;
-            if (!m) {
+            if (!read) {
                 ++moving;
                 continue;
             }
-            worst = std::fmax(worst, std::fabs(-*ChargeOf(m->Voltage, m->Radius) / kE - n));
+            worst = std::fmax(worst, std::fabs(-*ChargeOf(read->Row.Voltage, read->Row.Radius) / kE - n));
+            // The fall over six gaps at the pace recommended for the fall method.
+            const double t = kMostFallGaps * static_cast<double>(kScaleLineGap) /
+                static_cast<double>(FallSpeed(static_cast<long double>(droplet.Radius)));
+            worstFall = std::fmax(worstFall, FallChargeUncertainty(t, kMostFallGaps, t * kSlowMotionForFalls, false));
         }
     std::printf("\nAt the best 0,1 V setting: %d droplet kinds float within %d V; flagged moving: %d; "
-                "largest error of q/e: %.3f e\n",
-                kinds, kHighestVolts, moving, worst);
-    ok &= moving == 0 && worst <= 0.15;
+                "largest error of q/e: %.3f e; a fall over %d gaps at 1:%d gives q to %.2f %% at worst\n",
+                kinds, kHighestVolts, moving, worst, kMostFallGaps, kSlowMotionForFalls, 100 * worstFall);
+    ok &= moving == 0 && worst <= 0.15 && worstFall <= kFallAdviceTarget;
     std::printf("%s\n", ok ? "All targets met." : "TARGETS MISSED.");
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -17,14 +17,15 @@ namespace {
 
 constexpr double kE = static_cast<double>(kElementaryCharge);
 
-// A floating reading whose charge is `multiple` times `e` at the given voltage, set in tenths.
+// A floating reading whose charge is `multiple` times `e` at the given voltage, set in tenths, with
+// a drift left over as a pupil's eye leaves one (which its uncertainty counts).
 TMeasurement FloatingReading(double multiple, double e, double voltage, std::uint64_t droplet)
 {
     TMeasurement m;
     m.Voltage = voltage;
     m.Radius = std::cbrt(multiple * e * voltage /
                          static_cast<double>(kFourThirdsPi * kOilDensity * kGravity * kPlateDistance));
-    m.Drift = 0;
+    m.Drift = 0.3e-6;
     m.VoltageStep = 0.1;
     m.Droplet = droplet;
     return m;
@@ -157,7 +158,7 @@ void TestClassResults::everyReadingWithItsGroupAsCsv()
 
 namespace {
 
-TMeasurement Row(int number, double voltage, double radius, std::uint64_t droplet, double drift = 0)
+TMeasurement Row(int number, double voltage, double radius, std::uint64_t droplet, double drift = 0.2e-6)
 {
     TMeasurement m;
     m.Number = number;

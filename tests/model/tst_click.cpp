@@ -103,9 +103,14 @@ void TestClick::snapshot()
         state.StepTenths(3);
     state.SetReversed(lab == QLatin1String("reversed"));
     state.SetBrownianMotion(lab == QLatin1String("brownian"));
+    // A charge with which it settles to −0,3 µm/s at the voltage set; its velocity of the moment is
+    // still the one from before the voltage changed, which the reading must not keep.
     TDroplet droplet;
     droplet.Radius = 0.7e-6;
-    droplet.VY = -0.3e-6L;
+    const long double r = droplet.Radius;
+    droplet.Charge = static_cast<double>((DropletMass(r) * kGravity - kStokesDrag * r * 0.3e-6L) * kPlateDistance /
+                                         state.PlateVoltage().Volts());
+    droplet.VY = 5e-6L;
     const TMeasurement m = SnapshotOf(droplet, 42, state, radiusShown);
     QCOMPARE(m.Voltage, voltage);
     QCOMPARE(m.VoltageStep, step);
@@ -138,7 +143,9 @@ void TestClick::trueChargeFromTheReading_data()
     QTest::newRow("7 e at 124,3 V") << 0.9e-6 << 7 << 1243 << "fine" << 5000 << true << -7;
     QTest::newRow("plates reversed: positive") << 0.5e-6 << -3 << -1000 << "reversed" << 5000 << true << 3;
     QTest::newRow("steady pace") << 0.7e-6 << 4 << 1500 << "exact" << 3 << true << -4;
-    QTest::newRow("one step after the voltage: not steady") << 1.09e-6 << 2 << 5000 << "" << 1 << false << 0;
+    // Clicked before the droplet has settled: the drift recorded is the one it settles to there.
+    QTest::newRow("one step after the voltage") << 1.09e-6 << 2 << 5000 << "" << 1 << true << -2;
+    QTest::newRow("no step after the voltage") << 0.9e-6 << 3 << 2500 << "" << 0 << true << -3;
     QTest::newRow("at 0 V") << 0.7e-6 << 5 << 0 << "" << 5000 << false << 0;
     QTest::newRow("a fall row") << 0.7e-6 << 5 << 920 << "fall" << 5000 << false << 0;
     QTest::newRow("Brownian motion") << 0.7e-6 << 5 << 920 << "brownian" << 5000 << false << 0;

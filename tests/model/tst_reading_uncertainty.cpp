@@ -6,6 +6,7 @@
 #include "model/droplet_dynamics.h"
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
+#include "model/fall_advice.h"
 #include "model/lab_state.h"
 #include "model/reading_snapshot.h"
 #include "model/reading_uncertainty.h"
@@ -26,6 +27,11 @@ double FallSpeedOf(double radius)
 {
     return 2 * 875.3 * 9.81 * radius * radius / (9 * 1.8e-5);
 }
+// The radius that falls at this speed (m/s).
+double FallSpeedRadius(double speed)
+{
+    return std::sqrt(speed * 9 * 1.8e-5 / (2 * 875.3 * 9.81));
+}
 double DiffusionOf(double radius)
 {
     return 1.380649e-23 * 293 / (6 * 3.141592653589793 * 1.8e-5 * radius);
@@ -43,46 +49,58 @@ private slots:
     void unfittingChargeLeftOut_data();
     void unfittingChargeLeftOut();
     void driftUnderBrownianMotion();
+    void watchedLongerKnowsMore_data();
+    void watchedLongerKnowsMore();
+    void fallAdvice_data();
+    void fallAdvice();
     void stopwatchKeepsRealTime();
     void studentQuantiles_data();
     void studentQuantiles();
 };
 
+// One row per term, each from its formula with the apparatus's numbers. Where the row records the
+// drift at the click, that drift is the offset from balance, and the voltage step and the floating
+// window (which only bound an offset nobody saw) count nothing: each cause is counted once.
 void TestReadingUncertainty::terms_data()
 {
     QTest::addColumn<double>("voltage");
     QTest::addColumn<double>("step");
     QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("drift");     // m/s; NaN: none recorded
+    QTest::addColumn<double>("driftSigma");
     QTest::addColumn<double>("fallSeconds"); // 0: a click
     QTest::addColumn<int>("gaps");
     QTest::addColumn<double>("realSeconds");
     QTest::addColumn<bool>("brownian");
-    QTest::addColumn<double>("driftSigma");
     QTest::addColumn<int>("term");
     QTest::addColumn<double>("expected");
     QTest::addColumn<bool>("largest");
-    const double r = 0.5e-6, v = FallSpeedOf(r), root3 = std::sqrt(3.0), root12 = std::sqrt(12.0);
-    QTest::newRow("voltage step: 1 V at 100 V") << 100.0 << 1.0 << 1e-6 << 0.0 << 0 << 0.0 << false << 0.0
-                                                << int(TLimit::VoltageStep) << 1 / root12 / 100 << true;
-    QTest::newRow("floating window: 0,5 µm droplet") << 200.0 << 0.1 << r << 0.0 << 0 << 0.0 << false << 0.0
-                                                     << int(TLimit::FloatingWindow) << 0.5e-6 / (root3 * v) << true;
-    QTest::newRow("display step: fall of 2 s") << 200.0 << 0.1 << r << 2.0 << 2 << 50.0 << false << 0.0
+    const double r = 0.5e-6, v = FallSpeedOf(r), root3 = std::sqrt(3.0), root12 = std::sqrt(12.0), none = std::nan("");
+    const double hand = 2 * 0.10; // a pupil's interval: twice a trained timekeeper's 0,10 s
+    QTest::newRow("no drift recorded: voltage step 1 V at 100 V")
+        << 100.0 << 1.0 << 1e-6 << none << 0.0 << 0.0 << 0 << 0.0 << false << int(TLimit::VoltageStep) << 1 / root12 / 100
+        << true;
+    QTest::newRow("no drift recorded: floating window, 0,5 µm droplet")
+        << 200.0 << 0.1 << r << none << 0.0 << 0.0 << 0 << 0.0 << false << int(TLimit::FloatingWindow)
+        << 0.5e-6 / (root3 * v) << true;
+    QTest::newRow("drift recorded: 0,2 µm/s off balance")
+        << 100.0 << 1.0 << r << -0.2e-6 << 0.0 << 0.0 << 0 << 0.0 << false << int(TLimit::RemainingDrift) << 0.2e-6 / v
+        << true;
+    QTest::newRow("drift recorded: moving, counted anyway")
+        << 100.0 << 1.0 << r << 3e-6 << 0.0 << 0.0 << 0 << 0.0 << false << int(TLimit::Moving) << 3e-6 / v << true;
+    QTest::newRow("Brownian motion: drift measured to 1 µm/s")
+        << 200.0 << 0.1 << r << 0.3e-6 << 1e-6 << 0.0 << 0 << 0.0 << true << int(TLimit::MeasuredDrift) << 1e-6 / v << true;
+    QTest::newRow("display step: fall of 2 s") << 200.0 << 0.1 << r << 0.0 << 0.0 << 2.0 << 2 << 100.0 << false
                                                << int(TLimit::DisplayStep) << 1.5 * 0.01 / root12 / 2 << false;
-    QTest::newRow("reaction at 1:1, fall of 2 s") << 200.0 << 0.1 << r << 2.0 << 2 << 2.0 << false << 0.0
-                                                  << int(TLimit::Reaction) << 1.5 * std::sqrt(2.0) * 0.15 / 2 << true;
-    QTest::newRow("reaction at 1:25, fall of 2 s") << 200.0 << 0.1 << r << 2.0 << 2 << 50.0 << false << 0.0
-                                                   << int(TLimit::Reaction) << 1.5 * std::sqrt(2.0) * 0.15 / 25 / 2
-                                                   << false;
-    QTest::newRow("reaction, real time unknown: as 1:1") << 200.0 << 0.1 << r << 2.0 << 2 << 0.0 << false << 0.0
-                                                         << int(TLimit::Reaction) << 1.5 * std::sqrt(2.0) * 0.15 / 2
-                                                         << true;
-    QTest::newRow("Brownian motion: fall of 1 s over 2 gaps") << 200.0 << 0.1 << r << 1.0 << 2 << 25.0 << true << 0.0
-                                                              << int(TLimit::BrownianFall)
-                                                              << 1.5 * std::sqrt(2 * DiffusionOf(r) * 1) / 20e-6 << true;
-    QTest::newRow("Brownian motion: drift measured to 1 µm/s") << 200.0 << 0.1 << r << 0.0 << 0 << 0.0 << true << 1e-6
-                                                               << int(TLimit::MeasuredDrift)
-                                                               << std::sqrt(2.5 * 2.5 - 0.5 * 0.5) * 1e-6 / (root3 * v)
-                                                               << true;
+    QTest::newRow("reaction at 1:1, fall of 2 s") << 200.0 << 0.1 << r << 0.0 << 0.0 << 2.0 << 2 << 2.0 << false
+                                                  << int(TLimit::Reaction) << 1.5 * hand / 2 << true;
+    QTest::newRow("reaction at 1:25, fall of 2 s") << 200.0 << 0.1 << r << 0.0 << 0.0 << 2.0 << 2 << 50.0 << false
+                                                   << int(TLimit::Reaction) << 1.5 * hand / 25 / 2 << true;
+    QTest::newRow("reaction, real time unknown: as 1:1") << 200.0 << 0.1 << r << 0.0 << 0.0 << 2.0 << 2 << 0.0 << false
+                                                         << int(TLimit::Reaction) << 1.5 * hand / 2 << true;
+    QTest::newRow("Brownian motion: fall of 1 s over 2 gaps")
+        << 200.0 << 0.1 << r << 0.0 << 0.1e-6 << 1.0 << 2 << 25.0 << true << int(TLimit::BrownianFall)
+        << 1.5 * std::sqrt(2 * DiffusionOf(r) * 1) / 20e-6 << true;
 }
 
 void TestReadingUncertainty::terms()
@@ -90,11 +108,12 @@ void TestReadingUncertainty::terms()
     QFETCH(double, voltage);
     QFETCH(double, step);
     QFETCH(double, radius);
+    QFETCH(double, drift);
+    QFETCH(double, driftSigma);
     QFETCH(double, fallSeconds);
     QFETCH(int, gaps);
     QFETCH(double, realSeconds);
     QFETCH(bool, brownian);
-    QFETCH(double, driftSigma);
     QFETCH(int, term);
     QFETCH(double, expected);
     QFETCH(bool, largest);
@@ -102,7 +121,8 @@ void TestReadingUncertainty::terms()
     m.Voltage = voltage;
     m.VoltageStep = step;
     m.Radius = radius;
-    m.Drift = 0;
+    m.Drift = drift;
+    m.IncludeAnyway = true;
     m.RadiusFromFall = fallSeconds > 0;
     m.FallSeconds = fallSeconds;
     m.FallGaps = gaps;
@@ -113,6 +133,12 @@ void TestReadingUncertainty::terms()
     const double value = TermOf(terms, TLimit(term));
     QVERIFY2(std::fabs(value / expected - 1) < 1e-4, qPrintable(QString::number(value, 'g', 8)));
     QCOMPARE(LargestTerm(terms) == TLimit(term), largest);
+    // Each cause once: the offset is either bounded (nothing recorded) or recorded, never both.
+    if (HasDrift(m))
+        QVERIFY(terms.VoltageStep == 0 && terms.FloatingWindow == 0);
+    else
+        QVERIFY(terms.RemainingDrift == 0 && terms.Moving == 0 && terms.MeasuredDrift == 0);
+    QVERIFY(terms.RemainingDrift == 0 || terms.Moving == 0);
     // The reading's σ is every term in quadrature.
     const auto reading = ReadingOf(m);
     QVERIFY(reading);
@@ -121,14 +147,14 @@ void TestReadingUncertainty::terms()
 }
 
 // A radius known only to 0,01 µm (read from a CSV export) adds 3 · 0,01 µm/√12 over r: at 0,50 µm
-// it outweighs the floating window; an exact radius adds nothing.
+// it outweighs a drift of 0,05 µm/s; an exact radius adds nothing.
 void TestReadingUncertainty::radiusReadFromACsv()
 {
     TMeasurement m;
     m.Voltage = 200;
     m.VoltageStep = 0.1;
     m.Radius = 0.5e-6;
-    m.Drift = 0;
+    m.Drift = 0.05e-6;
     QCOMPARE(UncertaintyTermsOf(m).RoundedRadius, 0.0);
     const double exact = UncertaintyTermsOf(m).Total();
     m.RadiusRounding = 0.01e-6;
@@ -157,8 +183,13 @@ void TestReadingUncertainty::mainLimitOfALog()
     QCOMPARE(reasons[2], TLeftOut::Moving);
     QCOMPARE(MainLimit(rows, reasons), TLimit::Reaction);
     rows[1].RadiusFromFall = false;
-    for (TMeasurement& m : rows)
-        m.Voltage = 20; // 1 V over 20 V: 1,4 %, more than the floating window's 0,4 %
+    for (std::size_t i : {0, 1, 3})
+        rows[i].Drift = 0.3e-6; // clicks that still drifted: 0,4 % of the fall speed
+    QCOMPARE(MainLimit(rows, WhyLeftOut(rows)), TLimit::RemainingDrift);
+    for (std::size_t i : {0, 1, 3}) {
+        rows[i].Drift = std::nan(""); // none recorded (an old file): bounded by the step and the window
+        rows[i].Voltage = 20;         // 1 V over 20 V: 1,4 %, more than the floating window's 0,4 %
+    }
     QCOMPARE(MainLimit(rows, WhyLeftOut(rows)), TLimit::VoltageStep);
     QCOMPARE(RowNumbersOf(rows, WhyLeftOut(rows), {0, 2}), (std::vector<int>{1, 4}));
 }
@@ -228,8 +259,95 @@ void TestReadingUncertainty::driftUnderBrownianMotion()
     lab.SetBrownianMotion(true);
     lab.DriftWatch().Observe(Droplets, DropletCount, lab.Clock().Seconds());
     lab.SetWholeVolts(300);
-    QVERIFY(!HasDrift(SnapshotOf(Droplets[1], Droplets.Identity(1), lab, true)));
+    const TMeasurement unwatched = SnapshotOf(Droplets[1], Droplets.Identity(1), lab, true);
+    QVERIFY(!HasDrift(unwatched));
+    QCOMPARE(WhyLeftOut(unwatched), TLeftOut::Unwatched); // nothing says it floated: it does not count
     DropletCount = 0;
+}
+
+// The mean drift over the whole watch: its spread over many droplets at balance is √(2D/T) for
+// T of 2, 12 and 30 s, as the reading says (a watch cut back to at most 10 s gave 5 to 10 s).
+void TestReadingUncertainty::watchedLongerKnowsMore_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("2 s") << 2.0;
+    QTest::newRow("12 s") << 12.0;
+    QTest::newRow("30 s") << 30.0;
+}
+
+void TestReadingUncertainty::watchedLongerKnowsMore()
+{
+    QFETCH(double, seconds);
+    const double radius = 0.7e-6, charge = 4 * kE;
+    const long double balance = DropletMass(radius) * kGravity * kPlateDistance / charge;
+    const double expected = std::sqrt(2 * DiffusionOf(radius) / seconds);
+    constexpr int droplets = 400;
+    double sumSquares = 0;
+    for (int seed = 1; seed <= droplets; ++seed) {
+        DropletCount = 0;
+        AddDroplet(0, 0, 0, 0, charge, radius);
+        TLab lab;
+        lab.ExtraRandom().Seed(static_cast<std::uint64_t>(seed));
+        lab.SetBrownianMotion(true);
+        const long double dt = 0.05L;
+        lab.DriftWatch().Observe(Droplets, DropletCount, lab.Clock().Seconds());
+        for (int i = 0; i < std::lround(seconds / 0.05); ++i) {
+            ExactStep(Droplets[1], balance, dt);
+            BrownianStep(Droplets[1], dt, lab.ExtraRandom());
+            lab.Clock().Advance(dt);
+            lab.DriftWatch().Observe(Droplets, DropletCount, lab.Clock().Seconds());
+        }
+        const TMeasurement m = SnapshotOf(Droplets[1], Droplets.Identity(1), lab, true);
+        QVERIFY(std::fabs(m.DriftUncertainty / expected - 1) < 1e-6);
+        sumSquares += m.Drift * m.Drift;
+    }
+    DropletCount = 0;
+    // 400 droplets tell the spread to about 4 %.
+    const double spread = std::sqrt(sumSquares / droplets);
+    QVERIFY2(std::fabs(spread / expected - 1) < 0.15, qPrintable(QString::number(spread / expected)));
+}
+
+// A fall timed too fast for q within 5 % names the most line gaps and the least slow motion that
+// give it within 2 %: q ∝ t^(−3/2), so the hand's 0,20 s over R real seconds gives 1,5 · 0,20 s / R
+// and the hundredths 1,5 · 0,01 s/√12 over t.
+void TestReadingUncertainty::fallAdvice_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("gaps");
+    QTest::addColumn<double>("realSeconds");
+    QTest::addColumn<bool>("brownian");
+    QTest::addColumn<bool>("advised");
+    QTest::addColumn<int>("slowMotion");
+    QTest::addColumn<double>("better");
+    const auto sigma = [](double t, double real) { return std::hypot(1.5 * 0.01 / std::sqrt(12.0) / t, 1.5 * 0.2 / real); };
+    QTest::newRow("6 gaps in 3 s at 1:50: well within") << 3.0 << 6 << 150.0 << false << false << 0 << 0.0;
+    QTest::newRow("1 gap in 0,10 s at 1:5") << 0.1 << 1 << 0.5 << false << true << 50 << sigma(0.6, 0.6 * 50);
+    QTest::newRow("2 gaps in 1 s at 1:5") << 1.0 << 2 << 5.0 << false << true << 10 << sigma(3, 3 * 10);
+    QTest::newRow("2 gaps in 1 s at 1:10: within") << 1.0 << 2 << 10.0 << false << false << 0 << 0.0;
+    // Under Brownian motion the jitter over 60 µm alone exceeds 2 %: the best the lab offers.
+    const double spread = 1.5 * std::sqrt(2 * DiffusionOf(FallSpeedRadius(60e-6 / 1.8)) * 1.8) / 60e-6;
+    QTest::newRow("Brownian motion: 2 gaps in 0,60 s at 1:5")
+        << 0.6 << 2 << 3.0 << true << true << 50 << std::hypot(sigma(1.8, 1.8 * 50), spread);
+}
+
+void TestReadingUncertainty::fallAdvice()
+{
+    QFETCH(double, seconds);
+    QFETCH(int, gaps);
+    QFETCH(double, realSeconds);
+    QFETCH(bool, brownian);
+    QFETCH(bool, advised);
+    QFETCH(int, slowMotion);
+    QFETCH(double, better);
+    const std::optional<TFallAdvice> advice = FallAdviceFor(seconds, gaps, realSeconds, brownian);
+    QCOMPARE(advice.has_value(), advised);
+    if (!advised)
+        return;
+    QCOMPARE(advice->Gaps, kMostFallGaps);
+    QCOMPARE(advice->SlowMotion, slowMotion);
+    QVERIFY2(std::fabs(advice->Better / better - 1) < 1e-3, qPrintable(QString::number(advice->Better)));
+    QVERIFY(advice->Uncertainty > kFallAdviceLimit);
+    QCOMPARE(advice->Better <= kFallAdviceTarget, !brownian);
 }
 
 void TestReadingUncertainty::stopwatchKeepsRealTime()

@@ -90,6 +90,16 @@ inline void AddDropletAt(int col, int row, long double radius, int charges = 1)
     AddDroplet((col - 220) / 5000000.0L, (220 - row) / 5000000.0L, 0, 0, charges * kElementaryCharge, radius);
 }
 
+// Gives the droplet in `slot` the charge with which it drifts at `velocity` (m/s, upward) at the
+// plate voltage now set (not 0 V): a click records the drift a droplet settles to at that voltage.
+inline void GiveDrift(int slot, long double velocity)
+{
+    TDroplet& d = Droplets[slot];
+    const long double r = d.Radius;
+    d.Charge = static_cast<double>((DropletMass(r) * kGravity + kStokesDrag * r * velocity) * kPlateDistance / Voltage);
+    d.VY = velocity;
+}
+
 // Runs `action` once after `ms` milliseconds, inside whatever loop is running then.
 inline void After(int ms, std::function<void()> action)
 {

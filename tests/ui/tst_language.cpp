@@ -180,14 +180,14 @@ void TestLanguage::windowsInBothLanguages()
     form().TrackBar1->setValue(500 - 42); // the same droplet: a pair
     QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(200, 200));
     log.AddSnapshot();
-    Droplets[2].VY = 20e-6L; // moving
+    GiveDrift(2, 20e-6L); // moving
     QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
     log.AddSnapshot();
     form().Stopwatch().Start();
     form().Lab().Clock().Advance(2.5L);
     form().Stopwatch().Stop();
-    Droplets[2].VY = 0;
     form().TrackBar1->setValue(500 - 3); // a fall row at 3 V: far above 40 e, left out
+    GiveDrift(2, 0);
     QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
     QVERIFY(log.TakeFallMeasurement(1));
     QCOMPARE(log.Measurements().size(), std::size_t{4});

@@ -50,6 +50,7 @@ private:
     {
         for (int volts : voltages) {
             form().TrackBar1->setValue(500 - volts);
+            GiveDrift(1, 0); // a droplet that floats there
             clickView(200, 200);
             log().AddSnapshot();
         }
@@ -172,7 +173,7 @@ void TestMeasurementLogWindow::rowsShowChargeAndMultiple()
 {
     form().TrackBar1->setValue(500 - 168);
     AddDropletAt(200, 200, 20 * 1e-8L + 3e-7L, 1); // 0.50 µm
-    Droplets[1].VY = -0.12e-6L;
+    GiveDrift(1, -0.12e-6L);
     clickView(200, 200);
     log().AddSnapshot();
     QCOMPARE(cell(0, 0), QStringLiteral("1"));
@@ -232,6 +233,7 @@ void TestMeasurementLogWindow::estimateFromThreeRows()
     AddDropletAt(200, 200, 0.5e-6L, 1);
     for (int volts : {168, 84, 56}) {
         form().TrackBar1->setValue(500 - volts);
+        GiveDrift(1, 0);
         clickView(200, 200);
         log().AddSnapshot();
         if (volts != 56)
@@ -410,7 +412,7 @@ void TestMeasurementLogWindow::movingReadingsAreFlagged()
     takeReadingsAt({168, 84, 56});
     const QString floating = log().EstimateLabel->text();
     form().TrackBar1->setValue(500 - 52);
-    Droplets[1].VY = 21.84e-6L;
+    GiveDrift(1, 21.84e-6L);
     clickView(200, 200);
     QVERIFY(log().SnapshotLabel->text().contains(QStringLiteral("bewegt sich")));
     log().AddSnapshot();
@@ -571,6 +573,7 @@ void TestMeasurementLogWindow::fitsTheRoomBesideTheExperiment()
     DropletCount = 0;
     AddDropletAt(200, 200, 1.09e-6L, 1); // 1.09 µm with 1 e at 60 V: 36 e, beyond the chart
     form().TrackBar1->setValue(500 - 60);
+    GiveDrift(1, 0); // floating there: it counts, and so is charted
     clickView(200, 200);
     log().AddSnapshot();
     log().ShowRecoveryProblem(Texts::tr("Die Sicherungskopie des Protokolls konnte nicht geschrieben werden (%1): "
@@ -614,7 +617,7 @@ void TestMeasurementLogWindow::takeADozenReadings()
         if (balance > 500)
             continue;
         form().TrackBar1->setValue(500 - static_cast<int>(std::lround(static_cast<double>(balance))));
-        Droplets[1].VY = (i % 3 - 1) * 0.05e-6L;
+        GiveDrift(1, (i % 3 - 1) * 0.05e-6L);
         clickView(200, 200);
         log().AddSnapshot();
     }
@@ -629,7 +632,7 @@ void TestMeasurementLogWindow::tableModelKeepsQtsRules()
     AddDropletAt(200, 200, 0.5e-6L, 1);
     takeReadingsAt({168, 84, 56, 42});
     form().TrackBar1->setValue(500 - 52);
-    Droplets[1].VY = 21.84e-6L;
+    GiveDrift(1, 21.84e-6L);
     clickView(200, 200);
     log().AddSnapshot();
     QVERIFY(log().Table->model()->setData(log().Table->model()->index(4, 6), Qt::Checked, Qt::CheckStateRole));
@@ -644,7 +647,8 @@ void TestMeasurementLogWindow::tableModelKeepsQtsRules()
     QCOMPARE(log().Table->model()->rowCount(), 5);
     QCOMPARE(cell(3, 0), QStringLiteral("4"));
     QTest::mouseClick(log().HideChargesBox, Qt::LeftButton);
-    QCOMPARE(cell(1, 8), QStringLiteral("Nr. 1: U₁/U₂ = 2,00 = q₂/q₁"));
+    // The droplet floats at each voltage because its charge changed, as only X-rays change one.
+    QCOMPARE(cell(1, 8), QStringLiteral("Nr. 1: U₁/U₂ = 2,00 = q₂/q₁ – Ladung nach Röntgen geändert"));
 }
 
 void TestMeasurementLogWindow::failedExportKeepsEverything_data()

@@ -70,6 +70,8 @@ private slots:
     void popupHidesWhenItsDropletLeaves_data();
     void popupHidesWhenItsDropletLeaves();
     void fallMeasurementInTheLog();
+    void fallTimedTooFastNamesAPace_data();
+    void fallTimedTooFastNamesAPace();
     void badFallInputIsRefused_data();
     void badFallInputIsRefused();
     void accessibleNames();
@@ -151,6 +153,7 @@ void TestToolsWindow::pacesNamedByWhatTheyDo()
     QCOMPARE(paces, (QList<int>{1, 2, 5, 10, 20, 50, 0}));
     QCOMPARE(names.first(), QStringLiteral("Echtzeit (1\u00a0s = 1\u00a0s)"));
     QCOMPARE(names[2], QStringLiteral("5-mal langsamer (für die Klasse)"));
+    QCOMPARE(names[5], QStringLiteral("50-mal langsamer (Fallmethode)"));
     QCOMPARE(names.last(), QStringLiteral("so schnell der Rechner kann"));
     QCOMPARE(pace.currentData().toInt(), 0); // the original loop stays the default
 
@@ -384,6 +387,44 @@ void TestToolsWindow::fallMeasurementInTheLog()
     const QString help = tools().FallMethodHelp->text();
     for (const char* part : {"1,8·10⁻⁵ Pa·s", "875,3 kg/m³", "9,81 m/s²", "10 µm"})
         QVERIFY2(help.contains(QString::fromUtf8(part)), part);
+}
+
+// Two gaps in 1,5 s of the experiment: timed in 7,5 real seconds (1:5) the hand's 0,2 s give q to
+// ± 4 %, close enough; timed in real time, ± 20 %, and the line after the row names the pace and
+// the distance that would give it within 2 %, as the row's tip does.
+void TestToolsWindow::fallTimedTooFastNamesAPace_data()
+{
+    QTest::addColumn<double>("realSeconds");
+    QTest::addColumn<QString>("advice"); // empty: none
+    QTest::newRow("at 1:5: close enough") << 7.5 << QString();
+    QTest::newRow("in real time: too fast")
+        << 1.5
+        << QStringLiteral("Zu schnell gemessen für die Fallmethode (q nur auf ± 20 %): Über 6 Linienabstände bei "
+                          "„5-mal langsamer“ wären es ± 1,3 %.");
+}
+
+void TestToolsWindow::fallTimedTooFastNamesAPace()
+{
+    QFETCH(double, realSeconds);
+    QFETCH(QString, advice);
+    QTest::mouseClick(form().Button9, Qt::LeftButton);
+    TMeasurementLogWindow& log = *form().MeasurementLog();
+    form().Stopwatch().Start(100.0);
+    form().Lab().Clock().Advance(1.5L);
+    form().Stopwatch().Stop(100.0 + realSeconds);
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    form().TrackBar1->setValue(500 - 168);
+    clickView(200, 200);
+    QVERIFY(log.TakeFallMeasurement(2));
+    const QString status = log.StatusLabel->text(), tip = log.Table->model()->index(0, 3).data(Qt::ToolTipRole).toString();
+    QVERIFY2(status.startsWith(QStringLiteral("Messung Nr. 1 übernommen")), qPrintable(status));
+    if (advice.isEmpty()) {
+        QVERIFY2(!status.contains(QStringLiteral("Fallmethode")) && !tip.contains(QStringLiteral("Fallmethode")),
+                 qPrintable(status + u'|' + tip));
+    } else {
+        QVERIFY2(status.endsWith(advice), qPrintable(status));
+        QVERIFY2(tip.endsWith(advice), qPrintable(tip));
+    }
 }
 
 void TestToolsWindow::badFallInputIsRefused_data()
@@ -739,6 +780,7 @@ void TestToolsWindow::fallRowRecomputedFromItsTexts()
 
 // Under Brownian motion the log never records the noise-free drift (it would give the balance away):
 // the mean since the voltage changed, and none for a droplet clicked before it was watched at all.
+// Such a row stays out of the estimate, and the row and the click say why.
 void TestToolsWindow::noDriftUnderBrownianMotion()
 {
     QTest::mouseClick(form().Button9, Qt::LeftButton);
@@ -751,8 +793,12 @@ void TestToolsWindow::noDriftUnderBrownianMotion()
     form().Lab().SetBrownianMotion(false);
     log.AddSnapshot();
     QCOMPARE(log.Table->model()->index(0, 5).data().toString(), QStringLiteral("–"));
-    QCOMPARE(log.Table->model()->index(0, 6).data().toString(), QString());
+    QCOMPARE(log.Table->model()->index(0, 6).data().toString(), QStringLiteral("nicht beobachtet"));
+    QVERIFY(log.Table->model()->index(0, 6).data(Qt::ToolTipRole).toString().contains(QStringLiteral("zählt nicht")));
+    QVERIFY2(log.EstimateLabel->text().contains(QStringLiteral("(1 Messung nicht mitgezählt: vor dem Anklicken nicht beobachtet)")),
+             qPrintable(log.EstimateLabel->text()));
     QVERIFY(log.SnapshotLabel->text().contains(QStringLiteral("Drift unbekannt")));
+    QVERIFY(log.SnapshotLabel->text().contains(QStringLiteral("noch nicht beobachtet, zählt nicht")));
 }
 
 // A teacher's lesson: the voltage shown is the one computed with (once 124,3 V after a plain arrow
