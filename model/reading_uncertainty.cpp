@@ -36,9 +36,12 @@ TUncertaintyTerms UncertaintyTermsOf(const TMeasurement& m)
         terms.FloatingWindow = kFloatingDriftLimit / (sqrt3 * fallSpeed);
     } else {
         // A drift of v off balance is that part of the weight: v over the fall speed at 0 V. Where v
-        // is a mean with its own σ, the offset is known to that σ.
-        (IsMoving(m) ? terms.Moving : terms.RemainingDrift) = std::fabs(m.Drift) / fallSpeed;
-        terms.MeasuredDrift = m.DriftUncertainty / fallSpeed;
+        // is a mean with its own σ, the offset is known to that σ: v² + σ² in all, of which the part
+        // of v² that the jitter does not explain is the offset's, the rest the jitter's.
+        const double v = m.Drift, sigma = m.DriftUncertainty;
+        const double offset = std::sqrt(std::max(0.0, v * v - sigma * sigma));
+        (IsMoving(m) ? terms.Moving : terms.RemainingDrift) = offset / fallSpeed;
+        terms.MeasuredDrift = std::sqrt(sigma * sigma + std::min(v * v, sigma * sigma)) / fallSpeed;
     }
     terms.RoundedRadius = 3 * m.RadiusRounding / sqrt12 / m.Radius;
     if (m.RadiusFromFall && m.FallSeconds > 0) {

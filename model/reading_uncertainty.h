@@ -28,7 +28,8 @@ struct TUncertaintyTerms {
     double FloatingWindow = 0; // no drift recorded: a droplet counted as floating may still drift up to
                                // kFloatingDriftLimit either way, unseen: uniform, limit/(√3·fall speed)
     double RemainingDrift = 0; // the drift recorded for a floating reading: that part of the weight, |v| over the fall speed
-    double MeasuredDrift = 0;  // under Brownian motion the drift is a mean over a while: its σ over the fall speed
+    double MeasuredDrift = 0;  // under Brownian motion the drift is a mean over a while, known to σ: the jitter's part
+                               // of v² + σ² over the fall speed (the offset's part goes to RemainingDrift or Moving)
     double Moving = 0;         // a moving reading counted anyway: its drift over the fall speed
     double DisplayStep = 0;    // fall rows: the stopwatch's hundredths, 3/2 · 0.01 s/√12 over t (q ∝ t^−3/2)
     double Reaction = 0;       // fall rows: the interval timed by hand, kReactionIntervalSeconds of real
@@ -37,6 +38,12 @@ struct TUncertaintyTerms {
     double RoundedRadius = 0;  // a radius known only rounded (read from a CSV file): 3 · step/√12 over r (q ∝ r³)
     double Total() const;
 };
+
+// Under Brownian motion the mean drift of a droplet watched for T seconds is known to √(2D/T), and
+// D falls and the fall speed grows with the radius: from this radius on, 20 s of watching floats a
+// droplet to within 2.5 % of its fall speed, and twelve such readings give e in 19 lessons of 20
+// (the simulated lessons; of droplets of any size, in one of 5). The log advises it.
+inline constexpr double kSteadyRadiusUnderBrownianMotion = 0.7e-6; // m
 
 // The terms of a reading with a charge (all 0 without a voltage or a radius).
 TUncertaintyTerms UncertaintyTermsOf(const TMeasurement& m);

@@ -934,10 +934,6 @@ klickt wird.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die brownsche Bewegung verdeckt die Drift – beobachte ein Tröpfchen länger, bevor du es anklickst</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mitgezählte Messungen bewegten sich – stelle die Spannung nach und miss neu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1519,6 +1515,10 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
     </message>
     <message>
         <source>%1-mal langsamer (Fallmethode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die brownsche Bewegung verdeckt die Drift – nimm große Tröpfchen (ab %1 µm) und beobachte jedes länger, bevor du es anklickst</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

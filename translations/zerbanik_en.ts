@@ -947,10 +947,6 @@ droplet.</translation>
         <translation>Balance can be seen only to within %1 µm/s – measure larger droplets or more of them</translation>
     </message>
     <message>
-        <source>Die brownsche Bewegung verdeckt die Drift – beobachte ein Tröpfchen länger, bevor du es anklickst</source>
-        <translation>Brownian motion hides the drift – watch a droplet for longer before you click it</translation>
-    </message>
-    <message>
         <source>Mitgezählte Messungen bewegten sich – stelle die Spannung nach und miss neu</source>
         <translation>Readings counted although moving – adjust the voltage and measure again</translation>
     </message>
@@ -1536,6 +1532,10 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     <message>
         <source>%1-mal langsamer (Fallmethode)</source>
         <translation>%1 times slower (fall method)</translation>
+    </message>
+    <message>
+        <source>Die brownsche Bewegung verdeckt die Drift – nimm große Tröpfchen (ab %1 µm) und beobachte jedes länger, bevor du es anklickst</source>
+        <translation>Brownian motion hides the drift – take large droplets (from %1 µm) and watch each for longer before you click it</translation>
     </message>
 </context>
 </TS>

@@ -39,7 +39,9 @@ QString LimitAdvice(TLimit limit)
         return Texts::tr("Die Tröpfchen schwebten nicht ganz – stelle die Spannung feiner nach, bis sie kaum noch driften "
                          "(0,1-V-Schritte: Umschalt + Pfeiltaste)");
     case TLimit::MeasuredDrift:
-        return Texts::tr("Die brownsche Bewegung verdeckt die Drift – beobachte ein Tröpfchen länger, bevor du es anklickst");
+        return Texts::tr("Die brownsche Bewegung verdeckt die Drift – nimm große Tröpfchen (ab %1 µm) und beobachte jedes "
+                         "länger, bevor du es anklickst")
+            .arg(FixedNumberText(kSteadyRadiusUnderBrownianMotion * 1e6, 1));
     case TLimit::Moving:
         return Texts::tr("Mitgezählte Messungen bewegten sich – stelle die Spannung nach und miss neu");
     case TLimit::DisplayStep:

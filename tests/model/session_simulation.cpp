@@ -51,6 +51,7 @@ struct Pupil {
     bool Brownian = false;
     double WatchFrom = 0, WatchTo = 0; // s: how long each droplet is watched under Brownian motion
     bool OneDrifting = false;   // one reading of each lesson set 3 V off and counted all the same
+    double SmallestRadius = 0;  // m: smaller droplets are passed over
     int Sessions = 10000;
     // Targets beyond the common ones: unique and right at least this share at these readings.
     std::vector<std::pair<int, double>> Right;
@@ -101,6 +102,8 @@ struct Read {
 std::optional<Read> Reading(const TDroplet& d, int number, const Pupil& pupil, bool drifting, std::mt19937_64& random)
 {
     std::normal_distribution<double> normal;
+    if (d.Radius < pupil.SmallestRadius)
+        return std::nullopt;
     const double diffusion = static_cast<double>(DiffusionConstant(d.Radius));
     const double balance = Balance(d.Charge, d.Radius);
     const double watched =
@@ -325,7 +328,20 @@ std::vector<Pupil> Pupils()
         p.Name = "Brownian motion, click, watched " +
             (from == to ? Seconds(from) : Seconds(from) + "–" + Seconds(to)) + " s";
         // Watched 20 s, a droplet of 0,5 µm still jitters by 1,5 µm/s, 6 % of its fall speed: even
-        // with true uncertainties 12 such readings give a value in only about a fifth of lessons.
+        // with true uncertainties 12 readings of droplets of any size give a value in only about a
+        // fifth of lessons (large ones do, below).
+        pupils.push_back(p);
+    }
+    {
+        // As the log advises under Brownian motion: large droplets, watched long.
+        Pupil p;
+        p.ByEye = true;
+        p.Step = 0.1;
+        p.Brownian = true;
+        p.WatchFrom = p.WatchTo = 20;
+        p.SmallestRadius = kSteadyRadiusUnderBrownianMotion;
+        p.Name = "Brownian motion, click, watched 20,00 s, droplets of " + Seconds(p.SmallestRadius * 1e6) + " µm and more";
+        p.Right = {{12, 80}};
         pupils.push_back(p);
     }
     {

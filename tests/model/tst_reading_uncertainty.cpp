@@ -88,8 +88,14 @@ void TestReadingUncertainty::terms_data()
         << true;
     QTest::newRow("drift recorded: moving, counted anyway")
         << 100.0 << 1.0 << r << 3e-6 << 0.0 << 0.0 << 0 << 0.0 << false << int(TLimit::Moving) << 3e-6 / v << true;
-    QTest::newRow("Brownian motion: drift measured to 1 µm/s")
-        << 200.0 << 0.1 << r << 0.3e-6 << 1e-6 << 0.0 << 0 << 0.0 << true << int(TLimit::MeasuredDrift) << 1e-6 / v << true;
+    // A mean drift of 0,3 ± 1 µm/s: the jitter explains it all, and counts twice its square.
+    QTest::newRow("Brownian motion: 0,3 µm/s measured to 1 µm/s")
+        << 200.0 << 0.1 << r << 0.3e-6 << 1e-6 << 0.0 << 0 << 0.0 << true << int(TLimit::MeasuredDrift)
+        << std::hypot(1e-6, 0.3e-6) / v << true;
+    // 3 ± 1 µm/s: √(9 − 1) of it is an offset, a moving reading counted anyway.
+    QTest::newRow("Brownian motion: 3 µm/s measured to 1 µm/s")
+        << 200.0 << 0.1 << r << 3e-6 << 1e-6 << 0.0 << 0 << 0.0 << true << int(TLimit::Moving) << std::sqrt(8.0) * 1e-6 / v
+        << true;
     QTest::newRow("display step: fall of 2 s") << 200.0 << 0.1 << r << 0.0 << 0.0 << 2.0 << 2 << 100.0 << false
                                                << int(TLimit::DisplayStep) << 1.5 * 0.01 / root12 / 2 << false;
     QTest::newRow("reaction at 1:1, fall of 2 s") << 200.0 << 0.1 << r << 0.0 << 0.0 << 2.0 << 2 << 2.0 << false
@@ -139,6 +145,11 @@ void TestReadingUncertainty::terms()
     else
         QVERIFY(terms.RemainingDrift == 0 && terms.Moving == 0 && terms.MeasuredDrift == 0);
     QVERIFY(terms.RemainingDrift == 0 || terms.Moving == 0);
+    // Whatever the split, a drift recorded counts v² + σ² in all.
+    if (HasDrift(m) && std::hypot(drift, driftSigma) > 0)
+        QVERIFY(std::fabs(std::hypot(terms.RemainingDrift, terms.Moving, terms.MeasuredDrift) * FallSpeedOf(radius) /
+                              std::hypot(drift, driftSigma) -
+                          1) < 1e-4);
     // The reading's σ is every term in quadrature.
     const auto reading = ReadingOf(m);
     QVERIFY(reading);
