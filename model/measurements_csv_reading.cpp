@@ -182,7 +182,7 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
             m.RadiusRounding = 0;
         }
         // Clicked under Brownian motion before it was watched: the file keeps why it did not count.
-        if (cells[note] == words.Unwatched && !HasDrift(m))
+        if (!words.Unwatched.empty() && cells[note] == words.Unwatched && !HasDrift(m))
             m.Brownian = true;
         m.IncludeAnyway = cells[note] == words.MovingCounted;
         const bool notedMoving = cells[note] == words.Moving || m.IncludeAnyway;

@@ -13,6 +13,7 @@ inline TCsvTexts GermanCsvTexts()
     texts.Moving = "bewegt sich";
     texts.MovingCounted = "bewegt sich (mitgezählt)";
     texts.LeftOut = "über 40 e oder unter 0,4 e: nicht in der Schätzung";
+    texts.Unwatched = "nicht beobachtet: nicht in der Schätzung";
     texts.Click = "Klick";
     texts.Fall = "Fallzeit";
     texts.Yes = "ja";
@@ -35,6 +36,7 @@ inline TCsvTexts EnglishCsvTexts()
     texts.Moving = "moving";
     texts.MovingCounted = "moving (counted)";
     texts.LeftOut = "above 40 e or below 0.4 e: not in the estimate";
+    texts.Unwatched = "not watched: not in the estimate";
     texts.Click = "click";
     texts.Fall = "fall time";
     texts.Yes = "yes";

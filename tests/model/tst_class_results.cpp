@@ -172,7 +172,7 @@ TMeasurement Row(int number, double voltage, double radius, std::uint64_t drople
 
 // A lesson's log with a row of every kind: a droplet before and after X-rays and across a reversal,
 // moving rows ticked and not, 0 V, a charge left out, a fall row beside its click reading, a mean
-// drift under Brownian motion that counted.
+// drift under Brownian motion that counted, a click under Brownian motion before any watch.
 std::vector<TMeasurement> EveryKindOfRow()
 {
     const double e = static_cast<double>(kElementaryCharge);
@@ -190,7 +190,8 @@ std::vector<TMeasurement> EveryKindOfRow()
         Row(7, 2, 1.9e-6, 5),
         Row(8, 95.3, floating(95.3, 5), 6),
         Row(9, 95.3, 0, 6),
-        Row(10, 140, floating(140, 3), 7, 0.9e-6)};
+        Row(10, 140, floating(140, 3), 7, 0.9e-6),
+        Row(11, 150, floating(150, 4), 8, std::nan(""))};
     rows[1].AfterXrays = TChargeAfterXrays::Changed;
     rows[2].AfterXrays = TChargeAfterXrays::Unchanged;
     rows[4].IncludeAnyway = true;
@@ -200,6 +201,7 @@ std::vector<TMeasurement> EveryKindOfRow()
     rows[8].Radius = FallRowRadius(3, rows[8].FallSeconds);
     rows[9].Brownian = true;
     rows[9].DriftUncertainty = 1.35e-6;
+    rows[10].Brownian = true; // clicked before it was watched: left out, and says so
     return rows;
 }
 
@@ -248,7 +250,9 @@ void TestClassResults::csvExportReadBack()
                  qPrintable(QString::number(i)));
         if (fromCharge) // q as the file shows it
             QCOMPARE(std::round(*ChargeOf(b.Voltage, b.Radius) * 1e22), std::round(*ChargeOf(a.Voltage, a.Radius) * 1e22));
-        QVERIFY(std::fabs(b.Drift - a.Drift) <= 0.005e-6 + 1e-15);
+        QCOMPARE(HasDrift(b), HasDrift(a));
+        if (HasDrift(a))
+            QVERIFY(std::fabs(b.Drift - a.Drift) <= 0.005e-6 + 1e-15);
         QCOMPARE(b.IncludeAnyway, a.IncludeAnyway);
         QCOMPARE(b.RadiusFromFall, a.RadiusFromFall);
         QCOMPARE(b.FallSeconds, a.FallSeconds);
