@@ -913,7 +913,7 @@ klickt wird.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Sprache der Texte: Deutsch (de), Englisch (en) oder eine andere, deren Übersetzung vorhanden ist. Ohne die Option folgt sie dem Desktop: Deutsch für die C-Einstellung, sonst die erste Sprache des Desktops, die es gibt, sonst Englisch.</source>
+        <source>Die Sprache der Texte: Deutsch (de), Englisch (en) oder eine andere, deren Übersetzung vorhanden ist. Ohne die Option folgt sie dem Desktop: die erste Sprache des Desktops, die es gibt, sonst Englisch (auch für die C-Einstellung). Was einer Übersetzung fehlt, steht englisch da.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

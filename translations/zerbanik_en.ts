@@ -926,8 +926,8 @@ droplet.</translation>
         <translation>☢ Exposure: %1 s</translation>
     </message>
     <message>
-        <source>Die Sprache der Texte: Deutsch (de), Englisch (en) oder eine andere, deren Übersetzung vorhanden ist. Ohne die Option folgt sie dem Desktop: Deutsch für die C-Einstellung, sonst die erste Sprache des Desktops, die es gibt, sonst Englisch.</source>
-        <translation>The language of the texts: German (de), English (en) or another one whose translation is present. Without the option it follows the desktop: German for the C locale, else the desktop&apos;s first language the program has, else English.</translation>
+        <source>Die Sprache der Texte: Deutsch (de), Englisch (en) oder eine andere, deren Übersetzung vorhanden ist. Ohne die Option folgt sie dem Desktop: die erste Sprache des Desktops, die es gibt, sonst Englisch (auch für die C-Einstellung). Was einer Übersetzung fehlt, steht englisch da.</source>
+        <translation>The language of the texts: German (de), English (en) or another one whose translation is present. Without the option it follows the desktop: the desktop&apos;s first language the program has, else English (also for the C locale). What a translation lacks is shown in English.</translation>
     </message>
     <message>
         <source>Die Sprache „%1“ gibt es nicht: %2.</source>

@@ -54,8 +54,9 @@ std::vector<TOptionHelp> ProgramOptions()
                         "das Fenster dem Bildschirm an und lässt Platz für Protokoll und Werkzeuge.")},
         {QStringLiteral("--language"), AvailableLanguages().join(QLatin1Char('|')),
          Texts::tr("Die Sprache der Texte: Deutsch (de), Englisch (en) oder eine andere, deren Übersetzung "
-                   "vorhanden ist. Ohne die Option folgt sie dem Desktop: Deutsch für die C-Einstellung, sonst "
-                   "die erste Sprache des Desktops, die es gibt, sonst Englisch.")},
+                   "vorhanden ist. Ohne die Option folgt sie dem Desktop: die erste Sprache des Desktops, die es "
+                   "gibt, sonst Englisch (auch für die C-Einstellung). Was einer Übersetzung fehlt, steht "
+                   "englisch da.")},
         {QStringLiteral("--teacher"), QString(),
          Texts::tr("Für die Lehrkraft: Die Klassenauswertung zeigt zu jeder Messung beim Anklicken die Ladung, die "
                    "das Tröpfchen wirklich trug, aus U, r und Drift der Messung berechnet – zum Prüfen der Gruppen. "

@@ -51,7 +51,7 @@ QString LanguageFor(const QStringList& uiLanguages, const QStringList& available
 {
     // QLocale::system() gives "C" as its only language for the C/POSIX locale.
     if (uiLanguages.isEmpty() || uiLanguages.first() == QLatin1String("C"))
-        return QStringLiteral("de");
+        return QStringLiteral("en");
     for (const QString& wanted : uiLanguages)
         if (available.contains(LanguageCode(wanted)))
             return LanguageCode(wanted);
@@ -78,6 +78,10 @@ std::vector<std::unique_ptr<QTranslator>> InstallLanguage(const QString& languag
         if (QCoreApplication::installTranslator(translator.get()))
             installed.push_back(std::move(translator));
     };
+    // Qt asks the translator installed last first: English beneath, the chosen language above it.
+    const bool englishBeneath = language != QLatin1String("de") && language != QLatin1String("en");
+    if (auto english = std::make_unique<QTranslator>(); englishBeneath && LoadProgramTranslation(*english, QStringLiteral("en")))
+        keep(std::move(english));
     // German is the source language; its file holds the singular and plural of texts with a count.
     if (auto own = std::make_unique<QTranslator>(); LoadProgramTranslation(*own, language))
         keep(std::move(own));

@@ -19,12 +19,13 @@ QStringList TranslationFolders(); // where translations are looked for, the buil
 // that has it (a data folder's before the built-in one); false where none has it (German).
 bool LoadProgramTranslation(QTranslator& translator, const QString& language);
 
-// The language of the program's texts: German for the C/POSIX locale (the program as it always
-// was), else the first of the desktop's languages the program has, else English.
+// The language of the program's texts: the first of the desktop's languages the program has, else
+// English (also for the C/POSIX locale, a kiosk's or a server's).
 QString LanguageFor(const QStringList& uiLanguages, const QStringList& available);
 QString LanguageFor(const QStringList& uiLanguages); // among AvailableLanguages()
 
 // Installs the translations for one of the available languages: the program's own and Qt's for its
-// dialogs, and keeps the window left-to-right whatever the desktop's language. Returns the
-// translators, which must live as long as the application.
+// dialogs, English beneath any language but German and English (what its file lacks shows in
+// English, not in the German source), and keeps the window left-to-right whatever the desktop's
+// language. Returns the translators, which must live as long as the application.
 std::vector<std::unique_ptr<QTranslator>> InstallLanguage(const QString& language);

@@ -108,7 +108,7 @@ Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$work/second" 
 second_x=$!
 for _ in $(seq 600); do [[ -s "$work/second" ]] && break; sleep 0.05; done
 second=":$(tr -d '[:space:]' <"$work/second")"
-"$program" -display "$second" &
+"$program" --language de -display "$second" &
 pid=$!
 window=""
 deadline=$(( $(date +%s) + 60 )) # generous: a busy machine starts a program slowly

@@ -21,7 +21,7 @@ case "$kind" in
     *) echo "unknown kind $kind"; exit 2 ;;
 esac
 
-"$program" --scale 1 &
+"$program" --language de --scale 1 &
 pid=$!
 window=$("$here/../../scripts/wait-window" "$title" "$pid" 60)
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null; }

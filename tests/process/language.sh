@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The language of the real program on the desktop: English under LANG=en_US.UTF-8 (and for any
-# language the program has no translation for), German under de_DE.UTF-8 and the C locale, --language
-# overriding the desktop; a third language added as a file is offered and used.
+# The language of the real program on the desktop: English under LANG=en_US.UTF-8, the C locale and
+# any language the program has no translation for, German under de_DE.UTF-8, --language overriding
+# the desktop; a third language added as a file is offered and used, with English for what it lacks.
 # The window's title, as the window manager and a screen reader get it, tells the language.
 # Usage: language.sh PROGRAM   (on the desktop of scripts/desktop)
 set -euo pipefail
@@ -27,7 +27,7 @@ check() { # LANG LANGUAGE EXPECTED-TITLE [OPTIONS…]
 }
 check en_US.UTF-8 "" "$english"
 check de_DE.UTF-8 "" "$german"
-check C "" "$german"
+check C "" "$english"
 check de_DE.UTF-8 "" "$english" --language en
 check en_US.UTF-8 "" "$german" --language de
 check en_US.UTF-8 "de" "$german"
@@ -56,3 +56,7 @@ TS
 check fr_FR.UTF-8 "" "$french"
 check en_US.UTF-8 "" "$french" --language fr
 check fr_FR.UTF-8 "" "$german" --language de
+# The French file has the title only: the rest is English beneath it, not the German source.
+usage=$(env -u LC_ALL -u LC_MESSAGES LANG=fr_FR.UTF-8 "$program" --help | head -n 1)
+[[ "$usage" == Usage:* ]] || { echo "FAIL: a partial French file: the usage line reads \"$usage\""; exit 1; }
+echo "a partial French file: \"$usage\""

@@ -11,9 +11,10 @@ fi
 wait_window=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../../scripts/wait-window
 source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
-# Starts the program with the given arguments and waits for its main window.
+# Starts the program with the given arguments and waits for its main window, in German (the texts
+# and places these tests click; the test machine's C locale would give English).
 start_program() {
-    "$program" "$@" &
+    "$program" --language de "$@" &
     pid=$!
     # Generous: on a loaded machine (a sanitizer build beside) start-up can take many seconds.
     window=$("$wait_window" "$title" "$pid" 60)

@@ -110,8 +110,8 @@ void TestLanguage::languageOfTheDesktop_data()
     const QStringList withFrench{"de", "en", "fr"};
     QTest::newRow("German") << QStringList{"de-DE", "de"} << QStringList{} << "de";
     QTest::newRow("Austrian German") << QStringList{"de-AT"} << QStringList{} << "de";
-    QTest::newRow("C/POSIX: the program as it was") << QStringList{"C"} << QStringList{} << "de";
-    QTest::newRow("nothing known") << QStringList{} << QStringList{} << "de";
+    QTest::newRow("C/POSIX: a kiosk's, English") << QStringList{"C"} << QStringList{} << "en";
+    QTest::newRow("nothing known") << QStringList{} << QStringList{} << "en";
     QTest::newRow("English") << QStringList{"en-US", "en"} << QStringList{} << "en";
     QTest::newRow("French, not there") << QStringList{"fr-FR"} << QStringList{} << "en";
     QTest::newRow("Arabic") << QStringList{"ar-EG"} << QStringList{} << "en";
