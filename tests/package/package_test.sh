@@ -75,6 +75,53 @@ for language in en de; do
     echo "options in --help and the manual page ($language): $(tr '\n' ';' <<<"$help_options")"
 done
 
+# A saved log is a type of its own on the desktop, by its ending and by its first line, and opens in
+# Zerbanik: asked of the desktop's own tools (GLib's gio, xdg-utils) with the package's files first.
+desktop=$root/usr/share/applications/$id.desktop
+grep -qx 'Exec=zerbanik %f' "$desktop" || fail "the desktop entry does not pass the file: $(grep '^Exec=' "$desktop")"
+grep -qx 'MimeType=application/x-zerbanik-log;' "$desktop" || fail "the desktop entry names no type it opens"
+test -s "$root/usr/share/mime/packages/$id.xml" || fail "no MIME type for the saved log"
+# As installed: the package's files first, its program on the PATH (GLib passes over an entry
+# whose program it cannot find).
+export XDG_DATA_DIRS="$root/usr/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" PATH="$root/usr/bin:$PATH"
+update-mime-database "$root/usr/share/mime"
+update-desktop-database "$root/usr/share/applications"
+# A saved log as the program writes it: its lines, then a checksum (64-bit FNV-1a) of them.
+write_log() {
+    python3 - "$1" <<'PY'
+import sys
+body = ("Zerbanik-Messprotokoll 1\nsaved-at 1797000000\nnext-number 2\nrows 1\n"
+        "row 1 1.5p+7 1.0c6f7a0b5ed8dp-21 0p+0 1 0 0\n")
+h = 14695981039346656037
+for c in body.encode():
+    h = ((h ^ c) * 1099511628211) % 2**64
+open(sys.argv[1], "w").write(body + "checksum %016x\n" % h)
+PY
+}
+write_log "$work/Gruppe 5.zerbanik"
+write_log "$work/ohne Endung"
+for file in "$work/Gruppe 5.zerbanik" "$work/ohne Endung"; do
+    type=$(gio info -a standard::content-type "$file" | sed -n 's/^ *standard::content-type: //p')
+    [[ "$type" == application/x-zerbanik-log ]] || fail "gio: ${file#"$work/"} is of type \"$type\""
+    type=$(xdg-mime query filetype "$file")
+    [[ "$type" == application/x-zerbanik-log* ]] || fail "xdg-mime: ${file#"$work/"} is of type \"$type\""
+done
+[[ "$(xdg-mime query default application/x-zerbanik-log)" == "$id.desktop" ]] ||
+    fail "xdg-mime: the saved log's default application is \"$(xdg-mime query default application/x-zerbanik-log)\""
+[[ "$(gio mime application/x-zerbanik-log | head -n 1)" == *"$id.desktop"* ]] ||
+    fail "gio: $(gio mime application/x-zerbanik-log | head -n 1)"
+echo "a saved log: application/x-zerbanik-log, opened by $id.desktop"
+# Opened as a double click opens it, the program starts with the log in its window.
+gio open "$work/Gruppe 5.zerbanik"
+opened=""
+deadline=$(( $(date +%s) + 60 )) # generous: a busy machine starts a program slowly
+until opened=$(xdotool search --name "Gruppe 5\.zerbanik" 2>/dev/null | head -n 1) && [[ -n "$opened" ]]; do
+    (( $(date +%s) < deadline )) || fail "gio open: no window with the log"
+    sleep 0.1
+done
+echo "gio open: the log opened in Zerbanik (window \"$(xdotool getwindowname "$opened")\")"
+kill "$(xdotool getwindowpid "$opened")"
+
 for size in 16 24 32 48 64 128 256; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
     [[ "$(identify -format '%wx%h' "$png" 2>/dev/null)" == "${size}x${size}" ]] || fail "no ${size} px icon"
@@ -89,7 +136,8 @@ set +e
 status=$?
 set -e
 [[ $status -eq 2 ]] || fail "--bogus ended with $status, not 2"
-grep -q "„--bogus“" "$work/bogus.txt" && grep -q "Aufruf: zerbanik" "$work/bogus.txt" || fail "--bogus: $(cat "$work/bogus.txt")"
+# In the C locale the program speaks English.
+grep -q "\"--bogus\"" "$work/bogus.txt" && grep -q "Usage: zerbanik" "$work/bogus.txt" || fail "--bogus: $(cat "$work/bogus.txt")"
 echo "--version, --help (0), --bogus (2, with the reason and the usage): as expected"
 
 "$end_program" "$program" idle ende
