@@ -173,11 +173,11 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Die Sicherungskopie des Protokolls kann in „%1“ nicht angelegt werden: Exportiere es, bevor das Programm endet.</source>
-        <translation>The backup copy of the log cannot be created in &quot;%1&quot;: export the log before the program ends.</translation>
+        <translation>The recovery copy of the log cannot be created in &quot;%1&quot;: export the log before the program ends.</translation>
     </message>
     <message>
         <source>Die Sicherungskopie des Protokolls konnte nicht geschrieben werden (%1): Exportiere es, bevor das Programm endet.</source>
-        <translation>The backup copy of the log could not be written (%1): export the log before the program ends.</translation>
+        <translation>The recovery copy of the log could not be written (%1): export the log before the program ends.</translation>
     </message>
     <message>
         <source>Messprotokoll</source>
@@ -245,7 +245,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Warnung zur Sicherungskopie</source>
-        <translation>Warning about the backup copy</translation>
+        <translation>Warning about the recovery copy</translation>
     </message>
     <message>
         <source>Messprotokoll: Tabelle oder Auswertung</source>
@@ -266,7 +266,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Nr. %1: U₁/U₂ = %2 = q₂/q₁</source>
-        <translation>no. %1: U₁/U₂ = %2 = q₂/q₁</translation>
+        <translation>No. %1: U₁/U₂ = %2 = q₂/q₁</translation>
     </message>
     <message>
         <source>Tabelle</source>
@@ -416,7 +416,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Angehakt: trotzdem in Histogramm und Schätzung mitzählen.</source>
-        <translation>Ticked: count it in the histogram and the estimate all the same.</translation>
+        <translation>Ticked: include it in the histogram and the estimate anyway.</translation>
     </message>
     <message>
         <source>Bei brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick durch das Zittern.</source>
@@ -456,7 +456,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Bei 0 V sinkt ein Tröpfchen gleichförmig. Miss die Zeit t für n Linienabstände („mit Linien“: &lt;nobr&gt;%1 µm&lt;/nobr&gt; je Abstand): &lt;nobr&gt;v = n · %1 µm / t&lt;/nobr&gt;.&lt;br&gt;Stokes: &lt;nobr&gt;r = √(9·η·v / (2·ρ&lt;sub&gt;Öl&lt;/sub&gt;·g))&lt;/nobr&gt; mit &lt;nobr&gt;η = %2·10⁻⁵ Pa·s&lt;/nobr&gt;, &lt;nobr&gt;ρ&lt;sub&gt;Öl&lt;/sub&gt; = %3 kg/m³&lt;/nobr&gt;, &lt;nobr&gt;g = %4 m/s²&lt;/nobr&gt;.</source>
-        <translation>At 0 V a droplet sinks at a steady speed. Measure the time t for n scale divisions (&quot;with lines&quot;: &lt;nobr&gt;%1 µm&lt;/nobr&gt; per division): &lt;nobr&gt;v = n · %1 µm / t&lt;/nobr&gt;.&lt;br&gt;Stokes: &lt;nobr&gt;r = √(9·η·v / (2·ρ&lt;sub&gt;oil&lt;/sub&gt;·g))&lt;/nobr&gt; with &lt;nobr&gt;η = %2·10⁻⁵ Pa·s&lt;/nobr&gt;, &lt;nobr&gt;ρ&lt;sub&gt;oil&lt;/sub&gt; = %3 kg/m³&lt;/nobr&gt;, &lt;nobr&gt;g = %4 m/s²&lt;/nobr&gt;.</translation>
+        <translation>At 0 V a droplet sinks at a steady speed. Measure the time t for n scale divisions (&quot;with lines&quot;: &lt;nobr&gt;%1 µm&lt;/nobr&gt; per division): &lt;nobr&gt;v = n · %1 µm / t&lt;/nobr&gt;.&lt;br&gt;Stokes’ law: &lt;nobr&gt;r = √(9·η·v / (2·ρ&lt;sub&gt;oil&lt;/sub&gt;·g))&lt;/nobr&gt; with &lt;nobr&gt;η = %2·10⁻⁵ Pa·s&lt;/nobr&gt;, &lt;nobr&gt;ρ&lt;sub&gt;oil&lt;/sub&gt; = %3 kg/m³&lt;/nobr&gt;, &lt;nobr&gt;g = %4 m/s²&lt;/nobr&gt;.</translation>
     </message>
     <message>
         <source>Messwerkzeuge</source>
@@ -952,11 +952,11 @@ droplet.</translation>
     </message>
     <message>
         <source>Die Fallzeiten sind kurz gegen die Hundertstel der Stoppuhr – miss über mehr Linienabstände</source>
-        <translation>The fall times are short against the stopwatch’s hundredths – time falls through more scale divisions</translation>
+        <translation>The fall times are short compared with the stopwatch’s hundredths – time falls through more scale divisions</translation>
     </message>
     <message>
         <source>Die Fallzeiten sind kurz gegen die Reaktionszeit – miss über mehr Linienabstände oder in Zeitlupe</source>
-        <translation>The fall times are short against your reaction time – time falls through more scale divisions or in slow motion</translation>
+        <translation>The fall times are short compared with your reaction time – time falls through more scale divisions or in slow motion</translation>
     </message>
     <message>
         <source>Die brownsche Bewegung streut die Fallzeiten – miss über mehr Linienabstände</source>
@@ -1255,7 +1255,7 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     </message>
     <message>
         <source>Der Wert dieser Gruppe weicht um mehr als das %1-Fache der gemeinsamen Unsicherheit vom mittleren Wert der Gruppen ab: Messungen prüfen.</source>
-        <translation>This group&apos;s value differs from the groups&apos; middle value by more than %1 times their combined uncertainty: check the readings.</translation>
+        <translation>This group&apos;s value differs from the median of the groups&apos; values by more than %1 times their combined uncertainty: check the readings.</translation>
     </message>
     <message>
         <source>Öltröpfchenversuch – Messprotokoll</source>
@@ -1408,7 +1408,7 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     </message>
     <message>
         <source>Die Gruppe fand q/e = %1: Das Tröpfchen schwebte nicht genau genug.</source>
-        <translation>The group found q/e = %1: the droplet did not float closely enough.</translation>
+        <translation>The group found q/e = %1: the droplet was not balanced closely enough.</translation>
     </message>
     <message>
         <source>wahre Ladung</source>
