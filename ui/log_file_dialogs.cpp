@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 
-#include <pwd.h>
-#include <unistd.h>
 
 QString DocumentsFolder()
 {
@@ -58,19 +56,6 @@ std::optional<QString> AskForGroup(QWidget* parent, const QString& suggested)
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
-}
-
-QString UserName()
-{
-    if (const passwd* user = ::getpwuid(::getuid())) {
-        // The full name is the first of the comma-separated fields of the user's entry.
-        const QString full = QString::fromLocal8Bit(user->pw_gecos ? user->pw_gecos : "").section(QLatin1Char(','), 0, 0);
-        if (!full.trimmed().isEmpty())
-            return full.trimmed();
-        if (user->pw_name && *user->pw_name)
-            return QString::fromLocal8Bit(user->pw_name);
-    }
-    return qEnvironmentVariable("USER");
 }
 
 QString SuggestedLogFileName(const QString& group, const QString& suffix)

@@ -25,8 +25,6 @@ QString AskForLogOpenPath(QWidget* parent);
 // Asks who measured, offering `suggested`; none: cancelled.
 std::optional<QString> AskForGroup(QWidget* parent, const QString& suggested);
 
-// The name the user logged in with, as the system knows it (the full name when it has one).
-QString UserName();
 // A file name for a group's log: "Messprotokoll Gruppe 3b.zerbanik" (or with another suffix: its
 // export, its report), without characters a file name cannot hold.
 QString SuggestedLogFileName(const QString& group, const QString& suffix = QLatin1String(kLogFileSuffix));

@@ -114,7 +114,8 @@ void TMeasurementLogWindow::UpdateTitle()
 bool TMeasurementLogWindow::ChangeGroup()
 {
     const QString current = QString::fromStdString(m_log.Group());
-    const std::optional<QString> group = AskGroup(current.isEmpty() ? UserName() : current);
+    // Empty at first: whose names go into the files is the school's choice, not the login's.
+    const std::optional<QString> group = AskGroup(current);
     if (!group)
         return false;
     m_groupAsked = true;

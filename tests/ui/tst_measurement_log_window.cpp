@@ -760,8 +760,12 @@ void TestMeasurementLogWindow::saveAndOpenAgain()
     const QStringList taken = RowsOf(log().Measurements());
     QTemporaryDir dir;
     int groupQuestions = 0;
-    QString suggestedName;
-    log().AskGroup = [&](const QString&) { ++groupQuestions; return std::optional<QString>(QStringLiteral("Gruppe 3b")); };
+    QString suggestedName, suggestedGroup = QStringLiteral("?");
+    log().AskGroup = [&](const QString& suggested) {
+        ++groupQuestions;
+        suggestedGroup = suggested;
+        return std::optional<QString>(QStringLiteral("Gruppe 3b"));
+    };
     log().ChooseSavePath = [&](const QString& name) { suggestedName = name; return dir.filePath(QStringLiteral("tisch4")); };
     log().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&log()));
@@ -770,6 +774,7 @@ void TestMeasurementLogWindow::saveAndOpenAgain()
     QVERIFY2(QFileInfo(path).isFile(), qPrintable(log().StatusLabel->text()));
     QCOMPARE(suggestedName, QStringLiteral("Messprotokoll Gruppe 3b.zerbanik"));
     QCOMPARE(groupQuestions, 1);
+    QCOMPARE(suggestedGroup, QString()); // no login's name goes into a pupil's file unasked
     QVERIFY(!log().HasUnsavedRows());
     QCOMPARE(log().windowTitle(), QStringLiteral("Messprotokoll – tisch4.zerbanik[*]"));
     QVERIFY(!log().isWindowModified());
