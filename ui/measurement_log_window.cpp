@@ -326,6 +326,7 @@ void TMeasurementLogWindow::UpdateSnapshot()
     } else {
         SnapshotLabel->setText(Texts::tr("Noch keine Messung: Klicke ein schwebendes Tröpfchen in der Lupe an."));
     }
+    SnapshotLabel->setAccessibleDescription(SnapshotLabel->text()); // a screen reader gets the reading, not only its name
 }
 
 void TMeasurementLogWindow::UpdateCharts()

@@ -65,6 +65,9 @@ QString TMeasurementTableModel::PairingText(int row) const
 
 QString TMeasurementTableModel::CellText(int row, int column) const
 {
+    // Hidden charges are in no cell: a screen reader or any tool reading the table gets none of them.
+    if (m_chargesHidden && (column == ChargeColumn || column == MultipleColumn))
+        return {};
     std::size_t repeats = 0;
     const TLeftOut reason = ReasonOf(row, &repeats);
     const TRowCells r = RowCells(m_log.Rows(), static_cast<std::size_t>(row), reason, repeats, m_voltageDecimals,

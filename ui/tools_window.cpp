@@ -299,6 +299,7 @@ void TToolsWindow::ShowExposureResult(const TChargeChanges& changes)
         ExposureResult->setText(Texts::tr("Bestrahlung vorbei: %n von %1 Tröpfchen in der Lupe mit neuer Ladung.",
                                           nullptr, changes.Changed)
                                     .arg(changes.Compared));
+    ExposureResult->setAccessibleDescription(ExposureResult->text()); // the name alone says nothing of it
     ExposureResult->show();
 }
 

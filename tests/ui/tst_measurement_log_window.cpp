@@ -10,6 +10,7 @@
 #include "ui/texts.h"
 #include "storage/log_file.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -225,6 +226,21 @@ void TestMeasurementLogWindow::deleteUndoAndHideCharges()
     QVERIFY(log().Table->isColumnHidden(4));
     QVERIFY(!log().Table->isColumnHidden(2));
     QVERIFY(!log().Histogram->isVisible()); // it would give the charges away
+    // Nor does what a screen reader gets: no cell of the accessible table holds a charge, while the
+    // last reading's line is read out with its text, not only its name.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(log().Table);
+    QVERIFY(table && table->tableInterface());
+    QStringList cells;
+    for (int row = 0; row < table->tableInterface()->rowCount(); ++row)
+        for (int column = 0; column < table->tableInterface()->columnCount(); ++column)
+            if (QAccessibleInterface* c = table->tableInterface()->cellAt(row, column))
+                cells << c->text(QAccessible::Name);
+    QVERIFY(cells.contains(QStringLiteral("168")));
+    for (const QString& hidden : {QStringLiteral("-1,606"), QStringLiteral("-1,00"), QStringLiteral("-2,00")})
+        QVERIFY2(!cells.contains(hidden), qPrintable(cells.join(u'|')));
+    QAccessibleInterface* snapshot = QAccessible::queryAccessibleInterface(log().SnapshotLabel);
+    QVERIFY2(snapshot->text(QAccessible::Description).startsWith(QStringLiteral("Letzte Messung: U = 56 V")),
+             qPrintable(snapshot->text(QAccessible::Description)));
 }
 
 void TestMeasurementLogWindow::estimateFromThreeRows()
