@@ -52,7 +52,7 @@ struct Pupil {
     double WatchFrom = 0, WatchTo = 0; // s: how long each droplet is watched under Brownian motion
     bool OneDrifting = false;   // one reading of each lesson set 3 V off and counted all the same
     double SmallestRadius = 0;  // m: smaller droplets are passed over
-    int Sessions = 10000;
+    int Sessions = 10000; // set from main
     // Targets beyond the common ones: unique and right at least this share at these readings.
     std::vector<std::pair<int, double>> Right;
 };
@@ -376,12 +376,19 @@ std::vector<Pupil> Pupils()
 
 int main()
 {
+    // ZERBANIK_FEW_LESSONS=N: every kind of lesson N times only, as the sanitizer suite runs it. It
+    // looks for memory and arithmetic faults in every path; N lessons cannot tell the figures to the
+    // targets' precision, so the targets are printed but asserted only in the full run.
+    const char* few = std::getenv("ZERBANIK_FEW_LESSONS");
+    const int lessons = few ? std::max(1, std::atoi(few)) : 10000;
+    const bool assertFigures = !few;
     bool ok = true;
     std::printf("| pupil | readings | unique and right (±2 %%) | with true σ | with true σ, hand as counted | unique and wrong | "
                 "ambiguous | maybe chance | too imprecise | ±2 SE covers e | with true σ: wrong, covers |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
-    for (const Pupil& pupil : Pupils())
+    for (Pupil pupil : Pupils())
         for (int readings : {3, 5, 8, 12}) {
+            pupil.Sessions = lessons;
             const auto [t, truth, countedHand] = RunSessions(pupil, readings);
             const int n = pupil.Sessions;
             const double right = Percent(t.Right, n), wrong = Percent(t.Wrong, n), reference = Percent(truth.Right, n);
@@ -397,16 +404,16 @@ int main()
                         pupil.Name.c_str(), readings, right, reference, atCountedHand, wrong, Percent(t.Ambiguous, n),
                         Percent(t.Chance, n), Percent(t.Imprecise, n), covered, Percent(truth.Wrong, n),
                         Percent(truth.Covered, truth.Unique), met ? "" : " MISSED");
-            ok &= met;
+            ok &= met || !assertFigures;
         }
     for (int readings : {3, 5}) {
-        constexpr int sessions = 10000;
+        const int sessions = lessons;
         const Tally t = RunNoise(readings, sessions);
         const double unique = Percent(t.Unique, sessions);
         std::printf("| pure noise (1 … 10 e, 1 %% σ) | %d | – | – | – | unique: %.2f %% | %.2f %% | %.2f %% | %.2f %% | – | – |%s\n",
                     readings, unique, Percent(t.Ambiguous, sessions), Percent(t.Chance, sessions),
                     Percent(t.Imprecise, sessions), unique <= 1 ? "" : " MISSED");
-        ok &= unique <= 1;
+        ok &= unique <= 1 || !assertFigures;
     }
 
     // Every kind the spray makes (radius 0.30 … 1.09 µm, 1 … 10 e) that floats within the slider's range.
@@ -439,6 +446,8 @@ int main()
                 "largest error of q/e: %.3f e; a fall over %d gaps at 1:%d gives q to %.2f %% at worst\n",
                 kinds, kHighestVolts, moving, worst, kMostFallGaps, kSlowMotionForFalls, 100 * worstFall);
     ok &= moving == 0 && worst <= 0.15 && worstFall <= kFallAdviceTarget;
-    std::printf("%s\n", ok ? "All targets met." : "TARGETS MISSED.");
+    std::printf("%s\n", !assertFigures ? (ok ? "Figures not asserted (few lessons); the rest holds." : "TARGETS MISSED.")
+                                        : ok           ? "All targets met."
+                                                       : "TARGETS MISSED.");
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
