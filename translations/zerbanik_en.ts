@@ -290,7 +290,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Dieses Tröpfchen steht bei %1 V schon im Protokoll (Nr. %2). Miss es bei einer anderen Spannung oder wähle ein anderes.</source>
-        <translation>This droplet is in the log at %1 V already (no. %2). Measure it at another voltage or choose another one.</translation>
+        <translation>This droplet is in the log at %1 V already (No. %2). Measure it at another voltage or choose another one.</translation>
     </message>
     <message>
         <source>Die Stoppuhr läuft noch: Halte sie an, wenn das Tröpfchen die Linie erreicht.</source>

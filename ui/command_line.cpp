@@ -12,10 +12,52 @@
 namespace {
 
 // A function, not a constant: the text is translated once the language is chosen.
+// A terminal's width: what the program prints is broken at spaces into lines of at most this many
+// characters, each continued under its own start (the usage's a little further in). A bracketed
+// part of the usage ("[--scale FAKTOR]") stays whole.
+constexpr qsizetype kTerminalColumns = 80;
+
+QString Wrapped(const QString& text)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        qsizetype start = 0;
+        while (start < paragraph.size() && paragraph[start] == QLatin1Char(' '))
+            ++start;
+        QStringList words;
+        QString word;
+        int depth = 0;
+        for (const QChar c : paragraph.mid(start)) {
+            depth += c == QLatin1Char('[') ? 1 : c == QLatin1Char(']') ? -1 : 0;
+            if (c == QLatin1Char(' ') && depth == 0) {
+                words << word;
+                word.clear();
+            } else {
+                word += c;
+            }
+        }
+        words << word;
+        const qsizetype hanging = start > 0 || !paragraph.contains(QLatin1Char('[')) ? start : 4;
+        QString line = QString(start, QLatin1Char(' '));
+        bool first = true;
+        for (const QString& w : words) {
+            if (!first && line.size() + 1 + w.size() > kTerminalColumns) {
+                lines << line;
+                line = QString(hanging, QLatin1Char(' ')) + w;
+            } else {
+                line += (first ? QString() : QStringLiteral(" ")) + w;
+            }
+            first = false;
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString Usage()
 {
-    return Texts::tr("Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [--teacher] [Qt-Optionen] [PROTOKOLL]")
-        .arg(AvailableLanguages().join(QLatin1Char('|')));
+    return Wrapped(Texts::tr("Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [--teacher] [Qt-Optionen] [PROTOKOLL]")
+                       .arg(AvailableLanguages().join(QLatin1Char('|'))));
 }
 
 // The options QGuiApplication takes for itself (Qt's documentation of QGuiApplication and
@@ -74,7 +116,7 @@ QString HelpText()
     }
     text += Texts::tr("\nPROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet wird.\n");
     text += Texts::tr("\nQt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.\n");
-    return text;
+    return Wrapped(text);
 }
 
 TCommandLine ParseCommandLine(const QStringList& arguments, const QString& version)
@@ -101,7 +143,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments, const QString& versi
     TCommandLine result;
     const auto fail = [&result](const QString& why) {
         result.What = TCommandLine::Action::Error;
-        result.Text = QStringLiteral("zerbanik: %1\n%2\n").arg(why, Usage());
+        result.Text = Wrapped(QStringLiteral("zerbanik: %1\n%2\n").arg(why, Usage()));
         return result;
     };
     const bool parsed = parser.parse(arguments);

@@ -109,6 +109,9 @@ void TestScreenFit::commandLine()
     QVERIFY2(command.Text.contains(text), qPrintable(command.Text));
     if (command.What == TCommandLine::Action::Error)
         QVERIFY(command.Text.contains(QStringLiteral("Aufruf: zerbanik"))); // the usage with every error
+    // A terminal's 80 columns, the usage's bracketed parts whole.
+    for (const QString& line : command.Text.split(u'\n'))
+        QVERIFY2(line.size() <= 80 && line.count(u'[') == line.count(u']'), qPrintable(line));
 }
 
 QTEST_APPLESS_MAIN(TestScreenFit)
