@@ -14,7 +14,7 @@ TStepResult ExactStep(TDroplet& droplet, long double u, long double dt)
     const long double mass = DropletMass(r);
     const long double drag = kStokesDrag * r; // N per m/s
     const long double force = u * droplet.Charge / kPlateDistance - mass * kGravity;
-    const long double terminal = SteadyVelocity(droplet, u);
+    const long double terminal = force / drag; // SteadyVelocity, from what the step has already
     const long double tau = mass / drag;
     const long double settled = -std::expm1(-dt / tau); // 1 − e^(−dt/τ), exact for small dt too
     const long double v0 = droplet.VY;

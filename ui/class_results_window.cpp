@@ -280,11 +280,12 @@ void TClassResultsWindow::ShowGroups()
         const TGroupLog& group = groups[g];
         const TGroupResult& result = results.Groups[g];
         const std::vector<TLeftOut> why = WhyLeftOut(group.Rows);
+        const TLeftOutCounts groupLeftOut = CountLeftOut(why);
         charges.push_back(group.Included ? HistogramCharges(group.Rows, why) : std::vector<double>{});
         if (group.Included) {
             included.insert(included.end(), group.Rows.begin(), group.Rows.end());
             reasons.insert(reasons.end(), why.begin(), why.end());
-            leftOut += CountLeftOut(why);
+            leftOut += groupLeftOut;
         }
         auto* name = new QTableWidgetItem(OutsideText(QString::fromStdString(group.Group)));
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -295,7 +296,7 @@ void TClassResultsWindow::ShowGroups()
         GroupTable->setItem(row, GroupNameColumn, name);
         GroupTable->setItem(row, ReadingsColumn, Cell(QString::number(result.Estimate.Readings), Qt::AlignRight | Qt::AlignVCenter));
         QTableWidgetItem* value = Cell(ValueText(result.Estimate), Qt::AlignRight | Qt::AlignVCenter);
-        value->setToolTip(EstimateText(result.Estimate, CountLeftOut(why), {}, MainLimit(group.Rows, why)));
+        value->setToolTip(EstimateText(result.Estimate, groupLeftOut, {}, MainLimit(group.Rows, why)));
         GroupTable->setItem(row, ChargeColumn, value);
         QTableWidgetItem* agreement = Cell(AgreementText(result));
         if (result.Agreement == TAgreement::Disagrees) {

@@ -151,14 +151,12 @@ QString FallAdviceText(const TMeasurement& m)
         return {};
     const QString pace = advice->SlowMotion == 1 ? Texts::tr("in Echtzeit")
                                                  : Texts::tr("bei „%1-mal langsamer“").arg(advice->SlowMotion);
-    if (advice->Better > kFallAdviceTarget)
-        //: A fall timed under Brownian motion: even the longest distance at the slowest pace is coarse.
-        return Texts::tr("Zu ungenau für die Fallmethode (q nur auf ± %1 %): Selbst über %2 %3 wären es noch ± %4 % "
-                         "– die brownsche Bewegung streut die Fallzeit.")
-            .arg(PercentText(advice->Uncertainty), Texts::tr("%n Linienabstände", "over", advice->Gaps), pace,
-                 PercentText(advice->Better));
+    //: A fall timed under Brownian motion: even the longest distance at the slowest pace is coarse.
+    const QString coarse = Texts::tr("Zu ungenau für die Fallmethode (q nur auf ± %1 %): Selbst über %2 %3 wären es "
+                                     "noch ± %4 % – die brownsche Bewegung streut die Fallzeit.");
     //: E.g. "über 6 Linienabstände bei „50-mal langsamer“ wären es ± 1,2 %".
-    return Texts::tr("Zu schnell gemessen für die Fallmethode (q nur auf ± %1 %): Über %2 %3 wären es ± %4 %.")
+    const QString tooFast = Texts::tr("Zu schnell gemessen für die Fallmethode (q nur auf ± %1 %): Über %2 %3 wären es ± %4 %.");
+    return (advice->Better > kFallAdviceTarget ? coarse : tooFast)
         .arg(PercentText(advice->Uncertainty), Texts::tr("%n Linienabstände", "over", advice->Gaps), pace,
              PercentText(advice->Better));
 }

@@ -74,8 +74,9 @@ void TMeasurementLogWindow::SetColumnWidths()
     for (const TMeasurement& m : m_log.Rows()) {
         anyAtZeroVolts = anyAtZeroVolts || m.Voltage == 0;
         anyMoving = anyMoving || IsMoving(m);
-        anyLeftOut = anyLeftOut || WhyLeftOut(m) == TLeftOut::Implausible;
-        anyUnwatched = anyUnwatched || WhyLeftOut(m) == TLeftOut::Unwatched;
+        const TLeftOut why = WhyLeftOut(m);
+        anyLeftOut = anyLeftOut || why == TLeftOut::Implausible;
+        anyUnwatched = anyUnwatched || why == TLeftOut::Unwatched;
         anyFall = anyFall || m.FallSeconds > 0;
         anySigned = anySigned || m.Voltage < 0 || m.VoltageStep < 1;
         anyXrays = anyXrays || m.AfterXrays != TChargeAfterXrays::NotIrradiated;

@@ -273,6 +273,15 @@ std::string Seconds(double s)
     return shown;
 }
 
+// A pupil who floats by eye in steps of 0.1 V, the lessons' usual one.
+Pupil ByEyeInTenths()
+{
+    Pupil p;
+    p.ByEye = true;
+    p.Step = 0.1;
+    return p;
+}
+
 std::vector<Pupil> Pupils()
 {
     std::vector<Pupil> pupils;
@@ -305,9 +314,7 @@ std::vector<Pupil> Pupils()
     for (double reaction : {kTrainedHandSeconds, kSloppyReaction})
         for (int gaps : {2, 6})
             for (double pace : {5.0, 10.0, 20.0, kDefaultPace, 50.0}) {
-                Pupil p;
-                p.ByEye = true;
-                p.Step = 0.1;
+                Pupil p = ByEyeInTenths();
                 p.Gaps = gaps;
                 p.Pace = pace;
                 p.Reaction = reaction;
@@ -319,9 +326,7 @@ std::vector<Pupil> Pupils()
             }
     for (auto [from, to] : {std::pair{2.0, 2.0}, std::pair{5.0, 5.0}, std::pair{2.0, 10.0}, std::pair{20.0, 20.0},
                             std::pair{30.0, 30.0}}) {
-        Pupil p;
-        p.ByEye = true;
-        p.Step = 0.1;
+        Pupil p = ByEyeInTenths();
         p.Brownian = true;
         p.WatchFrom = from;
         p.WatchTo = to;
@@ -334,9 +339,7 @@ std::vector<Pupil> Pupils()
     }
     {
         // As the log advises under Brownian motion: large droplets, watched long.
-        Pupil p;
-        p.ByEye = true;
-        p.Step = 0.1;
+        Pupil p = ByEyeInTenths();
         p.Brownian = true;
         p.WatchFrom = p.WatchTo = 20;
         p.SmallestRadius = kSteadyRadiusUnderBrownianMotion;
@@ -345,9 +348,7 @@ std::vector<Pupil> Pupils()
         pupils.push_back(p);
     }
     {
-        Pupil p;
-        p.ByEye = true;
-        p.Step = 0.1;
+        Pupil p = ByEyeInTenths();
         p.Brownian = true;
         p.WatchFrom = 5;
         p.WatchTo = 20;
@@ -358,9 +359,7 @@ std::vector<Pupil> Pupils()
         pupils.push_back(p);
     }
     for (int gaps : {0, 6}) {
-        Pupil p;
-        p.ByEye = true;
-        p.Step = 0.1;
+        Pupil p = ByEyeInTenths();
         p.Gaps = gaps;
         p.Pace = kSlowMotionForFalls;
         p.Reaction = kTrainedHandSeconds;
