@@ -25,15 +25,18 @@
 
 namespace {
 
-// Lays the document out on pages of the device and paints them one after the other, each with its
-// number at the foot. QTextDocument::print would do the same, but only for a QPrinter.
+// The height of a page's foot, which holds its number.
+double FooterHeight(const QPagedPaintDevice& device)
+{
+    return device.logicalDpiY() * 0.4; // inches
+}
+
+// Paints the document's pages one after the other, each with its number at the foot.
+// QTextDocument::print would do the same, but only for a QPrinter.
 void PaintPages(QTextDocument& document, QPagedPaintDevice& device)
 {
     const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    const double footer = device.logicalDpiY() * 0.4; // inches
-    document.documentLayout()->setPaintDevice(&device); // fonts measured as the device draws them
-    document.setPageSize(QSizeF(page.width(), page.height() - footer));
-    document.documentLayout(); // laid out for that size
+    const double footer = FooterHeight(device);
     const int pages = document.pageCount();
     QPainter painter(&device);
     for (int p = 0; p < pages; ++p) {
@@ -53,26 +56,32 @@ void PaintPages(QTextDocument& document, QPagedPaintDevice& device)
     }
 }
 
-} // namespace
-
-QString Html(const QString& text)
-{
-    return OutsideText(text).toHtmlEscaped();
-}
-
-std::unique_ptr<QTextDocument> ReportDocument(const TReportContent& content)
+std::unique_ptr<QTextDocument> ReportDocument(const TReportContent& content, QPagedPaintDevice& device)
 {
     auto document = std::make_unique<QTextDocument>();
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(10);
     document->setDefaultFont(font);
+    // The device and the page first: the HTML is then laid out once, for them (set afterwards, each
+    // lays the whole document out again, seconds for thousands of rows).
+    const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    document->documentLayout()->setPaintDevice(&device); // fonts measured as the device draws them
+    document->setPageSize(QSizeF(page.width(), page.height() - FooterHeight(device)));
     document->setDefaultStyleSheet(QStringLiteral(
-        "h1 { font-size: 16pt; } h2 { font-size: 12pt; } table { border-collapse: collapse; } "
+        // Separate borders: collapsed ones cost the layout milliseconds a row (20 s for 10,000 rows).
+        "h1 { font-size: 16pt; } h2 { font-size: 12pt; } table { border-style: solid; border-color: #888888; } "
         "th { background-color: #e8e8e8; } th, td { padding: 2px 6px; } td.n { text-align: right; }"));
     document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("histogram")), content.Histogram);
     document->setHtml(content.Html);
     document->setMetaInformation(QTextDocument::DocumentTitle, content.Title);
     return document;
+}
+
+} // namespace
+
+QString Html(const QString& text)
+{
+    return OutsideText(text).toHtmlEscaped();
 }
 
 QString SaveReportPdf(const QString& path, const TReportContent& content, const TFileCalls& calls)
@@ -88,7 +97,7 @@ QString SaveReportPdf(const QString& path, const TReportContent& content, const 
         // A screen's resolution: the layout in the pixels the HTML's sizes mean. Text and lines are
         // drawn as vectors all the same, and the histogram's picture keeps its own, higher one.
         writer.setResolution(96);
-        const std::unique_ptr<QTextDocument> document = ReportDocument(content);
+        const std::unique_ptr<QTextDocument> document = ReportDocument(content, writer);
         PaintPages(*document, writer);
     }
     const TWriteResult written = WriteFileDurably(QFile::encodeName(path).toStdString(),
@@ -121,7 +130,7 @@ bool PrintReport(QWidget* parent, const TReportContent& content)
     dialog.setWindowTitle(Texts::tr("Bericht drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const std::unique_ptr<QTextDocument> document = ReportDocument(content);
+    const std::unique_ptr<QTextDocument> document = ReportDocument(content, printer);
     PaintPages(*document, printer);
     return true;
 }

@@ -20,8 +20,6 @@ struct TReportContent {
     QImage Histogram;
 };
 
-// An A4 page's document of the report, its page numbers at the foot.
-std::unique_ptr<QTextDocument> ReportDocument(const TReportContent& content);
 // Writes the report as a PDF file (durably, as every file the program writes); empty when it was
 // written, else what went wrong, in the program's language.
 QString SaveReportPdf(const QString& path, const TReportContent& content, const TFileCalls& calls = SystemFileCalls());
