@@ -5,6 +5,7 @@
 // Run it with QT_QPA_PLATFORM=offscreen or on an X server; see bench/README.md.
 // Usage: report_bench [LARGEST [FOLDER]]   (default 10000; the PDFs are kept in FOLDER when given)
 #include "ui/measurement_log_window.h"
+#include "ui/background_work.h"
 #include "ui/report_document.h"
 #include "ui/vcl_font.h"
 
@@ -63,7 +64,8 @@ int main(int argc, char* argv[])
         const TReportContent content = window.Report();
         const double contentSeconds = Seconds(clock);
         const QString path = folder.filePath(QStringLiteral("report-%1.pdf").arg(size));
-        const QString error = SaveReportPdf(path, content);
+        TWorkProgress progress;
+        const QString error = SaveReportPdf(path, content, SystemFileCalls(), progress).value_or(QStringLiteral("stopped"));
         const double pdfSeconds = Seconds(clock);
         char ratio[16] = "";
         if (before > 0)

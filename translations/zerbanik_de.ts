@@ -1521,5 +1521,25 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Die brownsche Bewegung verdeckt die Drift – nimm große Tröpfchen (ab %1 µm) und beobachte jedes länger, bevor du es anklickst</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bericht wird gespeichert …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht nicht gespeichert: abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht wird gedruckt …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messprotokoll wird exportiert …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht exportiert: abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

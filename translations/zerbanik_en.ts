@@ -1537,5 +1537,25 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Die brownsche Bewegung verdeckt die Drift – nimm große Tröpfchen (ab %1 µm) und beobachte jedes länger, bevor du es anklickst</source>
         <translation>Brownian motion hides the drift – take large droplets (from %1 µm) and watch each for longer before you click it</translation>
     </message>
+    <message>
+        <source>Bericht wird gespeichert …</source>
+        <translation>Saving the report …</translation>
+    </message>
+    <message>
+        <source>Bericht nicht gespeichert: abgebrochen.</source>
+        <translation>Report not saved: cancelled.</translation>
+    </message>
+    <message>
+        <source>Bericht wird gedruckt …</source>
+        <translation>Printing the report …</translation>
+    </message>
+    <message>
+        <source>Messprotokoll wird exportiert …</source>
+        <translation>Exporting the measurement log …</translation>
+    </message>
+    <message>
+        <source>Nicht exportiert: abgebrochen.</source>
+        <translation>Not exported: cancelled.</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/csv_export.h"
+#include "ui/background_work.h"
 #include "model/class_results_csv.h"
 #include "ui/file_problem_texts.h"
 #include "ui/texts.h"
@@ -77,6 +78,25 @@ QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasuremen
     const TWriteResult result = WriteCsvFile(QFile::encodeName(path).toStdString(), measurements, withCharges,
                                              decimalSeparator.toStdString(), CsvTexts(), calls);
     return WriteProblemText(path, result);
+}
+
+std::optional<QString> ExportMeasurementsCsvInBackground(QWidget* parent, const QString& path,
+                                                         std::vector<TMeasurement> measurements, bool withCharges,
+                                                         const QString& decimalSeparator, const TFileCalls& calls)
+{
+    const TCsvTexts texts = CsvTexts();
+    const std::string file = QFile::encodeName(path).toStdString();
+    std::optional<TWriteResult> result;
+    WorkInBackground(parent, Texts::tr("Messprotokoll wird exportiert …"), [&](TWorkProgress& progress) {
+        const std::string text = CsvFileText(measurements, withCharges, decimalSeparator.toStdString(), texts);
+        if (!progress.Step(1, 2)) // the last moment to stop: a file is written whole or not at all
+            return false;
+        result = WriteFileDurably(file, text, calls);
+        return true;
+    });
+    if (!result)
+        return std::nullopt;
+    return WriteProblemText(path, *result);
 }
 
 QString ExportClassCsv(const QString& path, const std::vector<TGroupLog>& groups, const QString& decimalSeparator,

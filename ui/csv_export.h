@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
+
+class QWidget;
 
 // Writes the log as a CSV file in the program's language (WriteCsvFile: a path that names a device,
 // a pipe, a folder or a symbolic link is refused and left untouched, and a failed write leaves an
@@ -15,6 +18,12 @@
 QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasurement>& measurements, bool withCharges,
                               const QString& decimalSeparator = QStringLiteral(","),
                               const TFileCalls& calls = SystemFileCalls());
+
+// The same on a thread of its own while the windows stay responsive, with a progress dialog and
+// Cancel over `parent` when it takes a while. No value: cancelled before anything was written.
+std::optional<QString> ExportMeasurementsCsvInBackground(QWidget* parent, const QString& path,
+                                                         std::vector<TMeasurement> measurements, bool withCharges,
+                                                         const QString& decimalSeparator, const TFileCalls& calls);
 
 // The CSV file's words in the program's language.
 TCsvTexts CsvTexts();

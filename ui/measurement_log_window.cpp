@@ -252,8 +252,13 @@ bool TMeasurementLogWindow::ExportTo(QString path)
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     const bool withCharges = !HideChargesBox->isChecked();
-    const QString error = ExportMeasurementsCsv(path, m_log.Rows(), withCharges, QLocale().decimalPoint(), FileCalls);
-    if (!error.isEmpty()) {
+    const std::optional<QString> written =
+        ExportMeasurementsCsvInBackground(this, path, m_log.Rows(), withCharges, QLocale().decimalPoint(), FileCalls);
+    if (!written) {
+        StatusLabel->setText(Texts::tr("Nicht exportiert: abgebrochen."));
+        return false;
+    }
+    if (const QString& error = *written; !error.isEmpty()) {
         StatusLabel->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
         WarnPlainly(this, Texts::tr("Export fehlgeschlagen"), Texts::tr("Das Messprotokoll wurde nicht gespeichert.\n%1").arg(error));
         return false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report_document.h"
 #include "ui/outside_text.h"
+#include "ui/background_work.h"
 #include "ui/texts.h"
 
 #include "ui/file_problem_texts.h"
@@ -31,15 +32,18 @@ double FooterHeight(const QPagedPaintDevice& device)
     return device.logicalDpiY() * 0.4; // inches
 }
 
-// Paints the document's pages one after the other, each with its number at the foot.
-// QTextDocument::print would do the same, but only for a QPrinter.
-void PaintPages(QTextDocument& document, QPagedPaintDevice& device)
+// Paints the document's pages one after the other, each with its number at the foot, and tells
+// `progress` of each; false when it was told to stop. QTextDocument::print would paint the same,
+// but only for a QPrinter and without a word in between.
+bool PaintPages(QTextDocument& document, QPagedPaintDevice& device, TWorkProgress& progress)
 {
     const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
     const double footer = FooterHeight(device);
     const int pages = document.pageCount();
     QPainter painter(&device);
     for (int p = 0; p < pages; ++p) {
+        if (!progress.Step(p, pages))
+            return false;
         if (p > 0)
             device.newPage();
         painter.save();
@@ -54,6 +58,7 @@ void PaintPages(QTextDocument& document, QPagedPaintDevice& device)
         painter.drawText(QRectF(0, page.height() - footer, page.width(), footer), Qt::AlignCenter,
                          Texts::tr("Seite %1 von %2").arg(p + 1).arg(pages));
     }
+    return true;
 }
 
 std::unique_ptr<QTextDocument> ReportDocument(const TReportContent& content, QPagedPaintDevice& device)
@@ -84,7 +89,8 @@ QString Html(const QString& text)
     return OutsideText(text).toHtmlEscaped();
 }
 
-QString SaveReportPdf(const QString& path, const TReportContent& content, const TFileCalls& calls)
+std::optional<QString> SaveReportPdf(const QString& path, const TReportContent& content, const TFileCalls& calls,
+                                     TWorkProgress& progress)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -98,7 +104,8 @@ QString SaveReportPdf(const QString& path, const TReportContent& content, const 
         // drawn as vectors all the same, and the histogram's picture keeps its own, higher one.
         writer.setResolution(96);
         const std::unique_ptr<QTextDocument> document = ReportDocument(content, writer);
-        PaintPages(*document, writer);
+        if (!PaintPages(*document, writer, progress))
+            return std::nullopt;
     }
     const TWriteResult written = WriteFileDurably(QFile::encodeName(path).toStdString(),
                                                   std::string_view(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size())), calls);
@@ -110,10 +117,18 @@ bool SaveReportSaying(QWidget* parent, QLabel* status, QString path, const TRepo
 {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    const QString error = SaveReportPdf(path, content, calls);
-    if (!error.isEmpty()) {
-        status->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
-        WarnPlainly(parent, Texts::tr("Speichern fehlgeschlagen"), error);
+    std::optional<QString> error;
+    WorkInBackground(parent, Texts::tr("Bericht wird gespeichert …"), [&](TWorkProgress& progress) {
+        error = SaveReportPdf(path, content, calls, progress);
+        return error.has_value();
+    });
+    if (!error) {
+        status->setText(Texts::tr("Bericht nicht gespeichert: abgebrochen."));
+        return false;
+    }
+    if (!error->isEmpty()) {
+        status->setText(Texts::tr("Nicht gespeichert: %1").arg(*error));
+        WarnPlainly(parent, Texts::tr("Speichern fehlgeschlagen"), *error);
         return false;
     }
     status->setText(Texts::tr("Bericht gespeichert in „%1“.").arg(OutsidePath(path)));
@@ -130,9 +145,14 @@ bool PrintReport(QWidget* parent, const TReportContent& content)
     dialog.setWindowTitle(Texts::tr("Bericht drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const std::unique_ptr<QTextDocument> document = ReportDocument(content, printer);
-    PaintPages(*document, printer);
-    return true;
+    // A printer may be painted on from another thread, as an image may.
+    return WorkInBackground(parent, Texts::tr("Bericht wird gedruckt …"), [&](TWorkProgress& progress) {
+        const std::unique_ptr<QTextDocument> document = ReportDocument(content, printer);
+        if (PaintPages(*document, printer, progress))
+            return true;
+        printer.abort();
+        return false;
+    });
 }
 
 QString AskForReportPath(QWidget* parent, const QString& name)

@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
+class TWorkProgress;
 class QTextDocument;
 class QWidget;
 
@@ -21,13 +23,17 @@ struct TReportContent {
 };
 
 // Writes the report as a PDF file (durably, as every file the program writes); empty when it was
-// written, else what went wrong, in the program's language.
-QString SaveReportPdf(const QString& path, const TReportContent& content, const TFileCalls& calls = SystemFileCalls());
+// written, else what went wrong, in the program's language. Tells `progress` of every page and
+// stops when it asks: then nothing is written (no value).
+std::optional<QString> SaveReportPdf(const QString& path, const TReportContent& content, const TFileCalls& calls,
+                                     TWorkProgress& progress);
 // Saves the report as PDF at `path` (".pdf" added to a name without suffix) and says how it went:
-// in `status`, and in a warning over `parent` when it failed. True when saved.
+// in `status`, and in a warning over `parent` when it failed. The window stays responsive while it
+// is written, with a progress dialog and Cancel when that takes a while. True when saved.
 bool SaveReportSaying(QWidget* parent, QLabel* status, QString path, const TReportContent& content,
                       const TFileCalls& calls = SystemFileCalls());
-// Asks for a printer and prints the report; false when cancelled.
+// Asks for a printer and prints the report (as a PDF is saved: responsive, with Cancel); false when
+// cancelled.
 bool PrintReport(QWidget* parent, const TReportContent& content);
 // Asks where to save the report as PDF, offering `name` in the user's documents; empty: cancelled.
 QString AskForReportPath(QWidget* parent, const QString& name);

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QImage>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cmath>
@@ -83,6 +85,7 @@ private slots:
     void pdfReadsBack_data();
     void pdfReadsBack();
     void hiddenChargesStayHidden();
+    void longReportCanBeCancelled();
 };
 
 void TestReport::pdfReadsBack_data()
@@ -174,6 +177,37 @@ void TestReport::hiddenChargesStayHidden()
     QVERIFY2(!text.contains(QStringLiteral("q/e")) && !text.contains(QStringLiteral("10−19")) &&
                  !text.contains(QStringLiteral("Schätzung")) && !text.contains(QStringLiteral("Elementarladung aus")),
              qPrintable(text));
+}
+
+// A report of thousands of rows takes seconds: it is painted while the windows stay responsive, with
+// a progress dialog whose Cancel stops it and leaves no file (it froze the window for a minute).
+void TestReport::longReportCanBeCancelled()
+{
+    TMeasurementLogWindow& log = *m_fixture.form->MeasurementLog();
+    log.Restore(Rows(6000));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lang.pdf"));
+    int ticks = 0; // the event loop runs on while the report is painted
+    bool cancelled = false;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        ++ticks;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QProgressDialog*>(widget); dialog && dialog->isVisible() && !cancelled) {
+                QVERIFY(!dialog->labelText().isEmpty());
+                const auto buttons = dialog->findChildren<QPushButton*>();
+                QCOMPARE(buttons.size(), 1);
+                QTest::mouseClick(buttons.front(), Qt::LeftButton);
+                cancelled = true;
+            }
+    });
+    watcher.start(50);
+    QVERIFY(!log.SaveReportTo(path));
+    QVERIFY(cancelled);
+    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    QVERIFY2(log.StatusLabel->text().contains(QStringLiteral("abgebrochen")), qPrintable(log.StatusLabel->text()));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
 QTEST_MAIN(TestReport)
