@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -33,6 +34,38 @@ TWriteResult Failure(int error)
     return {TWriteResult::Outcome::Failed, error};
 }
 
+// A file in `folder` without a name, where the file system and the system allow one (O_TMPFILE and
+// /proc to name it later); -1 otherwise. A process killed while writing it leaves nothing behind.
+int UnnamedFile(const std::string& folder)
+{
+    if (::access("/proc/self/fd", X_OK) != 0)
+        return -1;
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+}
+
+// Gives the unnamed file `fd` a new name `stem` + six characters, as mkstemp would choose them;
+// false with errno when none could be made.
+bool NameUnnamedFile(int fd, std::string& name, const std::string& stem)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned long long seed = static_cast<unsigned long long>(::getpid()) * 2654435761ULL ^
+                              static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&name));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = stem;
+        for (int k = 0; k < 6; ++k) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            name += kLetters[(seed >> 33) % (sizeof kLetters - 1)];
+        }
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    errno = EEXIST;
+    return false;
+}
+
 } // namespace
 
 const TFileCalls& SystemFileCalls()
@@ -61,15 +94,24 @@ TWriteResult WriteFileDurably(const std::string& path, std::string_view bytes, c
     if (!S_ISDIR(folderState.st_mode))
         return {TWriteResult::Outcome::NoFolder, ENOTDIR};
 
-    // Hidden beside the target, so that the rename stays within one file system.
+    // Hidden beside the target, so that the rename stays within one file system. Without a name
+    // until it is complete where the file system allows it; else named from the start, and then a
+    // process killed while writing leaves it behind.
     const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
-    std::string temporary = path.substr(0, nameAt) + '.' + path.substr(nameAt) + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    const std::string stem = path.substr(0, nameAt) + '.' + path.substr(nameAt) + '.';
+    std::string temporary;
+    int fd = UnnamedFile(folder);
+    const bool unnamed = fd >= 0;
+    if (!unnamed) {
+        temporary = stem + "XXXXXX";
+        fd = ::mkstemp(temporary.data());
+    }
     if (fd < 0)
         return Failure(errno);
     const auto abandon = [&](int error) {
         calls.Close(fd);
-        ::unlink(temporary.c_str());
+        if (!temporary.empty())
+            ::unlink(temporary.c_str());
         return Failure(error);
     };
     // A new file gets the permissions the user's umask allows; an existing one keeps its own.
@@ -95,6 +137,11 @@ TWriteResult WriteFileDurably(const std::string& path, std::string_view bytes, c
     }
     if (calls.Sync(fd) != 0)
         return abandon(errno);
+    if (unnamed && !NameUnnamedFile(fd, temporary, stem)) {
+        const int error = errno;
+        temporary.clear();
+        return abandon(error);
+    }
     // Some file systems (NFS) report a failed write only when the file is closed.
     if (calls.Close(fd) != 0) {
         const int error = errno;

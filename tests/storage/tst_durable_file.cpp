@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <sys/mount.h>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +43,14 @@ int FailingRename(const char*, const char*)
     return -1;
 }
 
+// Writes half of what it is given and kills its own process: a kill in the middle of a save.
+ssize_t KilledWrite(int fd, const void* bytes, std::size_t count)
+{
+    (void)!::write(fd, bytes, count / 2);
+    ::kill(::getpid(), SIGKILL);
+    return -1;
+}
+
 QByteArray Contents(const QString& path)
 {
     QFile file(path);
@@ -56,6 +66,7 @@ private slots:
     void failureLeavesTheOldFile_data();
     void failureLeavesTheOldFile();
     void refusesLinksAndOtherFiles();
+    void killedWriteLeavesNothing();
     void fullFileSystem();
     void readsOnlyRegularFilesWithinTheLimit_data();
     void readsOnlyRegularFilesWithinTheLimit();
@@ -115,6 +126,28 @@ void TestDurableFile::failureLeavesTheOldFile()
     QCOMPARE(Contents(path), QByteArray("the old log\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("old.csv")});
+}
+
+// A save killed halfway over an existing log left its hidden temporary (as large as the log) beside it,
+// and no later start removed it: the new bytes now have no name until they are complete.
+void TestDurableFile::killedWriteLeavesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Gruppe 5.zerbanik"));
+    QVERIFY(WriteFileDurably(path.toStdString(), "the old log\n"));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        TFileCalls calls = SystemFileCalls();
+        calls.Write = KilledWrite;
+        WriteFileDurably(path.toStdString(), std::string(1 << 20, 'x'), calls);
+        ::_exit(0); // not reached: the write kills the process
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QCOMPARE(Contents(path), QByteArray("the old log\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Gruppe 5.zerbanik")});
 }
 
 void TestDurableFile::refusesLinksAndOtherFiles()
