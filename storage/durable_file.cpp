@@ -199,6 +199,15 @@ TReadResult ReadRegularFile(const std::string& path, std::size_t limit)
         }
         result.Bytes.append(buffer, static_cast<std::size_t>(got));
     }
+    // Written to meanwhile (a save or a copy still going on): its size or time is no longer the one
+    // it had when it was opened.
+    struct stat after {};
+    if (result.Result == TReadResult::Outcome::Read &&
+        (::fstat(fd, &after) != 0 || after.st_size != state.st_size || after.st_mtim.tv_sec != state.st_mtim.tv_sec ||
+         after.st_mtim.tv_nsec != state.st_mtim.tv_nsec || static_cast<off_t>(result.Bytes.size()) != after.st_size)) {
+        result.Result = TReadResult::Outcome::Changed;
+        result.Bytes.clear();
+    }
     ::close(fd);
     return result;
 }

@@ -44,6 +44,7 @@ struct TReadResult {
         SymbolicLink, // the path is a symbolic link: never followed
         NotAFile,     // a folder, a device, a pipe or a socket: never opened for its contents
         TooLarge,     // more bytes than the limit allows (counted on what was read, not on the size claimed)
+        Changed,      // the file was written to while it was read: what was read may be half of either
         Failed        // a system call failed; Error holds its errno
     };
     Outcome Result = Outcome::Read;

@@ -91,6 +91,8 @@ std::string ReadError(const TReadResult& read)
         return "not a regular file";
     case TReadResult::Outcome::TooLarge:
         return "larger than any log of this program";
+    case TReadResult::Outcome::Changed:
+        return "written to while it was read";
     case TReadResult::Outcome::Failed:
         break;
     }

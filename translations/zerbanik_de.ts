@@ -1541,5 +1541,9 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Nicht exportiert: abgebrochen.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>„%1“ wurde gerade geändert, während es gelesen wurde: Öffne es noch einmal, sobald es fertig gespeichert oder kopiert ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

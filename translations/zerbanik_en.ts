@@ -1557,5 +1557,9 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Nicht exportiert: abgebrochen.</source>
         <translation>Not exported: cancelled.</translation>
     </message>
+    <message>
+        <source>„%1“ wurde gerade geändert, während es gelesen wurde: Öffne es noch einmal, sobald es fertig gespeichert oder kopiert ist.</source>
+        <translation>&quot;%1&quot; changed while it was being read: open it again once it has been saved or copied completely.</translation>
+    </message>
 </context>
 </TS>

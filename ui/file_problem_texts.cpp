@@ -53,6 +53,9 @@ QString OpenProblemText(const QString& path, const TLogFileReading& reading)
         return Texts::tr("„%1“ ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe).").arg(shown);
     case TReadResult::Outcome::TooLarge:
         return Texts::tr("„%1“ ist größer als jedes Messprotokoll: Die Datei stammt nicht von Zerbanik.").arg(shown);
+    case TReadResult::Outcome::Changed:
+        return Texts::tr("„%1“ wurde gerade geändert, während es gelesen wurde: Öffne es noch einmal, sobald es "
+                         "fertig gespeichert oder kopiert ist.").arg(shown);
     case TReadResult::Outcome::Failed:
         return Texts::tr("„%1“ kann nicht gelesen werden (%2).").arg(shown, qt_error_string(reading.Error));
     }

@@ -4,7 +4,10 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
+#include <fcntl.h>
+#include <thread>
 #include <sys/mount.h>
 #include <csignal>
 #include <sys/stat.h>
@@ -70,6 +73,7 @@ private slots:
     void fullFileSystem();
     void readsOnlyRegularFilesWithinTheLimit_data();
     void readsOnlyRegularFilesWithinTheLimit();
+    void fileWrittenWhileReadIsChanged();
 };
 
 void TestDurableFile::writesAndKeepsPermissions()
@@ -264,6 +268,49 @@ void TestDurableFile::readsOnlyRegularFilesWithinTheLimit()
     const TReadResult result = ReadRegularFile(read.toStdString(), 1000);
     QCOMPARE(int(result.Result), outcome);
     QCOMPARE(QByteArray::fromStdString(result.Bytes), bytes);
+}
+
+
+// A log still being saved or copied while it was opened was read half and named "not a log of this
+// program (a CSV file cannot be opened)"; now the read says the file changed meanwhile. Another thread
+// appends to the file without pause while it is read; a few tries, since a busy machine may hold that
+// thread back for the whole of one read.
+void TestDurableFile::fileWrittenWhileReadIsChanged()
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("wird-kopiert.zerbanik")).toStdString();
+    QVERIFY(WriteFileDurably(path, std::string(16 << 20, 'x')));
+    int changed = 0;
+    for (int attempt = 0; attempt < 20 && changed == 0; ++attempt) {
+        std::atomic<bool> stop{false};
+        std::atomic<int> appended{0};
+        std::thread writer([&] {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            while (fd >= 0 && !stop.load()) {
+                if (::write(fd, "y", 1) == 1)
+                    ++appended;
+            }
+            if (fd >= 0)
+                ::close(fd);
+        });
+        QDeadlineTimer deadline(60000);
+        while (appended.load() == 0 && !deadline.hasExpired())
+            std::this_thread::yield();
+        QVERIFY(appended.load() > 0);
+        const TReadResult read = ReadRegularFile(path, 64 << 20);
+        stop = true;
+        writer.join();
+        QVERIFY(read.Result == TReadResult::Outcome::Changed || read.Result == TReadResult::Outcome::Read);
+        if (read.Result == TReadResult::Outcome::Changed) {
+            QVERIFY(read.Bytes.empty());
+            ++changed;
+        }
+    }
+    QVERIFY(changed > 0);
+    // Left alone, the same file reads whole.
+    const TReadResult still = ReadRegularFile(path, 64 << 20);
+    QCOMPARE(still.Result, TReadResult::Outcome::Read);
+    QCOMPARE(static_cast<long long>(still.Bytes.size()), static_cast<long long>(QFileInfo(QString::fromStdString(path)).size()));
 }
 
 QTEST_APPLESS_MAIN(TestDurableFile)
