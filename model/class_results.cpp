@@ -3,7 +3,9 @@
 #include "model/rows_in_estimate.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 std::optional<TChargeCandidate> SingleValue(const TChargeEstimate& estimate)
 {
@@ -81,4 +83,53 @@ TClassResults PoolClassResults(const std::vector<TGroupLog>& groups)
             results.Groups[g].Agreement = Compare(*own, *MedianOf(values));
     }
     return results;
+}
+
+namespace {
+
+std::string Folded(const std::string& name)
+{
+    const std::size_t first = name.find_first_not_of(" \t");
+    const std::size_t last = name.find_last_not_of(" \t");
+    std::string folded = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](unsigned char c) { return c < 0x80 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c); });
+    return folded;
+}
+
+bool SameReadings(const std::vector<TMeasurement>& a, const std::vector<TMeasurement>& b)
+{
+    constexpr double kRadiusTolerance = 0.5e-8; // m: half a CSV's 0.01 µm
+    if (a.empty() || a.size() != b.size())
+        return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (a[k].Number != b[k].Number || a[k].Voltage != b[k].Voltage ||
+            !(std::abs(a[k].Radius - b[k].Radius) <= kRadiusTolerance))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::vector<std::optional<std::size_t>> RepeatedGroups(const std::vector<TGroupLog>& groups)
+{
+    std::vector<std::optional<std::size_t>> repeats(groups.size());
+    // Saved logs first, then CSV exports, each in the order given: the first of a kind counts.
+    std::vector<std::size_t> order(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        order[g] = g;
+    std::stable_partition(order.begin(), order.end(), [&](std::size_t g) { return !groups[g].FromCsv; });
+    std::vector<std::size_t> counted;
+    std::vector<std::string> names;
+    for (std::size_t g : order) {
+        const std::string name = Folded(groups[g].Group);
+        for (std::size_t c = 0; c < counted.size() && !repeats[g]; ++c)
+            if ((!name.empty() && name == names[c]) || SameReadings(groups[g].Rows, groups[counted[c]].Rows))
+                repeats[g] = counted[c];
+        if (!repeats[g]) {
+            counted.push_back(g);
+            names.push_back(name);
+        }
+    }
+    return repeats;
 }

@@ -13,6 +13,7 @@ struct TGroupLog {
     std::string Group;
     std::vector<TMeasurement> Rows;
     bool Included = true; // the teacher may leave a group out of the class's estimate
+    bool FromCsv = false;  // read from a CSV export: r rounded
 };
 
 // A group agrees with the class when its e and the middle of the groups' own values (its own and
@@ -34,6 +35,12 @@ struct TClassResults {
 };
 
 TClassResults PoolClassResults(const std::vector<TGroupLog>& groups);
+
+// A group's file that repeats another one (a copy, a saved log beside its CSV export): the same
+// group's name (letters compared without case) or the same readings (numbers, voltages, and radii
+// within a CSV's rounding). It counts once: the saved log before a CSV export (whose r is rounded),
+// else the first. For each group: the one it repeats, or none.
+std::vector<std::optional<std::size_t>> RepeatedGroups(const std::vector<TGroupLog>& groups);
 
 // The single value an estimate gives, with its standard error: its one candidate when the readings
 // tell one e′ (Unique, or Imprecise with its wide range); none otherwise.

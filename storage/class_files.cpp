@@ -7,17 +7,44 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 bool TClassFiles::Add(const QString& path)
+{
+    return Add(path, false);
+}
+
+bool TClassFiles::Add(const QString& path, bool inFolder)
 {
     const QFileInfo info(path);
     const QString absolute = info.absoluteFilePath();
     // lstat's view: a link is named as one, never followed.
     const std::int64_t modified = info.exists() || info.isSymLink() ? info.lastModified().toMSecsSinceEpoch() : -1;
     const std::int64_t size = info.isFile() ? info.size() : -1;
+    struct stat state {};
+    const bool regular = ::lstat(QFile::encodeName(absolute).constData(), &state) == 0 && S_ISREG(state.st_mode);
+    const std::uint64_t device = regular ? static_cast<std::uint64_t>(state.st_dev) : 0;
+    const std::uint64_t inode = regular ? static_cast<std::uint64_t>(state.st_ino) : 0;
     auto known = std::find_if(m_files.begin(), m_files.end(), [&](const TFile& f) { return f.Path == absolute; });
-    if (known != m_files.end() && known->Modified == modified && known->Size == size)
+    if (known != m_files.end() && known->Modified == modified && known->Size == size && known->Inode == inode &&
+        known->Device == device && (known->SameFileAs.isEmpty() || QFileInfo::exists(known->SameFileAs))) {
+        known->InFolder = known->InFolder || inFolder;
         return false;
-    TFile file{.Path = absolute, .Reading = ReadGroupFile(QFile::encodeName(absolute).toStdString(), m_csvLanguages), .Modified = modified, .Size = size};
+    }
+    TFile file;
+    file.Path = absolute;
+    file.Modified = modified;
+    file.Size = size;
+    file.Device = device;
+    file.Inode = inode;
+    file.InFolder = inFolder || (known != m_files.end() && known->InFolder);
+    const auto same = std::find_if(m_files.begin(), m_files.end(), [&](const TFile& f) {
+        return inode != 0 && f.Path != absolute && f.SameFileAs.isEmpty() && f.Device == device && f.Inode == inode;
+    });
+    if (same != m_files.end())
+        file.SameFileAs = same->Path; // read once: its readings are that file's
+    else
+        file.Reading = ReadGroupFile(QFile::encodeName(absolute).toStdString(), m_csvLanguages, kMostGroupReadings);
     if (known != m_files.end()) {
         file.Included = known->Included;
         *known = std::move(file);
@@ -34,8 +61,24 @@ bool TClassFiles::AddFolder(const QString& folder)
         QDir(folder).entryInfoList(m_csvLanguages.empty() ? QStringList{QStringLiteral("*.zerbanik")}
                                                           : QStringList{QStringLiteral("*.zerbanik"), QStringLiteral("*.csv")},
                                    QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& entry : entries)
-        changed = Add(entry.absoluteFilePath()) || changed;
+    QStringList found;
+    for (const QFileInfo& entry : entries) {
+        found << entry.absoluteFilePath();
+        changed = Add(entry.absoluteFilePath(), true) || changed;
+    }
+    const QString absolute = QDir(folder).absolutePath();
+    const auto gone = std::remove_if(m_files.begin(), m_files.end(), [&](const TFile& f) {
+        return f.InFolder && QFileInfo(f.Path).absolutePath() == absolute && !found.contains(f.Path);
+    });
+    changed = changed || gone != m_files.end();
+    m_files.erase(gone, m_files.end());
+    // A file read once for another name reads for itself when that name has gone.
+    for (TFile& file : m_files)
+        if (!file.SameFileAs.isEmpty() &&
+            std::none_of(m_files.begin(), m_files.end(), [&](const TFile& f) { return f.Path == file.SameFileAs; })) {
+            file.Size = -2; // read again at the next look
+            changed = Add(file.Path, file.InFolder) || changed;
+        }
     return changed;
 }
 
@@ -45,18 +88,45 @@ void TClassFiles::SetIncluded(std::size_t file, bool included)
         m_files[file].Included = included;
 }
 
-std::vector<TGroupLog> TClassFiles::Groups(std::vector<std::size_t>* places) const
+std::vector<TGroupLog> TClassFiles::AllGroups(std::vector<std::size_t>& places) const
 {
     std::vector<TGroupLog> groups;
     for (std::size_t i = 0; i < m_files.size(); ++i) {
         const TFile& file = m_files[i];
-        if (!file.Reading)
+        if (!file.Reading || !file.SameFileAs.isEmpty())
             continue;
-        groups.push_back({GroupName(file).toStdString(), file.Reading.Log.Log.Rows, file.Included});
-        if (places)
-            places->push_back(i);
+        groups.push_back({GroupName(file).toStdString(), file.Reading.Log.Log.Rows, file.Included, file.Reading.FromCsv});
+        places.push_back(i);
     }
     return groups;
+}
+
+std::vector<TGroupLog> TClassFiles::Groups(std::vector<std::size_t>* places) const
+{
+    std::vector<std::size_t> all;
+    std::vector<TGroupLog> groups = AllGroups(all);
+    const std::vector<std::optional<std::size_t>> repeats = RepeatedGroups(groups);
+    std::vector<TGroupLog> counted;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        if (repeats[g])
+            continue;
+        counted.push_back(std::move(groups[g]));
+        if (places)
+            places->push_back(all[g]);
+    }
+    return counted;
+}
+
+std::vector<TClassFiles::TRepeat> TClassFiles::Repeats() const
+{
+    std::vector<std::size_t> all;
+    const std::vector<TGroupLog> groups = AllGroups(all);
+    const std::vector<std::optional<std::size_t>> repeats = RepeatedGroups(groups);
+    std::vector<TRepeat> found;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        if (repeats[g])
+            found.push_back({all[g], all[*repeats[g]]});
+    return found;
 }
 
 QString TClassFiles::GroupName(const TFile& file) const

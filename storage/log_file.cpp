@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/log_file.h"
 
+#include <algorithm>
+
 #include "model/measurements_csv_reading.h"
 
 TWriteResult WriteLogFile(const std::string& path, const TSavedLog& log, const TFileCalls& calls)
@@ -28,13 +30,25 @@ TLogFileReading ReadLogFile(const std::string& path)
     return LogReadingOf(ReadRegularFile(path, kLargestSavedLog));
 }
 
-TGroupFileReading ReadGroupFile(const std::string& path, const std::vector<TCsvTexts>& languages)
+TGroupFileReading ReadGroupFile(const std::string& path, const std::vector<TCsvTexts>& languages,
+                                std::size_t mostReadings)
 {
-    const TReadResult read = ReadRegularFile(path, kLargestSavedLog);
+    mostReadings = std::min<std::size_t>(mostReadings, kHighestRowNumber);
+    const TReadResult read = ReadRegularFile(path, 512 + mostReadings * kLongestRowLine);
     TGroupFileReading reading;
     static_cast<TLogFileReading&>(reading) = LogReadingOf(read);
-    if (!read || reading.Log.Kind != TSavedLogReading::Problem::Foreign)
+    const auto tooMany = [&reading, mostReadings] {
+        if (reading.Read == TReadResult::Outcome::TooLarge && mostReadings < kHighestRowNumber)
+            reading.TooManyReadings = true;
+        if (reading.Log.Log.Rows.size() > mostReadings) {
+            reading.Read = TReadResult::Outcome::TooLarge;
+            reading.Log = {};
+            reading.TooManyReadings = true;
+        }
         return reading;
+    };
+    if (!read || reading.Log.Kind != TSavedLogReading::Problem::Foreign)
+        return tooMany();
     const TCsvLogReading csv = ReadMeasurementsCsv(read.Bytes, languages);
     reading.CsvHeaderKnown = csv.HeaderKnown;
     if (csv) {
@@ -43,5 +57,5 @@ TGroupFileReading ReadGroupFile(const std::string& path, const std::vector<TCsvT
         reading.Log.Log.NextNumber = csv.Rows.empty() ? 1 : csv.Rows.back().Number + 1;
         reading.FromCsv = true;
     }
-    return reading;
+    return tooMany();
 }

@@ -24,8 +24,12 @@ TLogFileReading ReadLogFile(const std::string& path);
 
 // A group's file for the class's results: a saved log, or else a log's CSV export in one of the
 // languages (its rows as ReadMeasurementsCsv gives them back).
+// At most `mostReadings` rows are read: a file with more (or more bytes than so many rows can take)
+// is not read whole, and is marked TooManyReadings.
 struct TGroupFileReading : TLogFileReading {
     bool FromCsv = false;       // read from a CSV export
     bool CsvHeaderKnown = false; // a log's CSV export whose rows could not all be read
+    bool TooManyReadings = false; // more rows than asked for: not read
 };
-TGroupFileReading ReadGroupFile(const std::string& path, const std::vector<TCsvTexts>& languages);
+TGroupFileReading ReadGroupFile(const std::string& path, const std::vector<TCsvTexts>& languages,
+                                std::size_t mostReadings = kHighestRowNumber);

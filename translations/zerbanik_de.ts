@@ -1205,10 +1205,6 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nicht gelesene Dateien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Beobachtet: „%1“</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1543,6 +1539,27 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
     </message>
     <message>
         <source>„%1“ wurde gerade geändert, während es gelesen wurde: Öffne es noch einmal, sobald es fertig gespeichert oder kopiert ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht gelesene oder doppelte Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ ist dieselbe Datei wie „%2“ (ein zweiter Name für sie).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ wiederholt die Gruppe „%2“ aus „%3“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur einmal gezählt:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ hat mehr Messungen, als die Klassenauswertung von einer Gruppe liest (höchstens %2).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

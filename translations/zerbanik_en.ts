@@ -1220,10 +1220,6 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <translation>The class&apos;s estimate</translation>
     </message>
     <message>
-        <source>Nicht gelesene Dateien</source>
-        <translation>Files not read</translation>
-    </message>
-    <message>
         <source>Beobachtet: „%1“</source>
         <translation>Watching “%1”</translation>
     </message>
@@ -1560,6 +1556,28 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     <message>
         <source>„%1“ wurde gerade geändert, während es gelesen wurde: Öffne es noch einmal, sobald es fertig gespeichert oder kopiert ist.</source>
         <translation>&quot;%1&quot; changed while it was being read: open it again once it has been saved or copied completely.</translation>
+    </message>
+    <message>
+        <source>Nicht gelesene oder doppelte Dateien</source>
+        <translation>Files not read or repeated</translation>
+    </message>
+    <message>
+        <source>„%1“ ist dieselbe Datei wie „%2“ (ein zweiter Name für sie).</source>
+        <translation>&quot;%1&quot; is the same file as &quot;%2&quot; (a second name for it).</translation>
+    </message>
+    <message>
+        <source>„%1“ wiederholt die Gruppe „%2“ aus „%3“.</source>
+        <translation>&quot;%1&quot; repeats the group &quot;%2&quot; from &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Nur einmal gezählt:
+%1</source>
+        <translation>Counted only once:
+%1</translation>
+    </message>
+    <message>
+        <source>„%1“ hat mehr Messungen, als die Klassenauswertung von einer Gruppe liest (höchstens %2).</source>
+        <translation>&quot;%1&quot; holds more readings than the class results read from one group (at most %2).</translation>
     </message>
 </context>
 </TS>

@@ -181,7 +181,7 @@ void TClassResultsWindow::CreateControls()
     ProblemLabel = new QLabel(this);
     ProblemLabel->setWordWrap(true);
     ProblemLabel->setStyleSheet(QStringLiteral("color: #a00000;"));
-    ProblemLabel->setAccessibleName(Texts::tr("Nicht gelesene Dateien"));
+    ProblemLabel->setAccessibleName(Texts::tr("Nicht gelesene oder doppelte Dateien"));
     ProblemLabel->setTextFormat(Qt::PlainText);
     StatusLabel = new QLabel(this);
     StatusLabel->setWordWrap(true);
@@ -362,11 +362,27 @@ void TClassResultsWindow::ShowReadings(const std::vector<TGroupLog>& groups)
 void TClassResultsWindow::ShowProblems()
 {
     QStringList problems;
-    for (const TClassFiles::TFile& file : m_files.Files())
-        if (!file.Reading)
+    QStringList once;
+    for (const TClassFiles::TFile& file : m_files.Files()) {
+        if (!file.SameFileAs.isEmpty())
+            once << Texts::tr("„%1“ ist dieselbe Datei wie „%2“ (ein zweiter Name für sie).")
+                        .arg(OutsidePath(file.Path), OutsidePath(file.SameFileAs));
+        else if (!file.Reading)
             problems << GroupFileProblemText(file.Path, file.Reading);
-    ProblemLabel->setText(problems.isEmpty() ? QString() : Texts::tr("Nicht gelesen:\n%1").arg(problems.join(QLatin1Char('\n'))));
-    ProblemLabel->setVisible(!problems.isEmpty());
+    }
+    for (const TClassFiles::TRepeat& repeat : m_files.Repeats()) {
+        const TClassFiles::TFile& file = m_files.Files()[repeat.File];
+        const TClassFiles::TFile& counted = m_files.Files()[repeat.Counted];
+        once << Texts::tr("„%1“ wiederholt die Gruppe „%2“ aus „%3“.")
+                    .arg(OutsidePath(file.Path), OutsideText(m_files.GroupName(counted)), OutsidePath(counted.Path));
+    }
+    QStringList lines;
+    if (!problems.isEmpty())
+        lines << Texts::tr("Nicht gelesen:\n%1").arg(problems.join(QLatin1Char('\n')));
+    if (!once.isEmpty())
+        lines << Texts::tr("Nur einmal gezählt:\n%1").arg(once.join(QLatin1Char('\n')));
+    ProblemLabel->setText(lines.join(QLatin1Char('\n')));
+    ProblemLabel->setVisible(!lines.isEmpty());
 }
 
 void TClassResultsWindow::ShowTrueCharges()

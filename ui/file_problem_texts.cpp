@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/file_problem_texts.h"
+
+#include <QLocale>
+#include "storage/class_files.h"
 #include "ui/outside_text.h"
 #include "ui/texts.h"
 
@@ -77,6 +80,9 @@ QString OpenProblemText(const QString& path, const TLogFileReading& reading)
 QString GroupFileProblemText(const QString& path, const TGroupFileReading& reading)
 {
     const QString shown = OutsidePath(path);
+    if (reading.TooManyReadings)
+        return Texts::tr("„%1“ hat mehr Messungen, als die Klassenauswertung von einer Gruppe liest (höchstens %2).")
+            .arg(shown, QLocale().toString(static_cast<qulonglong>(kMostGroupReadings)));
     if (reading.Read == TReadResult::Outcome::Read && reading.CsvHeaderKnown && !reading.FromCsv)
         return Texts::tr("„%1“ ist ein CSV-Export von Zerbanik, aber eine Zeile lässt sich nicht lesen (in einer "
                          "Tabellenkalkulation geändert?).").arg(shown);

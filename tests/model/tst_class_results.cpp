@@ -62,6 +62,8 @@ private slots:
     void csvExportReadBack();
     void csvThatIsNoExportRefused_data();
     void csvThatIsNoExportRefused();
+    void repeatedGroupCountsOnce_data();
+    void repeatedGroupCountsOnce();
 };
 
 void TestClassResults::pooled_data()
@@ -323,6 +325,45 @@ void TestClassResults::csvThatIsNoExportRefused()
     QVERIFY(!reading);
     QVERIFY(reading.Rows.empty());
     QCOMPARE(reading.HeaderKnown, headerKnown);
+}
+
+// A copied file came in as a second "Gruppe 2" and was counted twice without a word.
+void TestClassResults::repeatedGroupCountsOnce_data()
+{
+    using TRepeats = std::vector<int>; // per group: the group it repeats, -1: none
+    QTest::addColumn<std::vector<TGroupLog>>("groups");
+    QTest::addColumn<TRepeats>("repeats");
+    const TGroupLog one = Group("Gruppe 1", {2, 3, 5});
+    const TGroupLog two = Group("Gruppe 2", {1, 4, 6});
+    TGroupLog renamedCopy = two;
+    renamedCopy.Group = "Tisch 4";
+    TGroupLog csvOfTwo = two; // its export: r rounded to 0.01 µm, the name from the file
+    csvOfTwo.FromCsv = true;
+    for (TMeasurement& m : csvOfTwo.Rows)
+        m.Radius = std::round(m.Radius * 1e8) / 1e8;
+    TGroupLog sameNameOtherCase = Group(" gruppe 1 ", {7, 8, 9});
+    TGroupLog otherReadings = two;
+    otherReadings.Group = "Gruppe 5";
+    otherReadings.Rows[1].Voltage += 0.1;
+    TGroupLog empty{"", {}, true};
+    QTest::newRow("different groups") << std::vector<TGroupLog>{one, two} << TRepeats{-1, -1};
+    QTest::newRow("a copy of the same file") << std::vector<TGroupLog>{one, two, two} << TRepeats{-1, -1, 1};
+    QTest::newRow("same readings, other name") << std::vector<TGroupLog>{two, renamedCopy} << TRepeats{-1, 0};
+    QTest::newRow("the saved log counts before its CSV export")
+        << std::vector<TGroupLog>{csvOfTwo, one, two} << TRepeats{2, -1, -1};
+    QTest::newRow("the same name in other letters") << std::vector<TGroupLog>{one, sameNameOtherCase} << TRepeats{-1, 0};
+    QTest::newRow("one voltage apart is another group") << std::vector<TGroupLog>{two, otherReadings} << TRepeats{-1, -1};
+    QTest::newRow("nameless empty logs are no repeats") << std::vector<TGroupLog>{empty, empty} << TRepeats{-1, -1};
+}
+
+void TestClassResults::repeatedGroupCountsOnce()
+{
+    QFETCH(std::vector<TGroupLog>, groups);
+    QFETCH(std::vector<int>, repeats);
+    const std::vector<std::optional<std::size_t>> found = RepeatedGroups(groups);
+    QCOMPARE(found.size(), repeats.size());
+    for (std::size_t g = 0; g < found.size(); ++g)
+        QCOMPARE(found[g] ? static_cast<int>(*found[g]) : -1, repeats[g]);
 }
 
 QTEST_APPLESS_MAIN(TestClassResults)

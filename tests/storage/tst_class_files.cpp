@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 std::string LogText(const char* group, int rows)
@@ -15,7 +17,7 @@ std::string LogText(const char* group, int rows)
     for (int k = 1; k <= rows; ++k) {
         TMeasurement m;
         m.Number = k;
-        m.Voltage = 100 + k;
+        m.Voltage = 100 + k % 300;
         m.Radius = 0.5e-6;
         log.Rows.push_back(m);
     }
@@ -46,6 +48,8 @@ private slots:
     void changedFileIsReadAgain();
     void groupNamedByItsFile_data();
     void groupNamedByItsFile();
+    void sameGroupCountsOnce();
+    void tooManyReadingsNotRead();
 };
 
 // A share as the groups leave it: three logs, a damaged one, a hidden half-written copy, a CSV.
@@ -132,6 +136,55 @@ void TestClassFiles::groupNamedByItsFile()
     files.SetCsvLanguages({GermanCsvTexts(), EnglishCsvTexts()});
     QVERIFY(files.Add(dir.filePath(file)));
     QCOMPARE(Names(files), QStringList({group + QStringLiteral(":1")}));
+}
+
+// A copied file came in as a second "Gruppe 2" and counted twice, a hard link to a log was read
+// (and held in memory) twice, and a file removed from the watched folder stayed as "not found".
+void TestClassFiles::sameGroupCountsOnce()
+{
+    QTemporaryDir dir;
+    Put(dir.filePath(QStringLiteral("a.zerbanik")), LogText("Gruppe 1", 3));
+    Put(dir.filePath(QStringLiteral("b.zerbanik")), LogText("Gruppe 2", 4));
+    Put(dir.filePath(QStringLiteral("b - Kopie.zerbanik")), LogText("Gruppe 2", 4));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("a.zerbanik")), dir.filePath(QStringLiteral("x.lnk"))));
+    QCOMPARE(::link(QFile::encodeName(dir.filePath(QStringLiteral("a.zerbanik"))).constData(),
+                    QFile::encodeName(dir.filePath(QStringLiteral("z.zerbanik"))).constData()), 0);
+    TClassFiles files;
+    QVERIFY(files.AddFolder(dir.path()));
+    QCOMPARE(Names(files), QStringList({"Gruppe 1:3", "Gruppe 2:4"}));
+    // "b - Kopie" comes first by name: it counts, "b" is the repeat.
+    const std::vector<TClassFiles::TRepeat> repeats = files.Repeats();
+    QCOMPARE(repeats.size(), std::size_t{1});
+    QCOMPARE(QFileInfo(files.Files()[repeats[0].File].Path).fileName(), QStringLiteral("b.zerbanik"));
+    QCOMPARE(QFileInfo(files.Files()[repeats[0].Counted].Path).fileName(), QStringLiteral("b - Kopie.zerbanik"));
+    const TClassFiles::TFile& link = files.Files().back();
+    QCOMPARE(QFileInfo(link.Path).fileName(), QStringLiteral("z.zerbanik"));
+    QCOMPARE(link.SameFileAs, dir.filePath(QStringLiteral("a.zerbanik")));
+    QVERIFY(link.Reading.Log.Log.Rows.empty()); // not read a second time
+    // The copy removed: the other counts, and the copy leaves the list; the first name of the hard
+    // link removed: the second reads for itself.
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("b - Kopie.zerbanik"))));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("a.zerbanik"))));
+    QVERIFY(files.AddFolder(dir.path()));
+    QCOMPARE(Names(files), QStringList({"Gruppe 2:4", "Gruppe 1:3"}));
+    QVERIFY(files.Repeats().empty());
+    QCOMPARE(files.Files().size(), std::size_t{2});
+}
+
+// A log of more readings than the class's results read from a group is not read whole: its memory
+// stays bounded (a 10^6-row log took 1.8 GB) and the reason is the number, not "no log of this program".
+void TestClassFiles::tooManyReadingsNotRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gross.zerbanik"));
+    Put(path, LogText("Gruppe 9", static_cast<int>(kMostGroupReadings) + 1));
+    TClassFiles files;
+    QVERIFY(files.Add(path));
+    QVERIFY(files.Groups().empty());
+    QVERIFY(files.Files()[0].Reading.TooManyReadings);
+    Put(path, LogText("Gruppe 9", static_cast<int>(kMostGroupReadings)));
+    QVERIFY(files.Add(path));
+    QCOMPARE(Names(files), QStringList({QStringLiteral("Gruppe 9:%1").arg(kMostGroupReadings)}));
 }
 
 QTEST_GUILESS_MAIN(TestClassFiles)
