@@ -14,6 +14,11 @@
 #include <QStyleFactory>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QFileInfo>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -98,5 +103,30 @@ int main(int argc, char* argv[])
                 *std::min_element(opening.begin(), opening.end()), *std::max_element(opening.begin(), opening.end()));
     std::printf("  one group changed, redrawn       %7.1f ms  (%.1f-%.1f)\n", Median(redrawing),
                 *std::min_element(redrawing.begin(), redrawing.end()), *std::max_element(redrawing.begin(), redrawing.end()));
+    // A log of a million readings and a hard link to it in the watched folder: written by a child
+    // process, so that the peak memory printed is the window's alone.
+    const QString large = share.filePath(QStringLiteral("riesig.zerbanik"));
+    if (const pid_t child = fork(); child == 0) {
+        _exit(WriteLogFile(large.toStdString(), GroupLog(99, 1'000'000)) ? 0 : 1);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    if (link(QFile::encodeName(large).constData(), QFile::encodeName(share.filePath(QStringLiteral("riesig2.zerbanik"))).constData()) != 0) {
+        std::printf("the large log could not be linked\n");
+        return 1;
+    }
+    TClassResultsWindow window;
+    window.show();
+    QApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    window.WatchFolder(share.path());
+    window.repaint();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("  with a %lld MB log of 10^6 readings and a hard link to it: open %.1f ms, peak memory %ld MB, %d groups\n",
+                QFileInfo(large).size() >> 20, static_cast<double>(clock.nsecsElapsed()) / 1e6, usage.ru_maxrss / 1024,
+                window.GroupTable->rowCount());
     return 0;
 }
