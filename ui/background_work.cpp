@@ -34,6 +34,8 @@ bool WorkInBackground(QWidget* parent, const QString& label, const std::function
 
     QProgressDialog dialog(label, Texts::tr("Abbrechen"), 0, 0, parent);
     dialog.setWindowTitle(label);
+    // Wide enough for its title beside the frame's buttons (narrower, the title is cut in the middle).
+    dialog.setMinimumWidth(std::max(360, dialog.fontMetrics().horizontalAdvance(label) * 2 + 120));
     dialog.setAccessibleName(label);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setAutoClose(false);
