@@ -133,3 +133,34 @@ std::vector<std::optional<std::size_t>> RepeatedGroups(const std::vector<TGroupL
     }
     return repeats;
 }
+
+TGroupConcern ConcernOf(const TGroupLog& group, const TGroupResult& result)
+{
+    TGroupConcern concern;
+    const std::vector<TLeftOut> why = WhyLeftOut(group.Rows);
+    for (std::size_t k = 0; k < group.Rows.size(); ++k)
+        if (IsMoving(group.Rows[k]) && why[k] == TLeftOut::None)
+            ++concern.MovingCounted;
+    const std::optional<TChargeCandidate> own = SingleValue(result.Estimate);
+    concern.NoOwnValue = !own;
+    concern.Scatters = own && ScattersWidely(*own);
+    concern.OffOthers = result.Agreement == TAgreement::Disagrees;
+    return concern;
+}
+
+std::optional<std::size_t> MainConcern(const std::vector<TGroupLog>& groups, const std::vector<TGroupConcern>& concerns)
+{
+    // Worst first: a rank per concern, then the count of moving readings within the first rank.
+    const auto rank = [](const TGroupConcern& c) {
+        return c.MovingCounted > 0 ? 4 : c.NoOwnValue ? 3 : c.Scatters ? 2 : c.OffOthers ? 1 : 0;
+    };
+    std::optional<std::size_t> main;
+    for (std::size_t g = 0; g < groups.size() && g < concerns.size(); ++g) {
+        if (!groups[g].Included || rank(concerns[g]) == 0)
+            continue;
+        if (!main || rank(concerns[g]) > rank(concerns[*main]) ||
+            (rank(concerns[g]) == rank(concerns[*main]) && concerns[g].MovingCounted > concerns[*main].MovingCounted))
+            main = g;
+    }
+    return main;
+}

@@ -36,6 +36,20 @@ struct TClassResults {
 
 TClassResults PoolClassResults(const std::vector<TGroupLog>& groups);
 
+// What in a group's readings may spoil the class's value, for its row and the class's line.
+struct TGroupConcern {
+    int MovingCounted = 0;   // readings counted although the droplet moved
+    bool NoOwnValue = false; // its own readings give no single e
+    bool Scatters = false;   // its charges scatter widely about the multiples of its e
+    bool OffOthers = false;  // its e lies off the middle of the groups' values
+    bool Any() const { return MovingCounted > 0 || NoOwnValue || Scatters || OffOthers; }
+};
+TGroupConcern ConcernOf(const TGroupLog& group, const TGroupResult& result);
+// The included group the class's line names first when the class's value may be spoiled: the one
+// with the most moving readings counted, else one without a value of its own, else one whose charges
+// scatter, else one off the others. None when every included group is sound.
+std::optional<std::size_t> MainConcern(const std::vector<TGroupLog>& groups, const std::vector<TGroupConcern>& concerns);
+
 // A group's file that repeats another one (a copy, a saved log beside its CSV export): the same
 // group's name (letters compared without case) or the same readings (numbers, voltages, and radii
 // within a CSV's rounding). It counts once: the saved log before a CSV export (whose r is rounded),

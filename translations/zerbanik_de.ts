@@ -1562,5 +1562,36 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>„%1“ hat mehr Messungen, als die Klassenauswertung von einer Gruppe liest (höchstens %2).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n bewegte Messung(en) mitgezählt</source>
+        <translation>
+            <numerusform>%n bewegte Messung mitgezählt</numerusform>
+            <numerusform>%n bewegte Messungen mitgezählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>kein eigener Wert, zählt aber mit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ihre Ladungen streuen stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ihr Wert weicht von den anderen ab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zählt in der Schätzung der Klasse mit: %1. Messungen der Gruppe prüfen oder den Haken entfernen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu prüfen, vor allem %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

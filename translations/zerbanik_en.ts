@@ -1579,5 +1579,36 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>„%1“ hat mehr Messungen, als die Klassenauswertung von einer Gruppe liest (höchstens %2).</source>
         <translation>&quot;%1&quot; holds more readings than the class results read from one group (at most %2).</translation>
     </message>
+    <message numerus="yes">
+        <source>%n bewegte Messung(en) mitgezählt</source>
+        <translation>
+            <numerusform>%n moving reading counted</numerusform>
+            <numerusform>%n moving readings counted</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>kein eigener Wert, zählt aber mit</source>
+        <translation>no value of its own, but counted</translation>
+    </message>
+    <message>
+        <source>ihre Ladungen streuen stark</source>
+        <translation>its charges scatter widely</translation>
+    </message>
+    <message>
+        <source>ihr Wert weicht von den anderen ab</source>
+        <translation>its value is off the others</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Zählt in der Schätzung der Klasse mit: %1. Messungen der Gruppe prüfen oder den Haken entfernen.</source>
+        <translation>Counted in the class estimate: %1. Check the group&apos;s readings or untick it.</translation>
+    </message>
+    <message>
+        <source>Zu prüfen, vor allem %1: %2.</source>
+        <translation>Check first %1: %2.</translation>
+    </message>
 </context>
 </TS>

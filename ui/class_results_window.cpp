@@ -61,6 +61,20 @@ QString AgreementText(const TGroupResult& result)
     return Texts::tr("keine anderen Werte");
 }
 
+// What may spoil the class's value in a group, in a few words; empty: nothing.
+QString ConcernText(const TGroupConcern& concern)
+{
+    if (concern.MovingCounted > 0)
+        return Texts::tr("%n bewegte Messung(en) mitgezählt", nullptr, concern.MovingCounted);
+    if (concern.NoOwnValue)
+        return Texts::tr("kein eigener Wert, zählt aber mit");
+    if (concern.Scatters)
+        return Texts::tr("ihre Ladungen streuen stark");
+    if (concern.OffOthers)
+        return Texts::tr("ihr Wert weicht von den anderen ab");
+    return {};
+}
+
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* item = new QTableWidgetItem(text);
@@ -174,6 +188,7 @@ void TClassResultsWindow::CreateControls()
     Histogram->setAccessibleName(Texts::tr("Histogramm aller Ladungen der Klasse, nach Gruppen gefärbt"));
     ClassLabel = new QLabel(this);
     ClassLabel->setWordWrap(true);
+    ClassLabel->setTextFormat(Qt::PlainText); // it names groups, words from outside
     ClassLabel->setAccessibleName(Texts::tr("Schätzung der Klasse"));
     QFont larger = ClassLabel->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.25); // read from the back of the room
@@ -275,6 +290,7 @@ void TClassResultsWindow::ShowGroups()
     std::vector<TMeasurement> included;
     std::vector<TLeftOut> reasons;
     TLeftOutCounts leftOut;
+    std::vector<TGroupConcern> concerns;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const int row = static_cast<int>(g);
         const TGroupLog& group = groups[g];
@@ -298,7 +314,16 @@ void TClassResultsWindow::ShowGroups()
         QTableWidgetItem* value = Cell(ValueText(result.Estimate), Qt::AlignRight | Qt::AlignVCenter);
         value->setToolTip(EstimateText(result.Estimate, groupLeftOut, {}, MainLimit(group.Rows, why)));
         GroupTable->setItem(row, ChargeColumn, value);
+        const TGroupConcern concern = ConcernOf(group, result);
+        concerns.push_back(concern);
         QTableWidgetItem* agreement = Cell(AgreementText(result));
+        if (concern.MovingCounted > 0)
+            agreement->setText(Texts::tr("%1; %2").arg(agreement->text(), ConcernText(concern)));
+        if (group.Included && concern.Any() && result.Agreement != TAgreement::Disagrees) {
+            agreement->setForeground(QColor(0xa0, 0, 0));
+            agreement->setToolTip(Texts::tr("Zählt in der Schätzung der Klasse mit: %1. Messungen der Gruppe prüfen "
+                                            "oder den Haken entfernen.").arg(ConcernText(concern)));
+        }
         if (result.Agreement == TAgreement::Disagrees) {
             agreement->setForeground(QColor(0xa0, 0, 0));
             QFont bold = agreement->font();
@@ -326,8 +351,12 @@ void TClassResultsWindow::ShowGroups()
                                       "oder beobachte den Ordner, in dem sie speichern."));
         return;
     }
-    ClassLabel->setText(Texts::tr("Klasse: %1").arg(EstimateText(results.Class, leftOut, {},
-                                                                  MainLimit(included, reasons))));
+    QString line = Texts::tr("Klasse: %1").arg(EstimateText(results.Class, leftOut, {}, MainLimit(included, reasons)));
+    if (const std::optional<std::size_t> main = MainConcern(groups, concerns))
+        line += QLatin1Char('\n') + Texts::tr("Zu prüfen, vor allem %1: %2.")
+                                         .arg(OutsideText(QString::fromStdString(groups[*main].Group)),
+                                              ConcernText(concerns[*main]));
+    ClassLabel->setText(line);
 }
 
 void TClassResultsWindow::ShowReadings(const std::vector<TGroupLog>& groups)

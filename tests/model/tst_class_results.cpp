@@ -62,6 +62,8 @@ private slots:
     void csvExportReadBack();
     void csvThatIsNoExportRefused_data();
     void csvThatIsNoExportRefused();
+    void concernsNamed_data();
+    void concernsNamed();
     void repeatedGroupCountsOnce_data();
     void repeatedGroupCountsOnce();
 };
@@ -325,6 +327,57 @@ void TestClassResults::csvThatIsNoExportRefused()
     QVERIFY(!reading);
     QVERIFY(reading.Rows.empty());
     QCOMPARE(reading.HeaderKnown, headerKnown);
+}
+
+// The class's line said its charges "scatter" without saying whose: each group's concern, and the
+// one to name first. Concerns per group: m<n> moving readings counted, n no own value, s scatters,
+// o off the others.
+void TestClassResults::concernsNamed_data()
+{
+    QTest::addColumn<std::vector<TGroupLog>>("groups");
+    QTest::addColumn<QStringList>("concerns");
+    QTest::addColumn<int>("main"); // -1: none
+    const std::vector<TGroupLog> careful = ThreeGroups();
+    TGroupLog sloppy = Group("Gruppe 4", {2, 3, 5, 4, 7, 3});
+    for (int k : {1, 2, 4}) { // counted although they moved at 30 µm/s
+        sloppy.Rows[static_cast<std::size_t>(k)].Drift = -30e-6;
+        sloppy.Rows[static_cast<std::size_t>(k)].IncludeAnyway = true;
+    }
+    const TGroupLog lone = Group("Gruppe 5", {3});
+    const TGroupLog farOff = Group("Gruppe 6", {2, 3, 5, 4, 7, 3}, 1.08 * kE);
+    TGroupLog sloppyLeftOut = sloppy;
+    sloppyLeftOut.Included = false;
+    auto with = [&careful](std::initializer_list<TGroupLog> more) {
+        std::vector<TGroupLog> groups = careful;
+        groups.insert(groups.end(), more);
+        return groups;
+    };
+    QTest::newRow("careful class") << careful << QStringList{"", "", ""} << -1;
+    // Moving fast, its readings are too uncertain to give a value of its own.
+    QTest::newRow("one sloppy group") << with({sloppy}) << QStringList{"", "", "", "m3n"} << 3;
+    QTest::newRow("no value of its own") << with({lone}) << QStringList{"", "", "", "n"} << 3;
+    QTest::newRow("far off the others") << with({farOff}) << QStringList{"", "", "", "o"} << 3;
+    QTest::newRow("sloppy before far off") << with({farOff, sloppy}) << QStringList{"", "", "", "o", "m3n"} << 4;
+    QTest::newRow("a group left out is not named") << with({sloppyLeftOut}) << QStringList{"", "", "", "m3n"} << -1;
+}
+
+void TestClassResults::concernsNamed()
+{
+    QFETCH(std::vector<TGroupLog>, groups);
+    QFETCH(QStringList, concerns);
+    QFETCH(int, main);
+    const TClassResults results = PoolClassResults(groups);
+    std::vector<TGroupConcern> found;
+    QStringList named;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const TGroupConcern c = ConcernOf(groups[g], results.Groups[g]);
+        found.push_back(c);
+        named << (c.MovingCounted > 0 ? QStringLiteral("m%1").arg(c.MovingCounted) : QString()) +
+                     (c.NoOwnValue ? "n" : "") + (c.Scatters ? "s" : "") + (c.OffOthers ? "o" : "");
+    }
+    QCOMPARE(named, concerns);
+    const std::optional<std::size_t> first = MainConcern(groups, found);
+    QCOMPARE(first ? static_cast<int>(*first) : -1, main);
 }
 
 // A copied file came in as a second "Gruppe 2" and was counted twice without a word.

@@ -47,6 +47,17 @@ TSavedLog GroupLog(const char* group, std::vector<int> multiples, double e = kE)
     return log;
 }
 
+// A group that counted readings although the droplets moved fast, as a sloppy group does.
+TSavedLog SloppyLog(const char* group)
+{
+    TSavedLog log = GroupLog(group, {2, 3, 5, 4, 7, 3, 4});
+    for (std::size_t k : {1, 2, 3, 4, 6}) {
+        log.Rows[k].Drift = -60e-6;
+        log.Rows[k].IncludeAnyway = true;
+    }
+    return log;
+}
+
 QString Text(QTableWidget* table, int row, int column)
 {
     const QTableWidgetItem* item = table->item(row, column);
@@ -74,6 +85,8 @@ private slots:
     void oneVoltageFormatForTheClass();
     void csvExportsBesideSavedLogs();
     void openedFromTheLog();
+    void classLineNamesTheGroupToCheck_data();
+    void classLineNamesTheGroupToCheck();
 };
 
 // Three groups' files in a watched folder, one of them off by a factor, a damaged file beside them;
@@ -297,6 +310,75 @@ void TestClassResultsWindow::openedFromTheLog()
     fixture.form->ShowTrueCharges(); // as main does for --teacher
     QCOMPARE(log->ClassResults()->ReadingTable->columnCount(), 7);
     fixture.Close();
+}
+
+// The class's line said the charges "scatter" without saying whose, and a copied file counted as a
+// second group: each case of a class, what its line names, what the group's row says, what the files
+// below say. A file removed from the watched folder leaves the list.
+void TestClassResultsWindow::classLineNamesTheGroupToCheck_data()
+{
+    QTest::addColumn<QString>("extra");     // the fourth file beside three careful groups
+    QTest::addColumn<int>("groups");        // rows in the table
+    QTest::addColumn<QString>("named");     // in the class's line after "Zu prüfen, vor allem"; empty: none
+    QTest::addColumn<QString>("row");       // the last row's verdict
+    QTest::addColumn<QString>("listed");    // in the lines below; empty: no lines
+    QTest::newRow("careful") << "" << 3 << "" << "stimmt überein" << "";
+    QTest::newRow("sloppy") << "sloppy" << 4 << "Gruppe 4: 5 bewegte Messungen mitgezählt"
+                            << "kein eigener Wert; 5 bewegte Messungen mitgezählt" << "";
+    QTest::newRow("no own value") << "lone" << 4 << "Gruppe 4: kein eigener Wert, zählt aber mit" << "kein eigener Wert" << "";
+    QTest::newRow("far off") << "off" << 4 << "Gruppe 4: ihr Wert weicht von den anderen ab" << "weicht ab" << "";
+    QTest::newRow("duplicate") << "copy" << 3 << "" << "stimmt überein" << "wiederholt die Gruppe „Gruppe 3“";
+}
+
+void TestClassResultsWindow::classLineNamesTheGroupToCheck()
+{
+    QFETCH(QString, extra);
+    QFETCH(int, groups);
+    QFETCH(QString, named);
+    QFETCH(QString, row);
+    QFETCH(QString, listed);
+    QTemporaryDir share;
+    const auto save = [&](const QString& name, const TSavedLog& log) {
+        QVERIFY(WriteLogFile(share.filePath(name).toStdString(), log));
+    };
+    save(QStringLiteral("gruppe1.zerbanik"), GroupLog("Gruppe 1", {2, 3, 5, 4, 7, 3}));
+    save(QStringLiteral("gruppe2.zerbanik"), GroupLog("Gruppe 2", {1, 4, 6, 2, 5, 8}));
+    save(QStringLiteral("gruppe3.zerbanik"), GroupLog("Gruppe 3", {3, 2, 4, 6, 5, 9}));
+    if (extra == QLatin1String("sloppy"))
+        save(QStringLiteral("gruppe4.zerbanik"), SloppyLog("Gruppe 4"));
+    else if (extra == QLatin1String("lone"))
+        save(QStringLiteral("gruppe4.zerbanik"), GroupLog("Gruppe 4", {3}));
+    else if (extra == QLatin1String("off"))
+        save(QStringLiteral("gruppe4.zerbanik"), GroupLog("Gruppe 4", {2, 3, 5, 4, 7, 3}, 1.08 * kE));
+    else if (extra == QLatin1String("copy"))
+        QVERIFY(QFile::copy(share.filePath(QStringLiteral("gruppe3.zerbanik")), share.filePath(QStringLiteral("gruppe3 (2).zerbanik"))));
+    TClassResultsWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.ChooseFolder = [&] { return share.path(); };
+    QTest::mouseClick(window.WatchFolderButton, Qt::LeftButton);
+    QCOMPARE(window.GroupTable->rowCount(), groups);
+    const QString line = window.ClassLabel->text();
+    if (named.isEmpty())
+        QVERIFY2(!line.contains(QStringLiteral("Zu prüfen")), qPrintable(line));
+    else
+        QVERIFY2(line.contains(QStringLiteral("Zu prüfen, vor allem ") + named + QLatin1Char('.')), qPrintable(line));
+    QCOMPARE(Text(window.GroupTable, groups - 1, TClassResultsWindow::AgreementColumn), row);
+    if (listed.isEmpty()) {
+        QVERIFY2(!window.ProblemLabel->isVisible(), qPrintable(window.ProblemLabel->text()));
+    } else {
+        QVERIFY2(window.ProblemLabel->isVisible() && window.ProblemLabel->text().contains(listed),
+                 qPrintable(window.ProblemLabel->text()));
+        // The copy removed from the folder: it leaves the lines, the group stays once.
+        QVERIFY(QFile::remove(share.filePath(QStringLiteral("gruppe3 (2).zerbanik"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.ProblemLabel->isVisible(), 60000);
+        QCOMPARE(window.GroupTable->rowCount(), groups);
+    }
+    // Left out by the teacher, a group is no longer named.
+    if (!named.isEmpty()) {
+        window.GroupTable->item(groups - 1, TClassResultsWindow::GroupNameColumn)->setCheckState(Qt::Unchecked);
+        QVERIFY2(!window.ClassLabel->text().contains(QStringLiteral("Zu prüfen")), qPrintable(window.ClassLabel->text()));
+    }
 }
 
 QTEST_MAIN(TestClassResultsWindow)
