@@ -1593,5 +1593,12 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Zu prüfen, vor allem %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n bewegte mitgezählt</source>
+        <translation>
+            <numerusform>%n bewegte mitgezählt</numerusform>
+            <numerusform>%n bewegte mitgezählt</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1610,5 +1610,12 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Zu prüfen, vor allem %1: %2.</source>
         <translation>Check first %1: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n bewegte mitgezählt</source>
+        <translation>
+            <numerusform>%n moving counted</numerusform>
+            <numerusform>%n moving counted</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

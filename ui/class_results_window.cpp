@@ -317,8 +317,11 @@ void TClassResultsWindow::ShowGroups()
         const TGroupConcern concern = ConcernOf(group, result);
         concerns.push_back(concern);
         QTableWidgetItem* agreement = Cell(AgreementText(result));
-        if (concern.MovingCounted > 0)
-            agreement->setText(Texts::tr("%1; %2").arg(agreement->text(), ConcernText(concern)));
+        // Short in the row (the value's "–" says already that there is none of its own).
+        if (concern.MovingCounted > 0) {
+            const QString moving = Texts::tr("%n bewegte mitgezählt", nullptr, concern.MovingCounted);
+            agreement->setText(concern.NoOwnValue ? moving : Texts::tr("%1; %2").arg(agreement->text(), moving));
+        }
         if (group.Included && concern.Any() && result.Agreement != TAgreement::Disagrees) {
             agreement->setForeground(QColor(0xa0, 0, 0));
             agreement->setToolTip(Texts::tr("Zählt in der Schätzung der Klasse mit: %1. Messungen der Gruppe prüfen "

@@ -324,7 +324,7 @@ void TestClassResultsWindow::classLineNamesTheGroupToCheck_data()
     QTest::addColumn<QString>("listed");    // in the lines below; empty: no lines
     QTest::newRow("careful") << "" << 3 << "" << "stimmt überein" << "";
     QTest::newRow("sloppy") << "sloppy" << 4 << "Gruppe 4: 5 bewegte Messungen mitgezählt"
-                            << "kein eigener Wert; 5 bewegte Messungen mitgezählt" << "";
+                            << "5 bewegte mitgezählt" << "";
     QTest::newRow("no own value") << "lone" << 4 << "Gruppe 4: kein eigener Wert, zählt aber mit" << "kein eigener Wert" << "";
     QTest::newRow("far off") << "off" << 4 << "Gruppe 4: ihr Wert weicht von den anderen ab" << "weicht ab" << "";
     QTest::newRow("duplicate") << "copy" << 3 << "" << "stimmt überein" << "wiederholt die Gruppe „Gruppe 3“";
