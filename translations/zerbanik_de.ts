@@ -870,10 +870,6 @@ klickt wird.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Ladung mit Vorzeichen: Ist die obere Platte positiv, hält sie ein negativ geladenes Tröpfchen in der Schwebe, q ist negativ; nach „Umpolen“ schweben positiv geladene.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Vertauscht Plus und Minus der Platten: Die obere Platte wird negativ, und positiv geladene Tröpfchen schweben – die Düse sprüht dann solche.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1287,10 +1283,6 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Formel: q = −(4/3) · π · ρ&lt;sub&gt;Öl&lt;/sub&gt; · g · d · r³ / U</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Klassenauswertung.pdf</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1599,6 +1591,14 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
             <numerusform>%n bewegte mitgezählt</numerusform>
             <numerusform>%n bewegte mitgezählt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Die Ladung mit Vorzeichen. Ihr Betrag: |q| = (4/3)·π·ρ_Öl·g·d·r³/U; das Vorzeichen aus der Polung: Ist die obere Platte +, trägt das schwebende Tröpfchen Elektronen, q &lt; 0; nach „Umpolen“ schweben positiv geladene, q &gt; 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formel: |q| = (4/3) · π · ρ&lt;sub&gt;Öl&lt;/sub&gt; · g · d · r³ / U; das Vorzeichen aus der Polung: Ist die obere Platte +, trägt das schwebende Tröpfchen Elektronen, q &amp;lt; 0 (umgepolt: q &amp;gt; 0).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -887,10 +887,6 @@ droplet.</translation>
         <translation> – too slow: choose “%1 times slower”.</translation>
     </message>
     <message>
-        <source>Die Ladung mit Vorzeichen: Ist die obere Platte positiv, hält sie ein negativ geladenes Tröpfchen in der Schwebe, q ist negativ; nach „Umpolen“ schweben positiv geladene.</source>
-        <translation>The charge with its sign: with the upper plate positive the field holds a negatively charged droplet, so q is negative; after “Reverse polarity” positively charged ones float.</translation>
-    </message>
-    <message>
         <source>Vertauscht Plus und Minus der Platten: Die obere Platte wird negativ, und positiv geladene Tröpfchen schweben – die Düse sprüht dann solche.</source>
         <translation>Swaps plus and minus on the plates: the upper plate becomes negative and positively charged droplets float – the sprayer then gives such droplets.</translation>
     </message>
@@ -1303,10 +1299,6 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <translation>Constants: ρ&lt;sub&gt;oil&lt;/sub&gt; = %1 kg/m³, g = %2 m/s², d = %3 mm</translation>
     </message>
     <message>
-        <source>Formel: q = −(4/3) · π · ρ&lt;sub&gt;Öl&lt;/sub&gt; · g · d · r³ / U</source>
-        <translation>Formula: q = −(4/3) · π · ρ&lt;sub&gt;oil&lt;/sub&gt; · g · d · r³ / U</translation>
-    </message>
-    <message>
         <source>Klassenauswertung.pdf</source>
         <translation>Class results.pdf</translation>
     </message>
@@ -1616,6 +1608,14 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
             <numerusform>%n moving counted</numerusform>
             <numerusform>%n moving counted</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Die Ladung mit Vorzeichen. Ihr Betrag: |q| = (4/3)·π·ρ_Öl·g·d·r³/U; das Vorzeichen aus der Polung: Ist die obere Platte +, trägt das schwebende Tröpfchen Elektronen, q &lt; 0; nach „Umpolen“ schweben positiv geladene, q &gt; 0.</source>
+        <translation>The charge with its sign. Its size: |q| = (4/3)·π·ρ_oil·g·d·r³/U; its sign from the polarity: with the upper plate + the floating droplet carries electrons, q &lt; 0; after “Reverse polarity” positively charged droplets float, q &gt; 0.</translation>
+    </message>
+    <message>
+        <source>Formel: |q| = (4/3) · π · ρ&lt;sub&gt;Öl&lt;/sub&gt; · g · d · r³ / U; das Vorzeichen aus der Polung: Ist die obere Platte +, trägt das schwebende Tröpfchen Elektronen, q &amp;lt; 0 (umgepolt: q &amp;gt; 0).</source>
+        <translation>Formula: |q| = (4/3) · π · ρ&lt;sub&gt;oil&lt;/sub&gt; · g · d · r³ / U; the sign from the polarity: with the upper plate + the floating droplet carries electrons, q &amp;lt; 0 (reversed: q &amp;gt; 0).</translation>
     </message>
 </context>
 </TS>

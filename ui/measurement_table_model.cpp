@@ -211,8 +211,9 @@ QVariant TMeasurementTableModel::headerData(int section, Qt::Orientation orienta
         switch (section) {
         case ChargeColumn:
         case MultipleColumn:
-            return Texts::tr("Die Ladung mit Vorzeichen: Ist die obere Platte positiv, hält sie ein negativ geladenes "
-                             "Tröpfchen in der Schwebe, q ist negativ; nach „Umpolen“ schweben positiv geladene.");
+            return Texts::tr("Die Ladung mit Vorzeichen. Ihr Betrag: |q| = (4/3)·π·ρ_Öl·g·d·r³/U; das Vorzeichen aus der "
+                             "Polung: Ist die obere Platte +, trägt das schwebende Tröpfchen Elektronen, q < 0; nach "
+                             "„Umpolen“ schweben positiv geladene, q > 0.");
         case MethodColumn:
             return Texts::tr("Woher der Radius stammt: „Klick“ – beim Anklicken abgelesen, „Fallzeit“ – mit der "
                                   "Fallmethode gemessen.");

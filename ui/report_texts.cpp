@@ -29,7 +29,9 @@ QString TaskAndFormula()
                                                  .arg(FixedNumberText(static_cast<double>(kOilDensity), 1),
                                                       FixedNumberText(static_cast<double>(kGravity), 2),
                                                       FixedNumberText(static_cast<double>(kPlateDistance) * 1e3, 0)));
-    html += Texts::tr("Formel: q = −(4/3) · π · ρ<sub>Öl</sub> · g · d · r³ / U") + QStringLiteral("</p>");
+    html += Texts::tr("Formel: |q| = (4/3) · π · ρ<sub>Öl</sub> · g · d · r³ / U; das Vorzeichen aus der Polung: Ist die "
+                      "obere Platte +, trägt das schwebende Tröpfchen Elektronen, q &lt; 0 (umgepolt: q &gt; 0).") +
+            QStringLiteral("</p>");
     return html;
 }
 
