@@ -629,10 +629,6 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Beim Beenden gehen die Messungen verloren, die nicht exportiert sind.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Verwerfen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1598,6 +1594,14 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
     </message>
     <message>
         <source>Formel: |q| = (4/3) · π · ρ&lt;sub&gt;Öl&lt;/sub&gt; · g · d · r³ / U; das Vorzeichen aus der Polung: Ist die obere Platte +, trägt das schwebende Tröpfchen Elektronen, q &amp;lt; 0 (umgepolt: q &amp;gt; 0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Beenden gehen die Messungen verloren, die nicht gespeichert sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -603,10 +603,6 @@ Qt options such as -display, -platform or -style work as in any Qt program.
         <translation>The measurement log is not saved.</translation>
     </message>
     <message>
-        <source>Beim Beenden gehen die Messungen verloren, die nicht exportiert sind.</source>
-        <translation>Quitting loses the readings that are not exported.</translation>
-    </message>
-    <message>
         <source>Verwerfen</source>
         <translation>Discard</translation>
     </message>
@@ -1616,6 +1612,14 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     <message>
         <source>Formel: |q| = (4/3) · π · ρ&lt;sub&gt;Öl&lt;/sub&gt; · g · d · r³ / U; das Vorzeichen aus der Polung: Ist die obere Platte +, trägt das schwebende Tröpfchen Elektronen, q &amp;lt; 0 (umgepolt: q &amp;gt; 0).</source>
         <translation>Formula: |q| = (4/3) · π · ρ&lt;sub&gt;oil&lt;/sub&gt; · g · d · r³ / U; the sign from the polarity: with the upper plate + the floating droplet carries electrons, q &amp;lt; 0 (reversed: q &amp;gt; 0).</translation>
+    </message>
+    <message>
+        <source>Beim Beenden gehen die Messungen verloren, die nicht gespeichert sind.</source>
+        <translation>Quitting loses the readings that have not been saved.</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern…</source>
+        <translation>&amp;Save…</translation>
     </message>
 </context>
 </TS>

@@ -192,22 +192,24 @@ bool TForm1::MayEnd()
     m_askingToEnd = true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Zerbanik"),
                     Texts::tr("Das Messprotokoll ist nicht gespeichert."), QMessageBox::NoButton, this);
-    // A log saved to a file before is saved there again; one never saved is exported as before.
+    // Saving comes first: a log saved to a file before is saved there again, one never saved asks
+    // who measured and where (as Ctrl+S does). Exporting stays for those who want a table.
     const bool hasFile = !m_measurements.FilePath().empty();
     box.setInformativeText(hasFile ? Texts::tr("Beim Beenden gehen die Änderungen verloren, die nicht gespeichert sind.")
-                                   : Texts::tr("Beim Beenden gehen die Messungen verloren, die nicht exportiert sind."));
-    QPushButton* saveButton = hasFile ? box.addButton(Texts::tr("Speichern"), QMessageBox::AcceptRole) : nullptr;
+                                   : Texts::tr("Beim Beenden gehen die Messungen verloren, die nicht gespeichert sind."));
+    QPushButton* saveButton =
+        box.addButton(hasFile ? Texts::tr("Speichern") : Texts::tr("&Speichern…"), QMessageBox::AcceptRole);
     QPushButton* exportButton = box.addButton(Texts::tr("Exportieren…"), QMessageBox::AcceptRole);
     QPushButton* discardButton = box.addButton(Texts::tr("Verwerfen"), QMessageBox::DestructiveRole);
     QPushButton* cancelButton = box.addButton(Texts::tr("Abbrechen"), QMessageBox::RejectRole);
-    box.setDefaultButton(saveButton ? saveButton : exportButton);
+    box.setDefaultButton(saveButton);
     box.setEscapeButton(cancelButton);
     box.setObjectName(QStringLiteral("UnsavedLogQuestion"));
     box.exec();
     m_askingToEnd = false;
     if (box.clickedButton() == discardButton)
         return true;
-    if (box.clickedButton() == exportButton || (saveButton && box.clickedButton() == saveButton)) {
+    if (box.clickedButton() == exportButton || box.clickedButton() == saveButton) {
         if (!m_log)
             CreateLog();
         // Ends only when the log was saved.

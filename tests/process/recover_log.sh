@@ -53,9 +53,9 @@ esac
 
 # 3. A clean end.
 if [[ "$answer" == export ]]; then
-    click 932 188  # Ende: asks, "Exportieren…" is the default
+    click 932 188  # Ende: asks, "Speichern…" is the default, "Exportieren…" after it
     wait_for 60 "the question on quitting, with the focus" active "Zerbanik"
-    key Return
+    key Tab space
     wait_for 60 "the export's file dialog, with the focus" active "Messprotokoll exportieren"
     key ctrl+a
     xdotool type --delay 20 "$home/klasse.csv"
@@ -69,7 +69,7 @@ else
     click 932 188  # Ende
     if [[ "$answer" == restore ]]; then
         wait_for 60 "the question on quitting, with the focus" active "Zerbanik"
-        key Tab space  # Verwerfen, the button after "Exportieren…"
+        key Tab Tab space  # Verwerfen, the button after "Speichern…" and "Exportieren…"
     fi
     ended "Ende"
     [[ $status -eq 0 ]] || { echo "FAIL: exit status $status after Ende"; exit 1; }

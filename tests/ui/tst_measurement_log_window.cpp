@@ -461,8 +461,9 @@ void TestMeasurementLogWindow::endWithUnsavedRows_data()
     QTest::newRow("Verwerfen, close") << "Verwerfen" << false << true;
     QTest::newRow("Exportieren…, Ende") << "Exportieren…" << true << true;
     QTest::newRow("Exportieren…, close") << "Exportieren…" << false << true;
-    // A log saved before is saved again to its file.
+    // A log saved before is saved again to its file; one never saved asks who and where.
     QTest::newRow("Speichern, Ende") << "Speichern" << true << true;
+    QTest::newRow("Speichern…, close") << "&Speichern…" << false << true;
 }
 
 // Regression: "Ende" and the window's close ended the program at once, and an unexported log was lost.
@@ -477,6 +478,8 @@ void TestMeasurementLogWindow::endWithUnsavedRows()
     QTemporaryDir dir;
     log().ChooseExportPath = [&](const QString&) { return dir.filePath(QStringLiteral("protokoll.csv")); };
     const QString saved = dir.filePath(QStringLiteral("gruppe.zerbanik"));
+    log().ChooseSavePath = [&](const QString&) { return saved; };
+    log().AskGroup = [](const QString&) { return std::optional<QString>(QStringLiteral("Gruppe 7")); };
     if (answer == QStringLiteral("Speichern")) {
         QVERIFY(log().SaveTo(saved));
         form().TrackBar1->setValue(500 - 84);
@@ -518,6 +521,11 @@ void TestMeasurementLogWindow::endWithUnsavedRows()
     QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("protokoll.csv"))).isFile(), answer == QStringLiteral("Exportieren…"));
     if (answer == QStringLiteral("Speichern"))
         QCOMPARE(ReadLogFile(saved.toStdString()).Log.Log.Rows.size(), std::size_t{2});
+    if (answer == QStringLiteral("&Speichern…")) {
+        const TLogFileReading reading = ReadLogFile(saved.toStdString());
+        QCOMPARE(reading.Log.Log.Rows.size(), std::size_t{1});
+        QCOMPARE(reading.Log.Log.Group, std::string("Gruppe 7"));
+    }
     if (!ends)
         QVERIFY(form().Lab().MotionPasses() > passesWhenAsked); // the loop went on after the question
 }
