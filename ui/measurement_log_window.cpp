@@ -239,7 +239,10 @@ void TMeasurementLogWindow::ShowRecoveryProblem(const QString& problem)
 
 bool TMeasurementLogWindow::Export()
 {
-    // Each group's export its own name, so that the groups' files in one folder stay apart.
+    // Each group's export its own name, so that the groups' files in one folder stay apart: the group
+    // is asked once, as saving asks it.
+    if (!m_groupAsked && m_log.Group().empty() && !ChangeGroup())
+        return false;
     const QString group = QString::fromStdString(m_log.Group());
     const QString path = ChooseExportPath(group.isEmpty() ? Texts::tr("Messprotokoll.csv") : SuggestedLogFileName(group, QStringLiteral("csv")));
     if (path.isEmpty())

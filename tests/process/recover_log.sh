@@ -56,6 +56,10 @@ if [[ "$answer" == export ]]; then
     click 932 188  # Ende: asks, "Speichern…" is the default, "Exportieren…" after it
     wait_for 60 "the question on quitting, with the focus" active "Zerbanik"
     key Tab space
+    # A log without a group is asked for one before its first export, as before its first save.
+    wait_for 60 "the question for the group, with the focus" active "Gruppe"
+    xdotool type --delay 20 "Gruppe 9"
+    key Return
     wait_for 60 "the export's file dialog, with the focus" active "Messprotokoll exportieren"
     key ctrl+a
     xdotool type --delay 20 "$home/klasse.csv"

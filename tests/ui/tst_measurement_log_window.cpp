@@ -387,12 +387,21 @@ void TestMeasurementLogWindow::exportFromTheWindow()
         offered << suggested;
         return dir.filePath(QStringLiteral("klasse9b"));
     };
+    // The group is asked once, before the first export: cancelled, nothing is exported; left empty,
+    // the name is the program's.
+    int asked = 0;
+    std::optional<QString> answer;
+    log().AskGroup = [&](const QString&) { ++asked; return answer; };
     QTest::mouseClick(log().HideChargesBox, Qt::LeftButton);
     QTest::mouseClick(log().ExportButton, Qt::LeftButton);
+    QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("klasse9b.csv"))).exists());
+    answer = QString();
+    QTest::mouseClick(log().ExportButton, Qt::LeftButton);
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("klasse9b.csv"))).isFile());
-    log().AskGroup = [](const QString&) { return std::optional<QString>(QStringLiteral("Gruppe 5: Tisch 2")); };
+    answer = QStringLiteral("Gruppe 5: Tisch 2");
     QVERIFY(log().ChangeGroup());
     QTest::mouseClick(log().ExportButton, Qt::LeftButton);
+    QCOMPARE(asked, 3);
     QCOMPARE(offered, QStringList({QStringLiteral("Messprotokoll.csv"), QStringLiteral("Messprotokoll Gruppe 5- Tisch 2.csv")}));
     QVERIFY2(log().StatusLabel->text().contains(QStringLiteral("gespeichert")) &&
                  log().StatusLabel->text().contains(QStringLiteral("ohne Ladungen")),
@@ -717,6 +726,7 @@ void TestMeasurementLogWindow::failedExportKeepsEverything()
         path = dir.filePath(QStringLiteral("link.csv"));
         QVERIFY(QFile::link(old, path));
     }
+    log().AskGroup = [](const QString&) { return std::optional<QString>(QStringLiteral("Gruppe 3")); };
     log().ChooseExportPath = [&](const QString&) {
         if (target == QLatin1String("removed")) // a pupil removes the folder while the dialog is open
             QDir(dir.filePath(QStringLiteral("klasse"))).removeRecursively();
