@@ -1604,5 +1604,13 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>&amp;Speichern…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ladungen ausgeblendet – rechnet selbst: q aus U und r jeder Zeile, dann e aus den Ladungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis zu den ausgeblendeten Ladungen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

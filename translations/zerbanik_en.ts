@@ -1621,5 +1621,13 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>&amp;Speichern…</source>
         <translation>&amp;Save…</translation>
     </message>
+    <message>
+        <source>Ladungen ausgeblendet – rechnet selbst: q aus U und r jeder Zeile, dann e aus den Ladungen.</source>
+        <translation>Charges hidden – work them out yourselves: q from U and r of each row, then e from the charges.</translation>
+    </message>
+    <message>
+        <source>Hinweis zu den ausgeblendeten Ladungen</source>
+        <translation>Note on the hidden charges</translation>
+    </message>
 </context>
 </TS>

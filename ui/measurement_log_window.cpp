@@ -112,6 +112,14 @@ void TMeasurementLogWindow::CreateControls()
     HistogramNote->setWordWrap(true);
     EstimateLabel = new QLabel(this);
     EstimateLabel->setWordWrap(true);
+    // Where histogram and estimate were, with the charges hidden: why the page is empty.
+    HiddenChargesNote = new QLabel(Texts::tr("Ladungen ausgeblendet – rechnet selbst: q aus U und r jeder Zeile, "
+                                             "dann e aus den Ladungen."),
+                                   this);
+    HiddenChargesNote->setWordWrap(true);
+    HiddenChargesNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    HiddenChargesNote->setAccessibleName(Texts::tr("Hinweis zu den ausgeblendeten Ladungen"));
+    HiddenChargesNote->hide();
     StatusLabel = new QLabel(this);
     StatusLabel->setWordWrap(true);
     RecoveryWarning = new QLabel(this);
@@ -349,6 +357,7 @@ void TMeasurementLogWindow::UpdateCharts()
     HistogramNote->setText(
         Texts::tr("%n Messung(en) außerhalb von 0 bis 11 e, nicht im Bild.", nullptr, Histogram->Outside()));
     EstimateLabel->setVisible(!hide);
+    HiddenChargesNote->setVisible(hide);
     UpdateEstimate(reasons);
 }
 

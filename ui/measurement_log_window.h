@@ -111,6 +111,7 @@ public:
     QLabel* SnapshotLabel = nullptr;
     QLabel* EstimateLabel = nullptr;
     QLabel* HistogramNote = nullptr;
+    QLabel* HiddenChargesNote = nullptr; // shown instead of histogram and estimate while the charges are hidden
     QLabel* StatusLabel = nullptr;
     QLabel* RecoveryWarning = nullptr; // shown while the recovery copy cannot be written
     TChargeHistogram* Histogram = nullptr;

@@ -48,6 +48,7 @@ void TMeasurementLogWindow::LayOut()
     m_chartPart = new QWidget(this);
     auto* chartColumn = new QVBoxLayout(m_chartPart);
     chartColumn->setContentsMargins(0, 0, 0, 0);
+    chartColumn->addWidget(HiddenChargesNote, 1);
     chartColumn->addWidget(Histogram, 1);
     chartColumn->addWidget(HistogramNote);
     chartColumn->addWidget(EstimateLabel);

@@ -226,6 +226,9 @@ void TestMeasurementLogWindow::deleteUndoAndHideCharges()
     QVERIFY(log().Table->isColumnHidden(4));
     QVERIFY(!log().Table->isColumnHidden(2));
     QVERIFY(!log().Histogram->isVisible()); // it would give the charges away
+    // The page that held them says why it is empty (it was blank without a word).
+    QVERIFY(!log().HiddenChargesNote->isHidden()); // on its page, whether that page is in front or not
+    QVERIFY(log().HiddenChargesNote->text().contains(QStringLiteral("rechnet selbst")));
     // Nor does what a screen reader gets: no cell of the accessible table holds a charge, while the
     // last reading's line is read out with its text, not only its name.
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(log().Table);
