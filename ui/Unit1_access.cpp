@@ -9,6 +9,7 @@
 #include "model/droplet_table.h"
 #include "ui/accessible_slider.h"
 #include "ui/focus_mark.h"
+#include "ui/measurement_log_window.h"
 #include "ui/paint_box.h"
 #include "ui/panel.h"
 #include "ui/up_down.h"
@@ -84,6 +85,16 @@ void TForm1::SetUpAccessibility()
     // The whole task without a mouse: N picks the next droplet as a click on it would.
     auto* pick = new QShortcut(QKeySequence(Qt::Key_N), this);
     connect(pick, &QShortcut::activated, this, &TForm1::PickNextDroplet);
+    // The class's results for the teacher from any of the program's windows, without a control of
+    // their own in this window; not where the lab's preset keeps them from the log.
+    auto* classResults = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+    classResults->setContext(Qt::ApplicationShortcut);
+    connect(classResults, &QShortcut::activated, this, [this] {
+        if (!m_log)
+            CreateLog();
+        if (m_log->ClassAction->isEnabled())
+            m_log->ShowClassResults();
+    });
 }
 
 void TForm1::UpdateSpeedText()

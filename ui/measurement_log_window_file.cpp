@@ -57,6 +57,8 @@ void TMeasurementLogWindow::CreateFileMenu()
     PdfAction = action(Texts::tr("Als &PDF speichern…"), QKeySequence(), [this] { SaveReportAsPdf(); });
     menu->addSeparator();
     ClassAction = action(Texts::tr("&Klassenauswertung…"), QKeySequence(), [this] { ShowClassResults(); });
+    // Its key belongs to the main window (Ctrl+K from every window): shown here, not bound twice.
+    ClassAction->setText(ClassAction->text() + QLatin1Char('\t') + QKeySequence(Qt::CTRL | Qt::Key_K).toString(QKeySequence::NativeText));
     FileButton = new QPushButton(Texts::tr("&Datei"), this);
     FileButton->setAccessibleName(Texts::tr("Datei: Protokoll speichern oder öffnen"));
     FileButton->setToolTip(Texts::tr("Das Protokoll speichern (Strg+S), um es später wieder zu öffnen (Strg+O)."));

@@ -290,6 +290,15 @@ void TestClassResultsWindow::openedFromTheLog()
 {
     FormFixture fixture;
     fixture.Open();
+    // Ctrl+K from the main window, the log not opened yet: the teacher's way in without the log's menu.
+    fixture.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.form.get(), 30000));
+    QTest::keyClick(fixture.form.get(), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(fixture.form->MeasurementLog() && fixture.form->MeasurementLog()->ClassResults());
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.form->MeasurementLog()->ClassResults()->isVisible(), 30000);
+    fixture.form->MeasurementLog()->ClassResults()->close();
+    fixture.form->MeasurementLog()->ClassResults()->deleteLater();
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.form->MeasurementLog()->ClassResults(), 30000);
     QTest::mouseClick(fixture.form->Button9, Qt::LeftButton);
     TMeasurementLogWindow* log = fixture.form->MeasurementLog();
     QVERIFY(log);
