@@ -846,8 +846,12 @@ void TestToolsWindow::keysStayWithTheVoltage()
     key(Qt::Key_Up);
     QCOMPARE(Voltage, 101.0L);
     QCOMPARE(tools().PaceBox->currentIndex(), pace);
-    // Tabbed into "Fein": the arrows are its own until Escape.
+    // Tabbed into "Fein": the arrows are its own until Escape. Its window active first: on a busy
+    // machine the window manager may take a while, and until then the keys went to the main window.
+    tools().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tools(), 30000));
     tools().FineVoltageBox->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == tools().FineVoltageBox, 30000);
     key(Qt::Key_Up);
     QCOMPARE(Voltage, 101.1L);
     key(Qt::Key_Escape);
