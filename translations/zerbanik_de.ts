@@ -1612,5 +1612,9 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Hinweis zu den ausgeblendeten Ladungen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Histogramm von |q|/e</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1629,5 +1629,9 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Hinweis zu den ausgeblendeten Ladungen</source>
         <translation>Note on the hidden charges</translation>
     </message>
+    <message>
+        <source>Histogramm von |q|/e</source>
+        <translation>Histogram of |q|/e</translation>
+    </message>
 </context>
 </TS>

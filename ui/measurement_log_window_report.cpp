@@ -34,7 +34,7 @@ TReportContent TMeasurementLogWindow::Report() const
         const std::vector<double> shown = HistogramCharges(m_log.Rows(), WhyLeftOut(m_log.Rows()));
         report.Histogram = ChartPicture<TChargeHistogram>([&](TChargeHistogram& chart) { chart.SetCharges(shown); });
         report.Html += QStringLiteral("<h2>%1</h2><p><img src=\"histogram\" width=\"640\" height=\"260\"/></p>")
-                           .arg(Texts::tr("Histogramm von q/e"));
+                           .arg(Texts::tr("Histogramm von |q|/e")); // as its axis says
         if (HistogramNote->isVisible())
             report.Html += QStringLiteral("<p>%1</p>").arg(Html(HistogramNote->text()));
         report.Html += QStringLiteral("<h2>%1</h2><p>%2</p>").arg(Texts::tr("Auswertung"), Html(EstimateLabel->text()));

@@ -52,10 +52,14 @@ QString ModelTable(const QAbstractItemModel& model, const std::vector<int>& colu
             const QVariant box = model.data(index, Qt::CheckStateRole);
             if (!unticked.isEmpty() && box.isValid() && box.toInt() == Qt::Unchecked)
                 text += QStringLiteral(" (%1)").arg(unticked);
+            // One minus sign on paper, the typographic one, as in the formulas (the window's "-" is
+            // what a spreadsheet reads back).
+            const bool number = model.data(index, Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
+            if (number && text.startsWith(QLatin1Char('-')))
+                text.replace(0, 1, QChar(0x2212));
             QString cell = Html(text);
             if (const QVariant colour = model.data(index, Qt::DecorationRole); colour.canConvert<QColor>())
                 cell = QStringLiteral("<span style=\"color: %1;\">■</span> ").arg(colour.value<QColor>().name()) + cell;
-            const bool number = model.data(index, Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
             html += number ? QStringLiteral("<td class=\"n\" align=\"right\">%1</td>").arg(cell)
                            : QStringLiteral("<td>%1</td>").arg(cell);
         }

@@ -131,6 +131,10 @@ void TestReport::pdfReadsBack()
     QVERIFY2(text.contains(title), qPrintable(text.left(2000)));
     QVERIFY2(text.contains(QStringLiteral("Tisch 4 – Nord")), qPrintable(text.left(2000)));
     QVERIFY2(text.contains(estimate), qPrintable(text.right(2000)));
+    // Negative numbers with one minus sign, the typographic one, as in the formula (the PDF had "-").
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\s\u2212\\d"))) &&
+                 !text.contains(QRegularExpression(QStringLiteral("\\s-\\d"))),
+             qPrintable(text.left(3000)));
     // Every row, with its number and voltage on one line as in the window.
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int row = 0; row < rows; ++row) {
