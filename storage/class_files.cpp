@@ -27,7 +27,7 @@ bool TClassFiles::Add(const QString& path, bool inFolder)
     const std::uint64_t inode = regular ? static_cast<std::uint64_t>(state.st_ino) : 0;
     auto known = std::find_if(m_files.begin(), m_files.end(), [&](const TFile& f) { return f.Path == absolute; });
     if (known != m_files.end() && known->Modified == modified && known->Size == size && known->Inode == inode &&
-        known->Device == device && (known->SameFileAs.isEmpty() || QFileInfo::exists(known->SameFileAs))) {
+        known->Device == device && SameFileStillThere(*known)) {
         known->InFolder = known->InFolder || inFolder;
         return false;
     }
@@ -73,13 +73,17 @@ bool TClassFiles::AddFolder(const QString& folder)
     changed = changed || gone != m_files.end();
     m_files.erase(gone, m_files.end());
     // A file read once for another name reads for itself when that name has gone.
-    for (TFile& file : m_files)
-        if (!file.SameFileAs.isEmpty() &&
-            std::none_of(m_files.begin(), m_files.end(), [&](const TFile& f) { return f.Path == file.SameFileAs; })) {
-            file.Size = -2; // read again at the next look
+    for (const TFile& file : m_files)
+        if (!SameFileStillThere(file))
             changed = Add(file.Path, file.InFolder) || changed;
-        }
     return changed;
+}
+
+bool TClassFiles::SameFileStillThere(const TFile& file) const
+{
+    return file.SameFileAs.isEmpty() ||
+           (std::any_of(m_files.begin(), m_files.end(), [&](const TFile& f) { return f.Path == file.SameFileAs; }) &&
+            QFileInfo::exists(file.SameFileAs));
 }
 
 void TClassFiles::SetIncluded(std::size_t file, bool included)
@@ -88,45 +92,30 @@ void TClassFiles::SetIncluded(std::size_t file, bool included)
         m_files[file].Included = included;
 }
 
-std::vector<TGroupLog> TClassFiles::AllGroups(std::vector<std::size_t>& places) const
+std::vector<TGroupLog> TClassFiles::Groups(std::vector<std::size_t>* places, std::vector<TRepeat>* repeats) const
 {
-    std::vector<TGroupLog> groups;
+    std::vector<TGroupLog> readable;
+    std::vector<std::size_t> at; // each readable log's place in m_files
     for (std::size_t i = 0; i < m_files.size(); ++i) {
         const TFile& file = m_files[i];
         if (!file.Reading || !file.SameFileAs.isEmpty())
             continue;
-        groups.push_back({GroupName(file).toStdString(), file.Reading.Log.Log.Rows, file.Included, file.Reading.FromCsv});
-        places.push_back(i);
+        readable.push_back({GroupName(file).toStdString(), file.Reading.Log.Log.Rows, file.Included, file.Reading.FromCsv});
+        at.push_back(i);
     }
-    return groups;
-}
-
-std::vector<TGroupLog> TClassFiles::Groups(std::vector<std::size_t>* places) const
-{
-    std::vector<std::size_t> all;
-    std::vector<TGroupLog> groups = AllGroups(all);
-    const std::vector<std::optional<std::size_t>> repeats = RepeatedGroups(groups);
+    const std::vector<std::optional<std::size_t>> repeated = RepeatedGroups(readable);
     std::vector<TGroupLog> counted;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        if (repeats[g])
+    for (std::size_t g = 0; g < readable.size(); ++g) {
+        if (repeated[g]) {
+            if (repeats)
+                repeats->push_back({at[g], at[*repeated[g]]});
             continue;
-        counted.push_back(std::move(groups[g]));
+        }
+        counted.push_back(std::move(readable[g]));
         if (places)
-            places->push_back(all[g]);
+            places->push_back(at[g]);
     }
     return counted;
-}
-
-std::vector<TClassFiles::TRepeat> TClassFiles::Repeats() const
-{
-    std::vector<std::size_t> all;
-    const std::vector<TGroupLog> groups = AllGroups(all);
-    const std::vector<std::optional<std::size_t>> repeats = RepeatedGroups(groups);
-    std::vector<TRepeat> found;
-    for (std::size_t g = 0; g < groups.size(); ++g)
-        if (repeats[g])
-            found.push_back({all[g], all[*repeats[g]]});
-    return found;
 }
 
 QString TClassFiles::GroupName(const TFile& file) const

@@ -45,21 +45,20 @@ public:
     // Adds every saved log in the folder (files named *.zerbanik, and *.csv once the languages are
     // set; not hidden: the durable write's half-written copies are hidden); false when nothing changed.
     bool AddFolder(const QString& folder);
-    // The files whose group is counted in another file's (not hard links: see SameFileAs).
-    std::vector<TRepeat> Repeats() const;
     void SetIncluded(std::size_t file, bool included);
 
     const std::vector<TFile>& Files() const { return m_files; }
-    // The readable logs, in the order added, and the place of each in Files().
-    std::vector<TGroupLog> Groups(std::vector<std::size_t>* places = nullptr) const;
+    // The readable logs that count, in the order added, and the place of each in Files(); `repeats`
+    // gets the files whose group is counted in another file's (not hard links: see SameFileAs).
+    std::vector<TGroupLog> Groups(std::vector<std::size_t>* places = nullptr, std::vector<TRepeat>* repeats = nullptr) const;
     // The name a group has in the class's results: the one its log says, else its file's name,
     // without the name the program offers before a group's ("Messprotokoll Gruppe 5.csv": "Gruppe 5").
     QString GroupName(const TFile& file) const;
 
 private:
     bool Add(const QString& path, bool inFolder);
-    // The readable logs with their places, repeats included.
-    std::vector<TGroupLog> AllGroups(std::vector<std::size_t>& places) const;
+    // Whether a file read for another name still has that name to read for it: listed and there.
+    bool SameFileStillThere(const TFile& file) const;
 
     std::vector<TFile> m_files;
     std::vector<TCsvTexts> m_csvLanguages;

@@ -271,8 +271,9 @@ void TClassResultsWindow::Refresh()
 void TClassResultsWindow::Update()
 {
     m_updating = true;
-    ShowGroups();
-    ShowProblems();
+    std::vector<TClassFiles::TRepeat> repeats;
+    ShowGroups(repeats);
+    ShowProblems(repeats);
     const bool any = GroupTable->rowCount() > 0; // one row for each readable log
     ExportButton->setEnabled(any);
     PrintButton->setEnabled(any);
@@ -280,10 +281,10 @@ void TClassResultsWindow::Update()
     m_updating = false;
 }
 
-void TClassResultsWindow::ShowGroups()
+void TClassResultsWindow::ShowGroups(std::vector<TClassFiles::TRepeat>& repeats)
 {
     std::vector<std::size_t> places;
-    const std::vector<TGroupLog> groups = m_files.Groups(&places);
+    const std::vector<TGroupLog> groups = m_files.Groups(&places, &repeats);
     const TClassResults results = PoolClassResults(groups);
     GroupTable->setRowCount(static_cast<int>(groups.size()));
     std::vector<std::vector<double>> charges;
@@ -391,7 +392,7 @@ void TClassResultsWindow::ShowReadings(const std::vector<TGroupLog>& groups)
     ReadingTable->resizeColumnsToContents();
 }
 
-void TClassResultsWindow::ShowProblems()
+void TClassResultsWindow::ShowProblems(const std::vector<TClassFiles::TRepeat>& repeats)
 {
     QStringList problems;
     QStringList once;
@@ -402,7 +403,7 @@ void TClassResultsWindow::ShowProblems()
         else if (!file.Reading)
             problems << GroupFileProblemText(file.Path, file.Reading);
     }
-    for (const TClassFiles::TRepeat& repeat : m_files.Repeats()) {
+    for (const TClassFiles::TRepeat& repeat : repeats) {
         const TClassFiles::TFile& file = m_files.Files()[repeat.File];
         const TClassFiles::TFile& counted = m_files.Files()[repeat.Counted];
         once << Texts::tr("„%1“ wiederholt die Gruppe „%2“ aus „%3“.")

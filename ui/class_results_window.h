@@ -68,9 +68,10 @@ private:
     void CreateControls();
     void LayOut();
     void Update(); // everything shown, from the files
-    void ShowGroups();
+    // The groups that count; `repeats` gets the files that repeat one of them.
+    void ShowGroups(std::vector<TClassFiles::TRepeat>& repeats);
     void ShowReadings(const std::vector<TGroupLog>& groups);
-    void ShowProblems();
+    void ShowProblems(const std::vector<TClassFiles::TRepeat>& repeats);
     std::vector<std::vector<double>> m_charges; // each included group's, as the histogram shows them
 
     TClassFiles m_files;

@@ -153,7 +153,8 @@ void TestClassFiles::sameGroupCountsOnce()
     QVERIFY(files.AddFolder(dir.path()));
     QCOMPARE(Names(files), QStringList({"Gruppe 1:3", "Gruppe 2:4"}));
     // "b - Kopie" comes first by name: it counts, "b" is the repeat.
-    const std::vector<TClassFiles::TRepeat> repeats = files.Repeats();
+    std::vector<TClassFiles::TRepeat> repeats;
+    files.Groups(nullptr, &repeats);
     QCOMPARE(repeats.size(), std::size_t{1});
     QCOMPARE(QFileInfo(files.Files()[repeats[0].File].Path).fileName(), QStringLiteral("b.zerbanik"));
     QCOMPARE(QFileInfo(files.Files()[repeats[0].Counted].Path).fileName(), QStringLiteral("b - Kopie.zerbanik"));
@@ -167,7 +168,9 @@ void TestClassFiles::sameGroupCountsOnce()
     QVERIFY(QFile::remove(dir.filePath(QStringLiteral("a.zerbanik"))));
     QVERIFY(files.AddFolder(dir.path()));
     QCOMPARE(Names(files), QStringList({"Gruppe 2:4", "Gruppe 1:3"}));
-    QVERIFY(files.Repeats().empty());
+    repeats.clear();
+    files.Groups(nullptr, &repeats);
+    QVERIFY(repeats.empty());
     QCOMPARE(files.Files().size(), std::size_t{2});
 }
 
