@@ -40,7 +40,6 @@ bool WorkInBackground(QWidget* parent, const QString& label, const std::function
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
-    dialog.setMinimumDuration(kDialogAfterMs);
     dialog.reset(); // not shown by itself: the timer below shows it
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&progress] { progress.Stop(); });
     QTimer shower;
