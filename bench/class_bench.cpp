@@ -55,6 +55,18 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// Shows the window, then times its watching the folder until it has painted what it read.
+double OpenedMilliseconds(TClassResultsWindow& window, const QString& folder)
+{
+    window.show();
+    QApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    window.WatchFolder(folder);
+    window.repaint();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -75,13 +87,7 @@ int main(int argc, char* argv[])
     QSize shown;
     for (int run = 0; run < runs; ++run) {
         TClassResultsWindow window; // at the size it opens with on this screen
-        window.show();
-        QApplication::processEvents();
-        QElapsedTimer clock;
-        clock.start();
-        window.WatchFolder(share.path());
-        window.repaint();
-        opening.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        opening.push_back(OpenedMilliseconds(window, share.path()));
         shown = window.size();
         if (window.GroupTable->rowCount() != groups) {
             std::printf("only %d of %d groups read\n", window.GroupTable->rowCount(), groups);
@@ -91,7 +97,8 @@ int main(int argc, char* argv[])
         const int changed = 1 + run % groups;
         TSavedLog again = GroupLog(changed, readings + 1);
         WriteLogFile(share.filePath(QStringLiteral("gruppe%1.zerbanik").arg(changed)).toStdString(), again);
-        clock.restart();
+        QElapsedTimer clock;
+        clock.start();
         window.Refresh();
         window.repaint();
         redrawing.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
@@ -117,16 +124,10 @@ int main(int argc, char* argv[])
         return 1;
     }
     TClassResultsWindow window;
-    window.show();
-    QApplication::processEvents();
-    QElapsedTimer clock;
-    clock.start();
-    window.WatchFolder(share.path());
-    window.repaint();
+    const double milliseconds = OpenedMilliseconds(window, share.path());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("  with a %lld MB log of 10^6 readings and a hard link to it: open %.1f ms, peak memory %ld MB, %d groups\n",
-                QFileInfo(large).size() >> 20, static_cast<double>(clock.nsecsElapsed()) / 1e6, usage.ru_maxrss / 1024,
-                window.GroupTable->rowCount());
+                QFileInfo(large).size() >> 20, milliseconds, usage.ru_maxrss / 1024, window.GroupTable->rowCount());
     return 0;
 }
