@@ -249,7 +249,7 @@ bool TMeasurementLogWindow::Export()
 {
     // Each group's export its own name, so that the groups' files in one folder stay apart: the group
     // is asked once, as saving asks it.
-    if (!m_groupAsked && m_log.Group().empty() && !ChangeGroup())
+    if (!GroupAskedOnce())
         return false;
     const QString group = QString::fromStdString(m_log.Group());
     const QString path = ChooseExportPath(group.isEmpty() ? Texts::tr("Messprotokoll.csv") : SuggestedLogFileName(group, QStringLiteral("csv")));

@@ -148,6 +148,9 @@ private:
     void LogChanged() override { UpdateTitle(); }
     void CreateFileMenu();
     void UpdateTitle();
+    // Asks for the group before a log's first save or export, unless it has one or was asked;
+    // false when the question was cancelled.
+    bool GroupAskedOnce();
     // Before the rows are replaced: true when they are saved, or the user let them go.
     bool MayReplaceRows();
     bool Load(const QString& path, bool askFirst);

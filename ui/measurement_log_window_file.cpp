@@ -125,6 +125,11 @@ bool TMeasurementLogWindow::ChangeGroup()
     return true;
 }
 
+bool TMeasurementLogWindow::GroupAskedOnce()
+{
+    return m_groupAsked || !m_log.Group().empty() || ChangeGroup();
+}
+
 bool TMeasurementLogWindow::Save()
 {
     if (m_log.FilePath().empty())
@@ -134,7 +139,7 @@ bool TMeasurementLogWindow::Save()
 
 bool TMeasurementLogWindow::SaveAs()
 {
-    if (!m_groupAsked && m_log.Group().empty() && !ChangeGroup())
+    if (!GroupAskedOnce())
         return false;
     const QString suggested = m_log.FilePath().empty() ? SuggestedLogFileName(QString::fromStdString(m_log.Group()))
                                                        : QFileInfo(FromPath(m_log.FilePath())).fileName();
