@@ -47,16 +47,19 @@ std::string ChainedCsv(std::size_t count)
     std::string csv = MeasurementsToCsv(Rows(count, true), true, ",", texts);
     std::string chained;
     chained.reserve(csv.size() + count * 8);
-    const std::string named = texts.Repeated + " 1";
-    std::size_t row = 0, from = 0;
+    const std::string named = texts.Repeated + " 1", coded = "counts-once-as=1";
+    std::size_t line = 0, from = 0;
     while (from < csv.size()) {
         const std::size_t end = csv.find("\r\n", from) + 2;
-        std::string line = csv.substr(from, end - from);
-        if (const std::size_t at = line.find(named); at != std::string::npos && row > 1)
-            line.replace(at, named.size(), texts.Repeated + ' ' + std::to_string(row - 1));
-        chained += line;
+        std::string text = csv.substr(from, end - from);
+        const std::size_t row = line - 1; // after the titles and the keys
+        if (const std::size_t at = text.find(named); at != std::string::npos && line > 2)
+            text.replace(at, named.size(), texts.Repeated + ' ' + std::to_string(row - 1));
+        if (const std::size_t at = text.find(coded); at != std::string::npos && line > 2)
+            text.replace(at, coded.size(), "counts-once-as=" + std::to_string(row - 1));
+        chained += text;
         from = end;
-        ++row;
+        ++line;
     }
     return chained;
 }

@@ -31,12 +31,14 @@ std::string ClassReadingsToCsv(const std::vector<TGroupLog>& groups, const std::
                                const std::string& includedTitle)
 {
     const char separator = CsvSeparator(decimalSeparator);
-    // The header from an export without rows: the columns every group's lines have.
-    std::string csv = Lead({groupTitle, includedTitle}, separator) + MeasurementsToCsv({}, true, decimalSeparator, texts);
+    // The titles and keys from an export without rows: the columns every group's lines have.
+    const std::vector<std::string> header = Lines(MeasurementsToCsv({}, true, decimalSeparator, texts));
+    std::string csv = Lead({groupTitle, includedTitle}, separator) + header.at(0) +
+        Lead({std::string(kGroupKey), std::string(kInClassEstimateKey)}, separator) + header.at(1);
     for (const TGroupLog& group : groups) {
         const std::vector<std::string> lines = Lines(MeasurementsToCsv(group.Rows, true, decimalSeparator, texts));
         const std::string lead = Lead({group.Group, group.Included ? texts.Yes : texts.No}, separator);
-        for (std::size_t i = 1; i < lines.size(); ++i) // after the group's header
+        for (std::size_t i = header.size(); i < lines.size(); ++i) // after the group's titles and keys
             csv += lead + lines[i];
     }
     return csv;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/measurement.h"
+#include "model/row_schema.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 // The words of the CSV file, in the program's language: the windows give them (they are translated
 // texts), so the file speaks as the window does.
 struct TCsvTexts {
-    // Nr., U, r, q, q/e, drift, note, r from, fall time, gaps, in the estimate, same droplet
+    // The columns' titles, one for each TRowColumn in its order.
     std::vector<std::string> Columns;
     std::string Moving;
     std::string MovingCounted;
@@ -30,22 +31,17 @@ struct TCsvTexts {
 // (or any other), as the spreadsheets of each kind of locale expect when they open a file.
 char CsvSeparator(const std::string& decimalSeparator);
 
-// The header's cells: every column, or without the charges those of q, q/e and "in the estimate".
-inline std::vector<std::string> CsvHeader(const TCsvTexts& texts, bool withCharges)
-{
-    std::vector<std::string> header;
-    for (std::size_t column = 0; column < texts.Columns.size(); ++column)
-        if (withCharges || (column != 3 && column != 4 && column != 10))
-            header.push_back(texts.Columns[column]);
-    return header;
-}
+// The header's cells: the titles of CsvColumns(withCharges, withCodes).
+std::vector<std::string> CsvHeader(const TCsvTexts& texts, bool withCharges, bool withCodes = true);
+// The second line's cells: the same columns' keys.
+std::vector<std::string> CsvKeys(bool withCharges);
 
 // One line of cells, each quoted (its quotes doubled) where it holds the separator, a quote or a
 // line break; ended by CR LF.
 std::string CsvLine(const std::vector<std::string>& cells, char separator);
 
 // The log as CSV: the separator for the given decimal separator (the user's, whatever its length
-// in UTF-8), a header line; a cell holding the separator is quoted; UTF-8 text (the caller writes
+// in UTF-8), a header line of titles and a line of the columns' keys; a cell holding the separator is quoted; UTF-8 text (the caller writes
 // the byte order mark). Charges are left empty where none can be computed.
 std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges,
                               const std::string& decimalSeparator, const TCsvTexts& texts);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -69,12 +70,86 @@ int NumberAfter(const std::string& text, const std::string& word)
     return number;
 }
 
-// Which export the header names: its language, its separator, whether with the charges.
-struct THeader {
-    const TCsvTexts* Texts = nullptr;
+// Where a file's columns are: from its line of keys, or for an export written before the keys from
+// its header in one of the program's languages (whose words then say what the rows' notes mean).
+struct TLayout {
+    std::map<TRowColumn, std::size_t> Place;
+    std::size_t Cells = 0;
     char Separator = ';';
     bool WithCharges = true;
+    const TCsvTexts* Words = nullptr; // an export without keys: its language
+    std::size_t FirstRow = 1;
 };
+
+std::optional<TLayout> KeyedLayout(const std::vector<std::string_view>& lines)
+{
+    if (lines.size() < 2)
+        return std::nullopt;
+    for (const char separator : {';', ','}) {
+        const std::vector<std::string> keys = CsvCells(lines[1], separator);
+        if (keys.size() < 2 || keys[0] != InfoOf(TRowColumn::Number).Key)
+            continue;
+        TLayout layout;
+        layout.Separator = separator;
+        layout.Cells = keys.size();
+        layout.FirstRow = 2;
+        for (std::size_t at = 0; at < keys.size(); ++at)
+            if (const std::optional<TRowColumn> column = RowColumnOfKey(keys[at])) // else a newer version's column
+                layout.Place.emplace(*column, at);
+        layout.WithCharges = layout.Place.count(TRowColumn::Charge) > 0;
+        for (const TRowColumn needed : {TRowColumn::Voltage, TRowColumn::Radius, TRowColumn::Drift, TRowColumn::FallTime,
+                                        TRowColumn::FallGaps, TRowColumn::Codes})
+            if (!layout.Place.count(needed))
+                return std::nullopt;
+        return layout;
+    }
+    return std::nullopt;
+}
+
+std::optional<TLayout> WordedLayout(std::string_view header, const std::vector<TCsvTexts>& languages)
+{
+    for (const TCsvTexts& texts : languages)
+        for (const char separator : {';', ','})
+            for (const bool withCharges : {true, false})
+                if (CsvCells(header, separator) == CsvHeader(texts, withCharges, false)) {
+                    TLayout layout;
+                    layout.Separator = separator;
+                    layout.WithCharges = withCharges;
+                    layout.Words = &texts;
+                    const std::vector<TRowColumn> columns = CsvColumns(withCharges, false);
+                    layout.Cells = columns.size();
+                    for (std::size_t at = 0; at < columns.size(); ++at)
+                        layout.Place.emplace(columns[at], at);
+                    return layout;
+                }
+    return std::nullopt;
+}
+
+// What an export's words say, in the language of its header; none where a note is not one it writes
+// (its wording changed: a row it left out must not count).
+std::optional<TRowFacts> FactsFromWords(const std::string& note, const std::string& sameDroplet, const TCsvTexts& words)
+{
+    TRowFacts facts;
+    if (note == words.Unwatched && !words.Unwatched.empty())
+        facts.Note = TRowNote::Unwatched;
+    else if (note == words.MovingCounted)
+        facts.Note = TRowNote::MovingCounted;
+    else if (note == words.Moving)
+        facts.Note = TRowNote::Moving;
+    else if (note == words.LeftOut)
+        facts.Note = TRowNote::NotInEstimate;
+    else if (const int counted = NumberAfter(note, words.Repeated); counted > 0) {
+        facts.Note = TRowNote::CountsOnce;
+        facts.CountsOnceWith = counted;
+    } else if (!note.empty())
+        return std::nullopt;
+    if (EndsWith(sameDroplet, words.XraysChanged))
+        facts.AfterXrays = TChargeAfterXrays::Changed;
+    else if (EndsWith(sameDroplet, words.XraysUnchanged))
+        facts.AfterXrays = TChargeAfterXrays::Unchanged;
+    facts.PairedWith = NumberAfter(sameDroplet, words.RowNumber);
+    return facts;
+}
 
 } // namespace
 
@@ -115,46 +190,42 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
     const std::vector<std::string_view> lines = Lines(text);
     if (lines.empty())
         return fail("no header");
-    THeader header;
-    for (const TCsvTexts& texts : languages)
-        for (const char separator : {';', ','})
-            for (const bool withCharges : {true, false})
-                if (!header.Texts && CsvCells(lines[0], separator) == CsvHeader(texts, withCharges))
-                    header = {&texts, separator, withCharges};
-    if (!header.Texts)
+    std::optional<TLayout> found = KeyedLayout(lines);
+    if (!found)
+        found = WordedLayout(lines[0], languages);
+    if (!found)
         return fail("not the CSV export of a log");
+    const TLayout& layout = *found;
     reading.HeaderKnown = true;
-    if (lines.size() - 1 > std::size_t{kHighestRowNumber})
+    if (lines.size() - layout.FirstRow > std::size_t{kHighestRowNumber})
         return fail("too many rows");
-    const char decimal = header.Separator == ',' ? '.' : ',';
-    const TCsvTexts& words = *header.Texts;
-    // The columns' places, those of the charges left out without them.
-    const int shift = header.WithCharges ? 0 : 2;
-    const int drift = 5 - shift, note = 6 - shift, fallTime = 8 - shift, gaps = 9 - shift;
-    const int pairing = header.WithCharges ? 11 : 8;
-    std::map<int, int> sameAs; // row number → the row number it names as the same droplet
+    const char decimal = layout.Separator == ',' ? '.' : ',';
+    const auto place = [&layout](TRowColumn column) { return layout.Place.at(column); };
+    std::vector<std::pair<int, int>> sameAs; // row number, the row number it names as the same droplet
     std::set<int> numbers;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string> cells = CsvCells(lines[i], header.Separator);
-        if (cells.size() != static_cast<std::size_t>(pairing + 1))
+    for (std::size_t i = layout.FirstRow; i < lines.size(); ++i) {
+        const std::vector<std::string> cells = CsvCells(lines[i], layout.Separator);
+        if (cells.size() != layout.Cells)
             return fail("a row has another number of cells");
+        const auto cell = [&](TRowColumn column) -> const std::string& { return cells[place(column)]; };
         TMeasurement m;
         double volts = 0, micrometres = 0;
         int voltDecimals = 0;
-        if (!Whole(cells[0], m.Number) || m.Number < 1 || m.Number > kHighestRowNumber || !numbers.insert(m.Number).second ||
-            !Number(cells[1], decimal, volts, &voltDecimals) ||
-            !Number(cells[2], decimal, micrometres) || !(micrometres > 0))
+        if (!Whole(cell(TRowColumn::Number), m.Number) || m.Number < 1 || m.Number > kHighestRowNumber ||
+            !numbers.insert(m.Number).second || !Number(cell(TRowColumn::Voltage), decimal, volts, &voltDecimals) ||
+            !Number(cell(TRowColumn::Radius), decimal, micrometres) || !(micrometres > 0))
             return fail("a row cannot be read");
         m.Voltage = volts;
         m.VoltageStep = voltDecimals > 0 && std::fmod(std::round(std::fabs(volts) * 10), 10) != 0 ? 0.1 : 1;
         m.Radius = micrometres * 1e-6;
         m.RadiusRounding = kCsvRadiusStep;
-        if (header.WithCharges && !cells[3].empty() && cells[fallTime].empty()) {
+        const std::string& fallTime = cell(TRowColumn::FallTime);
+        if (layout.WithCharges && !cell(TRowColumn::Charge).empty() && fallTime.empty()) {
             // q, shown to more places than r, gives r back more closely; one that does not fit
             // its U and r was changed.
             double charge = 0;
             int chargeDecimals = 0;
-            if (!Number(cells[3], decimal, charge, &chargeDecimals))
+            if (!Number(cell(TRowColumn::Charge), decimal, charge, &chargeDecimals))
                 return fail("a row's charge cannot be read");
             if (const std::optional<double> r = RadiusOf(volts, charge * 1e-19)) {
                 const double step = *r * std::pow(10.0, -chargeDecimals) / std::fabs(charge) / 3; // r's step from q's last place
@@ -167,25 +238,30 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
             }
         }
         double driftMicrometres = 0;
-        if (cells[drift].empty())
+        if (cell(TRowColumn::Drift).empty())
             m.Drift = std::nan("");
-        else if (Number(cells[drift], decimal, driftMicrometres))
+        else if (Number(cell(TRowColumn::Drift), decimal, driftMicrometres))
             m.Drift = driftMicrometres * 1e-6;
         else
             return fail("a row's drift cannot be read");
-        if (!cells[fallTime].empty()) {
-            if (!Number(cells[fallTime], decimal, m.FallSeconds) || !(m.FallSeconds > 0) || !Whole(cells[gaps], m.FallGaps) ||
-                m.FallGaps < kFewestFallGaps || m.FallGaps > kMostFallGaps)
+        if (!fallTime.empty()) {
+            if (!Number(fallTime, decimal, m.FallSeconds) || !(m.FallSeconds > 0) ||
+                !Whole(cell(TRowColumn::FallGaps), m.FallGaps) || m.FallGaps < kFewestFallGaps || m.FallGaps > kMostFallGaps)
                 return fail("a fall row cannot be read");
             m.RadiusFromFall = true;
             m.Radius = FallRowRadius(m.FallGaps, m.FallSeconds); // exact again from what the row shows
             m.RadiusRounding = 0;
         }
+        const std::optional<TRowFacts> facts =
+            layout.Words ? FactsFromWords(cell(TRowColumn::Note), cell(TRowColumn::SameDroplet), *layout.Words)
+                         : std::optional(ReadRowCodes(cell(TRowColumn::Codes)));
+        if (!facts)
+            return fail("a row's note is not one the export writes");
         // Clicked under Brownian motion before it was watched: the file keeps why it did not count.
-        if (!words.Unwatched.empty() && cells[note] == words.Unwatched && !HasDrift(m))
+        if (facts->Note == TRowNote::Unwatched && !HasDrift(m))
             m.Brownian = true;
-        m.IncludeAnyway = cells[note] == words.MovingCounted;
-        const bool notedMoving = cells[note] == words.Moving || m.IncludeAnyway;
+        m.IncludeAnyway = facts->Note == TRowNote::MovingCounted;
+        const bool notedMoving = facts->Note == TRowNote::Moving || m.IncludeAnyway;
         if (notedMoving && !IsMoving(m) && HasDrift(m)) {
             // Rounded to the limit ("0,50") it moved all the same: a hair beyond, within the rounding.
             m.Drift = std::copysign(kFloatingDriftLimit * (1 + 1e-9), m.Drift);
@@ -194,14 +270,10 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
             m.Brownian = true;
             m.DriftUncertainty = (std::fabs(m.Drift) - kFloatingDriftLimit) / 2 * (1 + 1e-9);
         }
-        if (EndsWith(cells[pairing], words.XraysChanged))
-            m.AfterXrays = TChargeAfterXrays::Changed;
-        else if (EndsWith(cells[pairing], words.XraysUnchanged))
-            m.AfterXrays = TChargeAfterXrays::Unchanged;
-        if (const int earlier = NumberAfter(cells[pairing], words.RowNumber); earlier > 0)
-            sameAs[m.Number] = earlier;
-        if (const int counted = NumberAfter(cells[note], words.Repeated); counted > 0)
-            sameAs[m.Number] = counted;
+        m.AfterXrays = facts->AfterXrays;
+        for (const int earlier : {facts->PairedWith, facts->CountsOnceWith})
+            if (earlier > 0)
+                sameAs.emplace_back(m.Number, earlier);
         if (!IsPlausibleReading(m))
             return fail("a row holds impossible values");
         reading.Rows.push_back(m);

@@ -9,9 +9,11 @@
 #include <vector>
 
 // A log's CSV export read back, for the class's results: the file holds only the numbers as the
-// table shows them and the words of the language it was written in. It is known by its header,
-// the columns of a log's export in one of `languages` (with or without the charges), with either
-// separator. What it cannot say comes back as the least it says:
+// table shows them, the words of the language it was written in and, on its second line, the
+// columns' keys, by which it is read whatever its language (RowCodes say what its words say). An
+// export written before the keys is known by its header, the columns of a log's export in one of
+// `languages` (with or without the charges), with either separator; a note that is not one of that
+// language's refuses it. What a file cannot say comes back as the least it says:
 // - r of a click row is rounded to 0.01 µm (RadiusRounding says so; the uncertainty counts it);
 //   where the export shows the charges, r is worked out again from q and U, to the far finer step
 //   q's three places give (a q that does not fit its row's U and r was changed: the file is

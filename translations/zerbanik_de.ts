@@ -1616,5 +1616,10 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Histogramm von |q|/e</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kennungen</source>
+        <extracomment>The last column of a CSV export: the row&apos;s notes as codes for programs, the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

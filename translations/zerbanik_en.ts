@@ -1633,5 +1633,10 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Histogramm von |q|/e</source>
         <translation>Histogram of |q|/e</translation>
     </message>
+    <message>
+        <source>Kennungen</source>
+        <extracomment>The last column of a CSV export: the row&apos;s notes as codes for programs, the same in every language.</extracomment>
+        <translation>Codes</translation>
+    </message>
 </context>
 </TS>

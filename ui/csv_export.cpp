@@ -29,7 +29,9 @@ TCsvTexts CsvTextsFrom(const std::function<QString(const char*)>& translate)
         text(QT_TRANSLATE_NOOP("Zerbanik", "Hinweis")),       text(QT_TRANSLATE_NOOP("Zerbanik", "r aus")),
         text(QT_TRANSLATE_NOOP("Zerbanik", "Fallzeit in s")), text(QT_TRANSLATE_NOOP("Zerbanik", "Linienabstände")),
         text(QT_TRANSLATE_NOOP("Zerbanik", "in der Schätzung")),
-        text(QT_TRANSLATE_NOOP("Zerbanik", "gleiches Tröpfchen"))};
+        text(QT_TRANSLATE_NOOP("Zerbanik", "gleiches Tröpfchen")),
+        //: The last column of a CSV export: the row's notes as codes for programs, the same in every language.
+        text(QT_TRANSLATE_NOOP("Zerbanik", "Kennungen"))};
     texts.Moving = text(QT_TRANSLATE_NOOP("Zerbanik", "bewegt sich"));
     texts.MovingCounted = text(QT_TRANSLATE_NOOP("Zerbanik", "bewegt sich (mitgezählt)"));
     texts.LeftOut = translate(QT_TRANSLATE_NOOP("Zerbanik", "über %1 e oder unter %2 e: nicht in der Schätzung"))

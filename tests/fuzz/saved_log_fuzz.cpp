@@ -87,13 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     Check(input);          // as it comes: mostly refused by the checksum
     Check(Sealed(input));  // as the body of a file with a right checksum
-    // Behind a log export's header, as a group's CSV export in the class's results.
-    static const std::string header = [] {
-        std::string line;
-        for (const std::string& column : GermanCsvTexts().Columns)
-            line += (line.empty() ? "" : ";") + column;
-        return line + "\r\n";
-    }();
-    CheckCsv(header + std::string(input));
+    // Behind a log export's titles and keys, and behind an export's header from before the keys,
+    // as a group's CSV export in the class's results.
+    static const std::string keyed = CsvLine(CsvHeader(GermanCsvTexts(), true), ';') + CsvLine(CsvKeys(true), ';');
+    static const std::string worded = CsvLine(CsvHeader(GermanCsvTexts(), true, false), ';');
+    CheckCsv(keyed + std::string(input));
+    CheckCsv(worded + std::string(input));
     return 0;
 }

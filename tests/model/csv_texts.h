@@ -9,7 +9,8 @@ inline TCsvTexts GermanCsvTexts()
     TCsvTexts texts;
     texts.Columns = {"Nr.",           "U in V",         "r in µm",          "q in 10^-19 C",
                      "q/e",           "Drift in µm/s",  "Hinweis",          "r aus",
-                     "Fallzeit in s", "Linienabstände", "in der Schätzung", "gleiches Tröpfchen"};
+                     "Fallzeit in s", "Linienabstände", "in der Schätzung", "gleiches Tröpfchen",
+                     "Kennungen"};
     texts.Moving = "bewegt sich";
     texts.MovingCounted = "bewegt sich (mitgezählt)";
     texts.LeftOut = "über 40 e oder unter 0,4 e: nicht in der Schätzung";
@@ -32,7 +33,7 @@ inline TCsvTexts EnglishCsvTexts()
     TCsvTexts texts;
     texts.Columns = {"No.",         "U / V",       "r / µm",          "q / 10^-19 C", "q/e",
                      "Drift / µm/s", "Note",       "r from",          "Fall time / s", "Scale divisions",
-                     "In the estimate", "Same droplet"};
+                     "In the estimate", "Same droplet", "Codes"};
     texts.Moving = "moving";
     texts.MovingCounted = "moving (counted)";
     texts.LeftOut = "above 40 e or below 0.4 e: not in the estimate";
@@ -53,4 +54,32 @@ inline std::string GermanCsv(const std::vector<TMeasurement>& rows, bool withCha
                              const std::string& decimalSeparator = ",")
 {
     return MeasurementsToCsv(rows, withCharges, decimalSeparator, GermanCsvTexts());
+}
+
+// The same export as it was written before the keys: no keys line, no codes column (the codes are
+// the last cell and never need quotes).
+inline std::string WithoutKeys(const std::string& csv, char separator)
+{
+    std::string old;
+    std::size_t line = 0;
+    for (std::size_t at = 0; at < csv.size(); ++line) {
+        const std::size_t end = csv.find("\r\n", at);
+        const std::string text = csv.substr(at, end - at);
+        at = end + 2;
+        if (line != 1)
+            old += text.substr(0, text.rfind(separator)) + "\r\n";
+    }
+    return old;
+}
+
+// Words no language of the program has, as a later wording or a language not installed writes them.
+inline TCsvTexts Reworded(TCsvTexts texts)
+{
+    for (std::string& column : texts.Columns)
+        column += " (neu)";
+    for (std::string* word : {&texts.Moving, &texts.MovingCounted, &texts.LeftOut, &texts.Unwatched, &texts.Click,
+                              &texts.Fall, &texts.Yes, &texts.No, &texts.RowNumber, &texts.Repeated,
+                              &texts.XraysChanged, &texts.XraysUnchanged})
+        *word = "~" + *word;
+    return texts;
 }

@@ -6,6 +6,7 @@
 #include "model/measurements_csv_reading.h"
 #include "model/row_pairing.h"
 #include "model/rows_in_estimate.h"
+#include "model/row_schema.h"
 #include "model/physical_constants.h"
 #include "csv_texts.h"
 
@@ -62,6 +63,8 @@ private slots:
     void csvExportReadBack();
     void csvThatIsNoExportRefused_data();
     void csvThatIsNoExportRefused();
+    void rowCodes_data();
+    void rowCodes();
     void concernsNamed_data();
     void concernsNamed();
     void repeatedGroupCountsOnce_data();
@@ -144,20 +147,22 @@ void TestClassResults::everyReadingWithItsGroupAsCsv()
     const QStringList lines = QString::fromStdString(
         ClassReadingsToCsv(groups, decimal.toStdString(), GermanCsvTexts(), "Gruppe", "in der Klassenauswertung"))
         .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.size(), 5);
+    QVERIFY2(lines[1].startsWith(QString::fromStdString("group" + sep + "in_class_estimate" + sep + "number" + sep)),
+             qPrintable(lines[1]));
     QVERIFY2(lines[0].startsWith(QString::fromStdString("Gruppe" + sep + "in der Klassenauswertung" + sep + "Nr." + sep)),
              qPrintable(lines[0]));
-    const QStringList ownHeader = QString::fromStdString(GermanCsv({}, true, decimal.toStdString())).trimmed().split(separator);
+    const QStringList ownHeader = QString::fromStdString(GermanCsv({}, true, decimal.toStdString())).section(QStringLiteral("\r\n"), 0, 0).split(separator);
     QCOMPARE(lines[0].split(separator).size(), ownHeader.size() + 2);
     const QStringList first = QString::fromStdString(GermanCsv(groups[0].Rows, true, decimal.toStdString()))
                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(lines[1], QString::fromStdString("Gruppe 1" + sep + "ja" + sep) + first[1]);
     QCOMPARE(lines[2], QString::fromStdString("Gruppe 1" + sep + "ja" + sep) + first[2]);
-    QVERIFY2(lines[3].startsWith(QStringLiteral("\"Tisch 2; Nord, Fenster\"") + separator + QStringLiteral("nein") + separator),
+    QCOMPARE(lines[3], QString::fromStdString("Gruppe 1" + sep + "ja" + sep) + first[3]);
+    QVERIFY2(lines[4].startsWith(QStringLiteral("\"Tisch 2; Nord, Fenster\"") + separator + QStringLiteral("nein") + separator),
              qPrintable(lines[3]));
-    // No group: the header alone.
+    // No group: the titles and keys alone.
     QCOMPARE(QString::fromStdString(ClassReadingsToCsv({}, decimal.toStdString(), GermanCsvTexts(), "Gruppe", "mit"))
-                 .count(QStringLiteral("\r\n")), 1);
+                 .count(QStringLiteral("\r\n")), 2);
 }
 
 namespace {
@@ -216,25 +221,39 @@ std::vector<TMeasurement> EveryKindOfRow()
 // the file pairs it, and the same reasons to leave a row out. The radius of a click counts as
 // rounded: to 0.01 µm as shown, or, with the charges, as closely as q's three places give it, so
 // that every charge comes back as shown; the class's e agrees with the log's within the two
-// uncertainties.
+// uncertainties. An export is read by its keys, whatever its words: in a language the reader does
+// not have, or worded as no installed language words it; one written before the keys by its words.
 void TestClassResults::csvExportReadBack_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<bool>("withCharges");
-    QTest::newRow("German, decimal comma") << false << true;
-    QTest::newRow("English, decimal point") << true << true;
-    QTest::newRow("German, charges hidden") << false << false;
-    QTest::newRow("English, charges hidden") << true << false;
+    QTest::addColumn<bool>("known");      // the reader has the file's words
+    QTest::addColumn<bool>("keys");       // as written today; else as before the keys
+    QTest::newRow("German, decimal comma") << false << true << true << true;
+    QTest::newRow("English, decimal point") << true << true << true << true;
+    QTest::newRow("German, charges hidden") << false << false << true << true;
+    QTest::newRow("English, charges hidden") << true << false << true << true;
+    QTest::newRow("words no language has") << true << true << false << true;
+    QTest::newRow("words no language has, charges hidden") << false << false << false << true;
+    QTest::newRow("German, before the keys") << false << true << true << false;
+    QTest::newRow("English, before the keys, charges hidden") << true << false << true << false;
 }
 
 void TestClassResults::csvExportReadBack()
 {
     QFETCH(bool, english);
     QFETCH(bool, withCharges);
+    QFETCH(bool, known);
+    QFETCH(bool, keys);
     const std::vector<TMeasurement> rows = EveryKindOfRow();
-    const std::string csv = "\xEF\xBB\xBF" + MeasurementsToCsv(rows, withCharges, english ? "." : ",",
-                                                               english ? EnglishCsvTexts() : GermanCsvTexts());
-    const TCsvLogReading reading = ReadMeasurementsCsv(csv, {GermanCsvTexts(), EnglishCsvTexts()});
+    TCsvTexts words = english ? EnglishCsvTexts() : GermanCsvTexts();
+    if (!known) // another language's, or a later wording
+        words = Reworded(words);
+    std::string csv = "\xEF\xBB\xBF" + MeasurementsToCsv(rows, withCharges, english ? "." : ",", words);
+    if (!keys)
+        csv = WithoutKeys(csv, english ? ',' : ';');
+    const TCsvLogReading reading =
+        ReadMeasurementsCsv(csv, known ? std::vector{GermanCsvTexts(), EnglishCsvTexts()} : std::vector{GermanCsvTexts()});
     QVERIFY2(reading, reading.Error.c_str());
     QCOMPARE(reading.Rows.size(), rows.size());
     const std::vector<TLeftOut> before = WhyLeftOut(rows), after = WhyLeftOut(reading.Rows);
@@ -295,7 +314,7 @@ void TestClassResults::csvThatIsNoExportRefused_data()
     letters.replace("168,4", "168,x");
     QTest::newRow("a voltage with a letter") << letters << true;
     QByteArray cells = good;
-    cells.insert(cells.indexOf("\r\n") + 2, "99;1\r\n");
+    cells.insert(cells.indexOf("\r\n", cells.indexOf("\r\n") + 2) + 2, "99;1\r\n");
     QTest::newRow("a row of two cells") << cells << true;
     QByteArray twice = good;
     twice.replace("\r\n2;", "\r\n1;");
@@ -316,6 +335,16 @@ void TestClassResults::csvThatIsNoExportRefused_data()
     QVERIFY(charge.contains(";" + q + ";"));
     charge.replace(";" + q + ";", ";" + QByteArray::number(*ChargeOf(first.Voltage, first.Radius) * 1.05e19, 'f', 3).replace('.', ',') + ";");
     QTest::newRow("a charge changed") << charge << true;
+    // Before the keys a note was known by its words: one the file's language does not write is
+    // refused, rather than a row the group left out counted.
+    QByteArray note = QByteArray::fromStdString(WithoutKeys(GermanCsv(EveryKindOfRow()), ';'));
+    QVERIFY(note.contains(";bewegt sich;"));
+    note.replace(";bewegt sich;", ";driftet;");
+    QTest::newRow("before the keys, a note reworded") << note << true;
+    // A keys line without the columns a row needs.
+    QByteArray keys = good;
+    keys.replace(";fall_time_s;", ";fall_seconds;");
+    QTest::newRow("a needed key missing") << keys << false;
 }
 
 void TestClassResults::csvThatIsNoExportRefused()
@@ -327,6 +356,45 @@ void TestClassResults::csvThatIsNoExportRefused()
     QVERIFY(!reading);
     QVERIFY(reading.Rows.empty());
     QCOMPARE(reading.HeaderKnown, headerKnown);
+}
+
+// A row's codes say what its words say in any language; codes of a newer version are passed over,
+// and of two that say the same kind of thing the first counts.
+void TestClassResults::rowCodes_data()
+{
+    QTest::addColumn<QString>("codes");
+    QTest::addColumn<int>("note");
+    QTest::addColumn<int>("countsOnceWith");
+    QTest::addColumn<int>("pairedWith");
+    QTest::addColumn<int>("afterXrays");
+    QTest::addColumn<bool>("asWritten"); // RowCodes writes exactly these codes for those facts
+    const int none = int(TRowNote::None), changed = int(TChargeAfterXrays::Changed), no = int(TChargeAfterXrays::NotIrradiated);
+    QTest::newRow("nothing") << "" << none << 0 << 0 << no << true;
+    QTest::newRow("moving, counted") << "moving-counted" << int(TRowNote::MovingCounted) << 0 << 0 << no << true;
+    QTest::newRow("unwatched") << "unwatched" << int(TRowNote::Unwatched) << 0 << 0 << no << true;
+    QTest::newRow("left out") << "not-in-estimate" << int(TRowNote::NotInEstimate) << 0 << 0 << no << true;
+    QTest::newRow("once, paired, X-rays") << "counts-once-as=3 paired-with=12 xrays-changed" << int(TRowNote::CountsOnce) << 3
+                                          << 12 << changed << true;
+    QTest::newRow("unchanged") << "moving xrays-unchanged" << int(TRowNote::Moving) << 0 << 0
+                               << int(TChargeAfterXrays::Unchanged) << true;
+    QTest::newRow("a newer version's code") << "glowing moving" << int(TRowNote::Moving) << 0 << 0 << no << false;
+    QTest::newRow("not a row number") << "paired-with=x paired-with=-2 counts-once-as=" << none << 0 << 0 << no << false;
+    QTest::newRow("two notes") << "moving unwatched  paired-with=4 paired-with=5" << int(TRowNote::Moving) << 0 << 4 << no
+                               << false;
+}
+
+void TestClassResults::rowCodes()
+{
+    QFETCH(QString, codes);
+    QFETCH(int, note);
+    QFETCH(int, countsOnceWith);
+    QFETCH(int, pairedWith);
+    QFETCH(int, afterXrays);
+    QFETCH(bool, asWritten);
+    const TRowFacts expected{TRowNote(note), countsOnceWith, pairedWith, TChargeAfterXrays(afterXrays)};
+    QVERIFY(ReadRowCodes(codes.toStdString()) == expected);
+    if (asWritten)
+        QCOMPARE(QString::fromStdString(RowCodes(expected)), codes);
 }
 
 // The class's line said its charges "scatter" without saying whose: each group's concern, and the

@@ -78,7 +78,7 @@ void TestMeasurement::noChargeAtZeroVolts()
 {
     QVERIFY(!ChargeOf(0, 0.5e-6).has_value());
     const std::string csv = GermanCsv({{1, 0, 0.5e-6, -26.5e-6}});
-    QCOMPARE(QString::fromStdString(csv).split("\r\n").at(1), QStringLiteral("1;0;0,50;;;-26,50;bewegt sich;Klick;;;nein;"));
+    QCOMPARE(QString::fromStdString(csv).split("\r\n").at(2), QStringLiteral("1;0;0,50;;;-26,50;bewegt sich;Klick;;;nein;;moving"));
 }
 
 namespace {
@@ -470,7 +470,7 @@ void TestMeasurement::voltageShownAsComputed()
     QCOMPARE(VoltageDecimals(m), decimals);
     const std::vector<TMeasurement> rows{{1, 20, 0.5e-6, 0}, m};
     QStringList shown;
-    for (const QString& line : QString::fromStdString(GermanCsv(rows)).split("\r\n", Qt::SkipEmptyParts).mid(1))
+    for (const QString& line : QString::fromStdString(GermanCsv(rows)).split("\r\n", Qt::SkipEmptyParts).mid(2))
         shown << line.section(';', 1, 1);
     QCOMPARE(shown.join(';'), column);
 }
@@ -486,7 +486,7 @@ void TestMeasurement::csvWithADecimalPointOpensAsColumns()
                                    {3, 3, 1.2e-6, 0, 8}, {4, 120, 0.6e-6, 2e-6, 9}};
     TCsvTexts english = GermanCsvTexts();
     english.Columns = {"No.", "U / V", "r / µm", "q / 10^-19 C", "q/e", "drift / µm/s", "note", "r from", "fall time / s",
-                       "scale divisions", "in the estimate", "same droplet"};
+                       "scale divisions", "in the estimate", "same droplet", "codes"};
     english.LeftOut = "above 40 e or below 0.4 e, not in the estimate";
     english.RowNumber = "No.";
     const std::string csv = MeasurementsToCsv(rows, true, ".", english);
@@ -504,13 +504,13 @@ void TestMeasurement::csvWithADecimalPointOpensAsColumns()
                                  "text = open(sys.argv[1], encoding='utf-8-sig', newline='').read()\n"
                                  "dialect = csv.Sniffer().sniff(text)\n"
                                  "rows = list(csv.reader(text.splitlines(), dialect))\n"
-                                 "print(dialect.delimiter, sorted({len(r) for r in rows}), rows[3][6])\n"),
+                                 "print(dialect.delimiter, sorted({len(r) for r in rows}), rows[4][6])\n"),
                   file.fileName()});
     if (!python.waitForStarted())
         QSKIP("python3 is not installed (scripts/install-deps --test installs it)");
     QVERIFY(python.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
-             QStringLiteral(", [12] above 40 e or below 0.4 e, not in the estimate"));
+             QStringLiteral(", [13] above 40 e or below 0.4 e, not in the estimate"));
 }
 
 void TestMeasurement::csvRoundTrip()
@@ -522,13 +522,17 @@ void TestMeasurement::csvRoundTrip()
     written[1].FallGaps = 6;
     written[3].VoltageStep = 0.1;
     const QStringList lines = QString::fromStdString(GermanCsv(written)).split("\r\n", Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.size(), 6);
     QCOMPARE(lines[0], QStringLiteral("Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus;Fallzeit in s;"
-                                      "Linienabstände;in der Schätzung;gleiches Tröpfchen"));
+                                      "Linienabstände;in der Schätzung;gleiches Tröpfchen;Kennungen"));
+    QCOMPARE(lines[1], QStringLiteral("number;voltage_V;radius_um;charge_1e-19C;charge_per_e;drift_um_per_s;note;"
+                                      "radius_from;fall_time_s;fall_gaps;in_estimate;same_droplet;codes"));
     QLocale german(QLocale::German);
+    const QStringList codes{"", "", "moving", "paired-with=1"};
     for (int i = 0; i < 4; ++i) {
-        const QStringList cells = lines[i + 1].split(';');
-        QCOMPARE(cells.size(), 12);
+        const QStringList cells = lines[i + 2].split(';');
+        QCOMPARE(cells.size(), 13);
+        QCOMPARE(cells[12], codes[i]);
         QCOMPARE(cells[6], i == 2 ? QStringLiteral("bewegt sich") : QString()); // 1.25 µm/s is no floating
         QCOMPARE(cells[7], written[i].RadiusFromFall ? QStringLiteral("Fallzeit") : QStringLiteral("Klick"));
         QCOMPARE(cells[8], written[i].RadiusFromFall ? QStringLiteral("3,21") : QString());
@@ -551,12 +555,12 @@ void TestMeasurement::csvRoundTrip()
             QVERIFY(!cells[number].contains('.')); // decimal commas only
     }
     // The same droplet (7) at the other polarity: −1 e at 168 V, then +2 e at −84,2 V.
-    QCOMPARE(lines[4].section(';', 1, 1), QStringLiteral("-84,2"));
-    QCOMPARE(lines[4].section(';', 11), QStringLiteral("Nr. 1: U1/U2 = -2,00, n2/n1 = -2/1"));
+    QCOMPARE(lines[5].section(';', 1, 1), QStringLiteral("-84,2"));
+    QCOMPARE(lines[5].section(';', 11, 11), QStringLiteral("Nr. 1: U1/U2 = -2,00, n2/n1 = -2/1"));
     // Without the charges (for exercises) the charge columns are left out, and so are the multiples.
     const QString hidden = QString::fromStdString(GermanCsv(written, false));
     QVERIFY(!hidden.contains(QStringLiteral("q/e")) && !hidden.contains(QStringLiteral("n2/n1")));
-    QVERIFY(hidden.contains(QStringLiteral("Nr. 1: U1/U2 = -2,00\r\n")));
+    QVERIFY(hidden.contains(QStringLiteral("Nr. 1: U1/U2 = -2,00;paired-with=1\r\n")));
 }
 
 void TestMeasurement::numbersInAnyLocale_data()
@@ -579,8 +583,8 @@ void TestMeasurement::numbersInAnyLocale()
     const QString csv = QString::fromStdString(GermanCsv({{1, 95, 0.73e-6, -0.001e-6}}, false, sep));
     std::setlocale(LC_ALL, "C");
     const QString cells = separator == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(";"); // beside a point, commas
-    QCOMPARE(csv.split(QStringLiteral("\r\n")).at(1),
-             QStringList({"1", "95", "0" + separator + "73", "0" + separator + "00", "", "Klick", "", "", ""}).join(cells));
+    QCOMPARE(csv.split(QStringLiteral("\r\n")).at(2),
+             QStringList({"1", "95", "0" + separator + "73", "0" + separator + "00", "", "Klick", "", "", "", ""}).join(cells));
     std::setlocale(LC_ALL, locale.constData());
     const QString shown = QString::fromStdString(FloatToText(0.73L, sep));
     const QString volts = QString::fromStdString(FloatToText(95.0L, sep));

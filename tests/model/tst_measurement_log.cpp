@@ -744,11 +744,12 @@ void TestMeasurementLog::fallRowAfterItsClickReading()
     QCOMPARE(int(WhyLeftOut(log.Rows(), 3)), int(TLeftOut::Moving));
     QCOMPARE(EstimateReadings(log.Rows()).size(), std::size_t{3});
     const QStringList csv = QString::fromStdString(GermanCsv(rows)).split(QStringLiteral("\r\n"));
-    QCOMPARE(csv[2].section(u';', 6, 6), QStringLiteral("zählt einmal, wie Nr. 1"));
-    QCOMPARE(csv[2].section(u';', 10, 10), QStringLiteral("nein"));
-    QCOMPARE(csv[3].section(u';', 10, 10), QStringLiteral("ja"));  // moving, counted by the pupil
-    QCOMPARE(csv[4].section(u';', 10, 10), QStringLiteral("nein")); // its fall row, moving
-    QCOMPARE(csv[5].section(u';', 10, 10), QStringLiteral("ja"));
+    QCOMPARE(csv[3].section(u';', 6, 6), QStringLiteral("zählt einmal, wie Nr. 1"));
+    QCOMPARE(csv[3].section(u';', 12, 12), QStringLiteral("counts-once-as=1"));
+    QCOMPARE(csv[3].section(u';', 10, 10), QStringLiteral("nein"));
+    QCOMPARE(csv[4].section(u';', 10, 10), QStringLiteral("ja"));  // moving, counted by the pupil
+    QCOMPARE(csv[5].section(u';', 10, 10), QStringLiteral("nein")); // its fall row, moving
+    QCOMPARE(csv[6].section(u';', 10, 10), QStringLiteral("ja"));
 }
 
 // Why a fall timing cannot become a row, in the order a pupil meets them. `before` is what happened
@@ -869,7 +870,7 @@ void TestMeasurementLog::rowsSayWhatXraysDid()
     // The CSV says it beside the pairing, as the table does.
     const QStringList csv = QString::fromStdString(GermanCsv(log.Rows())).split(QStringLiteral("\r\n"));
     for (int i = 0; i < got.size(); ++i) {
-        const QString last = csv[i + 1].section(u';', -1);
+        const QString last = csv[i + 2].section(u';', -2, -2);
         QCOMPARE(last.endsWith(QStringLiteral("Ladung nach Röntgen geändert")), got[i] == u'c');
         QCOMPARE(last.endsWith(QStringLiteral("Ladung nach Röntgen unverändert")), got[i] == u'u');
     }

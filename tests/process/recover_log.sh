@@ -66,7 +66,7 @@ if [[ "$answer" == export ]]; then
     key Return
     ended "the export"
     [[ $status -eq 0 ]] || { echo "FAIL: exit status $status after the export"; exit 1; }
-    [[ $(grep -c '' "$home/klasse.csv") -eq $((taken + 1)) ]] || { echo "FAIL: the export does not hold the $taken rows"; exit 1; }
+    [[ $(grep -c '' "$home/klasse.csv") -eq $((taken + 2)) ]] || { echo "FAIL: the export does not hold the $taken rows"; exit 1; }
     [[ -z "$(ls -A "$copies" | grep zerbanik-log)" ]] || { echo "FAIL: a copy is left after a clean end: $(ls -A "$copies")"; exit 1; }
     echo "exported and ended: status 0, no copy left"
 else

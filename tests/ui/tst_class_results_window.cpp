@@ -143,9 +143,10 @@ void TestClassResultsWindow::threeFilesAndAFourthArriving()
     QFile file(csv + QStringLiteral(".csv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 1 + 25);
+    QCOMPARE(lines.size(), 2 + 25);
     QVERIFY2(lines[0].startsWith(QStringLiteral("Gruppe;in der Klassenauswertung;Nr.;")), qPrintable(lines[0]));
-    QVERIFY2(lines[13].startsWith(QStringLiteral("Gruppe 3;nein;1;")), qPrintable(lines[13]));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("group;in_class_estimate;number;")), qPrintable(lines[1]));
+    QVERIFY2(lines[14].startsWith(QStringLiteral("Gruppe 3;nein;1;")), qPrintable(lines[13]));
 
     // The class's report: every group with its verdict, the one left out said so, the estimate.
     const QString pdf = out.filePath(QStringLiteral("klasse.pdf"));

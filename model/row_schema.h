@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/measurement.h"
+#include "model/row_cells.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The columns of a log's row as the CSV export writes them, in their order. Each has a key that
+// never changes with the language or the wording: the export writes the keys as its second line
+// and a reader finds the columns by them (docs/log-format.md).
+enum class TRowColumn {
+    Number,      // the row's number
+    Voltage,     // U in V
+    Radius,      // r in µm
+    Charge,      // q in 10⁻¹⁹ C (not without the charges)
+    Multiple,    // q/e (not without the charges)
+    Drift,       // µm/s, upward positive
+    Note,        // the row's note, in words
+    RadiusFrom,  // click or fall time, in words
+    FallTime,    // s, fall rows
+    FallGaps,    // scale divisions, fall rows
+    InEstimate,  // yes or no, in words (not without the charges)
+    SameDroplet, // the pairing with an earlier row and the X-rays' verdict, in words
+    Codes,       // what the words say, for programs: see RowCodes
+    Count
+};
+
+struct TRowColumnInfo {
+    TRowColumn Column;
+    std::string_view Key;
+    bool Charge; // left out of an export without the charges
+};
+
+// Every column in the export's order.
+const std::vector<TRowColumnInfo>& RowColumnInfos();
+const TRowColumnInfo& InfoOf(TRowColumn column);
+// The columns of an export with or without the charges. Exports written before the keys had no
+// Codes column (withCodes false).
+std::vector<TRowColumn> CsvColumns(bool withCharges, bool withCodes = true);
+std::optional<TRowColumn> RowColumnOfKey(std::string_view key);
+
+// What a row's words say, as a program reads it whatever the language: the note, the row it counts
+// once with or is the same droplet as, and the X-rays' verdict.
+struct TRowFacts {
+    TRowNote Note = TRowNote::None;
+    int CountsOnceWith = 0; // CountsOnce: the row that counts
+    int PairedWith = 0;     // the earlier row of the same droplet at another voltage
+    TChargeAfterXrays AfterXrays = TChargeAfterXrays::NotIrradiated;
+    bool operator==(const TRowFacts&) const = default;
+};
+// The facts as one cell of space-separated codes: "moving", "moving-counted", "not-in-estimate",
+// "unwatched", "counts-once-as=N", "paired-with=N", "xrays-changed", "xrays-unchanged". Empty: none.
+std::string RowCodes(const TRowFacts& facts);
+// The codes read back. A code it does not know (a newer version's) is passed over; of codes that
+// say the same kind of thing twice the first counts.
+TRowFacts ReadRowCodes(std::string_view codes);
