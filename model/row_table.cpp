@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/row_table.h"
+#include "model/number_text.h"
+
+#include <utility>
+
+TRowTable::TRowTable(const std::vector<TMeasurement>& rows, bool withCharges, const TCsvTexts& texts,
+                     std::string decimalSeparator)
+    : m_rows(rows)
+    , m_withCharges(withCharges)
+    , m_texts(texts)
+    , m_decimalSeparator(std::move(decimalSeparator))
+    , m_voltageDecimals(VoltageDecimals(rows))
+    , m_reasons(WhyLeftOut(rows, &m_repeats))
+    , m_pairings(PairingsOf(rows))
+{
+}
+
+namespace {
+
+std::string NoteText(const TRowCells& r, const TCsvTexts& texts)
+{
+    switch (r.Note) {
+    case TRowNote::None:
+        return {};
+    case TRowNote::Moving:
+        return texts.Moving;
+    case TRowNote::MovingCounted:
+        return texts.MovingCounted;
+    case TRowNote::NotInEstimate:
+        return texts.LeftOut;
+    case TRowNote::Unwatched:
+        return texts.Unwatched;
+    case TRowNote::CountsOnce:
+        return texts.Repeated + ' ' + std::to_string(r.CountsOnceWith);
+    }
+    return {};
+}
+
+TTableCell Whole(int number)
+{
+    return {TShownNumber{static_cast<double>(number), 0}, {}};
+}
+
+} // namespace
+
+void TRowTable::Cells(std::size_t row, const std::vector<TRowColumn>& columns, std::vector<TTableCell>& cells) const
+{
+    const TRowCells r = RowCells(m_rows, row, m_reasons[row], m_repeats[row], m_voltageDecimals, m_withCharges);
+    const std::optional<TPairing>& pairing = m_pairings[row];
+    cells.clear();
+    for (const TRowColumn column : columns)
+        switch (column) {
+        case TRowColumn::Number:
+            cells.push_back(Whole(r.Number));
+            break;
+        case TRowColumn::Voltage:
+            cells.push_back({r.Voltage, {}});
+            break;
+        case TRowColumn::Radius:
+            cells.push_back({r.Radius, {}});
+            break;
+        case TRowColumn::Charge:
+            cells.push_back({r.Charge, {}});
+            break;
+        case TRowColumn::Multiple:
+            cells.push_back({r.Multiple, {}});
+            break;
+        case TRowColumn::Drift:
+            cells.push_back({r.Drift, {}});
+            break;
+        case TRowColumn::Note:
+            cells.push_back({std::nullopt, NoteText(r, m_texts)});
+            break;
+        case TRowColumn::RadiusFrom:
+            cells.push_back({std::nullopt, r.FromFall ? m_texts.Fall : m_texts.Click});
+            break;
+        case TRowColumn::FallTime:
+            cells.push_back(r.FromFall ? TTableCell{r.FallSeconds, {}} : TTableCell{});
+            break;
+        case TRowColumn::FallGaps:
+            cells.push_back(r.FromFall ? Whole(r.FallGaps) : TTableCell{});
+            break;
+        case TRowColumn::InEstimate:
+            cells.push_back({std::nullopt, r.InEstimate ? m_texts.Yes : m_texts.No});
+            break;
+        case TRowColumn::SameDroplet: {
+            // The ratio's decimals as a row shows them; the pairing's numbers in words, as the table has them.
+            std::string text;
+            if (pairing) {
+                text = m_texts.RowNumber + ' ' + std::to_string(pairing->EarlierNumber) + ": U1/U2 = " +
+                    FixedText(ShownRatio(*pairing).Value, ShownRatio(*pairing).Decimals, m_decimalSeparator);
+                if (m_withCharges)
+                    text += ", n2/n1 = " + std::to_string(pairing->Multiple) + '/' + std::to_string(pairing->EarlierMultiple);
+            }
+            if (r.AfterXrays != TChargeAfterXrays::NotIrradiated)
+                text += (text.empty() ? "" : " – ") +
+                    (r.AfterXrays == TChargeAfterXrays::Changed ? m_texts.XraysChanged : m_texts.XraysUnchanged);
+            cells.push_back({std::nullopt, text});
+            break;
+        }
+        case TRowColumn::Codes:
+            cells.push_back({std::nullopt, RowCodes({r.Note, r.Note == TRowNote::CountsOnce ? r.CountsOnceWith : 0,
+                                                     pairing ? pairing->EarlierNumber : 0, r.AfterXrays})});
+            break;
+        case TRowColumn::Count:
+            break;
+        }
+}
