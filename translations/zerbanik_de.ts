@@ -1621,5 +1621,43 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <extracomment>The last column of a CSV export: the row&apos;s notes as codes for programs, the same in every language.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Messwerte</source>
+        <extracomment>The name of a spreadsheet&apos;s sheet (at most 31 characters).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schätzung von e</source>
+        <extracomment>The name of a spreadsheet&apos;s sheet (at most 31 characters).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(ohne Namen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e in 10^-19 C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardfehler von e in 10^-19 C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messungen in der Schätzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein eindeutiger Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabellen mit Zahlen (*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

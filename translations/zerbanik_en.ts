@@ -1638,5 +1638,43 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <extracomment>The last column of a CSV export: the row&apos;s notes as codes for programs, the same in every language.</extracomment>
         <translation>Codes</translation>
     </message>
+    <message>
+        <source>Messwerte</source>
+        <extracomment>The name of a spreadsheet&apos;s sheet (at most 31 characters).</extracomment>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>Schätzung von e</source>
+        <extracomment>The name of a spreadsheet&apos;s sheet (at most 31 characters).</extracomment>
+        <translation>Estimate of e</translation>
+    </message>
+    <message>
+        <source>(ohne Namen)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>e in 10^-19 C</source>
+        <translation>e / 10^-19 C</translation>
+    </message>
+    <message>
+        <source>Standardfehler von e in 10^-19 C</source>
+        <translation>Standard error of e / 10^-19 C</translation>
+    </message>
+    <message>
+        <source>Messungen in der Schätzung</source>
+        <translation>Readings in the estimate</translation>
+    </message>
+    <message>
+        <source>kein eindeutiger Wert</source>
+        <translation>no single value</translation>
+    </message>
+    <message>
+        <source>Tabellen mit Zahlen (*.xlsx)</source>
+        <translation>Spreadsheets (*.xlsx)</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "model/true_charge.h"
 #include "ui/class_histogram.h"
 #include "ui/csv_export.h"
+#include "ui/spreadsheet_export.h"
 #include "ui/file_problem_texts.h"
 #include "ui/log_file_dialogs.h"
 #include "ui/log_window_texts.h"
@@ -126,9 +127,7 @@ TClassResultsWindow::TClassResultsWindow(QWidget* parent)
         return QFileDialog::getExistingDirectory(this, Texts::tr("Ordner der Gruppen beobachten"), DocumentsFolder());
     };
     ChooseExportPath = [this] {
-        return QFileDialog::getSaveFileName(this, Texts::tr("Klassenauswertung exportieren"),
-                                            QDir(DocumentsFolder()).filePath(Texts::tr("Klassenauswertung.csv")),
-                                            Texts::tr("CSV-Dateien (*.csv)"));
+        return AskForExportPath(this, Texts::tr("Klassenauswertung exportieren"), Texts::tr("Klassenauswertung.csv"));
     };
     ChooseReportPath = [this](const QString& name) { return AskForReportPath(this, name); };
     CreateControls();
@@ -145,7 +144,7 @@ TClassResultsWindow::TClassResultsWindow(QWidget* parent)
     });
     connect(ExportButton, &QPushButton::clicked, this, [this] {
         if (const QString path = ChooseExportPath(); !path.isEmpty())
-            ExportCsvTo(path);
+            ExportTo(path);
     });
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &TClassResultsWindow::Refresh);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &TClassResultsWindow::Refresh);
@@ -432,11 +431,12 @@ void TClassResultsWindow::ShowTrueCharges()
     Update();
 }
 
-bool TClassResultsWindow::ExportCsvTo(QString path)
+bool TClassResultsWindow::ExportTo(QString path)
 {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    const QString error = ExportClassCsv(path, m_files.Groups(), QLocale().decimalPoint());
+    const QString error = IsSpreadsheetPath(path) ? ExportClassSpreadsheet(path, m_files.Groups())
+                                                  : ExportClassCsv(path, m_files.Groups(), QLocale().decimalPoint());
     if (!error.isEmpty()) {
         StatusLabel->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
         WarnPlainly(this, Texts::tr("Export fehlgeschlagen"), error);

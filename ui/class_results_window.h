@@ -32,7 +32,7 @@ public:
     void WatchFolder(const QString& folder);
     // Reads again what changed on disk: the watched folder's files and every file added.
     void Refresh();
-    bool ExportCsvTo(QString path);
+    bool ExportTo(QString path);
     // The class's report: the groups, the histogram, the class's estimate and every reading.
     TReportContent Report() const;
     bool SaveReportTo(QString path);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/log_file_dialogs.h"
+#include "ui/spreadsheet_export.h"
 #include "ui/texts.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -41,6 +43,26 @@ QString AskForLogOpenPath(QWidget* parent)
                        LogFileFilter() + QStringLiteral(";;") + Texts::tr("Alle Dateien (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    return ChosenFile(dialog);
+}
+
+QString AskForExportPath(QWidget* parent, const QString& title, const QString& suggested)
+{
+    const QString csv = Texts::tr("CSV-Dateien (*.csv)");
+    QFileDialog dialog(parent, title, QDir(DocumentsFolder()).filePath(suggested), csv + QStringLiteral(";;") + SpreadsheetFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, csv](const QString& filter) {
+        const QString suffix = filter == csv ? QStringLiteral("csv") : QStringLiteral("xlsx");
+        dialog.setDefaultSuffix(suffix);
+        // The name typed so far takes the chosen type's suffix (the name decides what is written).
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            const QString typed = name->text();
+            const QFileInfo info(typed);
+            if (info.suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0 || IsSpreadsheetPath(typed))
+                name->setText(typed.left(typed.size() - info.suffix().size()) + suffix);
+        }
+    });
     return ChosenFile(dialog);
 }
 

@@ -22,6 +22,9 @@ QString LogFileFilter();
 QString AskForLogSavePath(QWidget* parent, const QString& suggestedName);
 // Asks for a saved log to open; empty: cancelled.
 QString AskForLogOpenPath(QWidget* parent);
+// Asks where to export, offering CSV and a spreadsheet (.xlsx), starting with `suggested` (a CSV's
+// name) in the user's documents; the name's suffix follows the type chosen. Empty: cancelled.
+QString AskForExportPath(QWidget* parent, const QString& title, const QString& suggested);
 // Asks who measured, offering `suggested`; none: cancelled.
 std::optional<QString> AskForGroup(QWidget* parent, const QString& suggested);
 

@@ -6,6 +6,7 @@
 #include "model/simulated_clock.h"
 #include "ui/charge_histogram.h"
 #include "ui/csv_export.h"
+#include "ui/spreadsheet_export.h"
 #include "ui/log_file_dialogs.h"
 #include "ui/log_window_texts.h"
 #include "ui/measurement_table_model.h"
@@ -36,17 +37,6 @@ namespace {
 
 using Column = TMeasurementTableModel::Column;
 
-// Asks for the file to export to, with the program's own file dialog, in the user's documents;
-// empty: cancelled.
-QString AskForExportPath(QWidget* parent, const QString& suggested)
-{
-    QFileDialog dialog(parent, Texts::tr("Messprotokoll exportieren"), QDir(DocumentsFolder()).filePath(suggested),
-                       Texts::tr("CSV-Dateien (*.csv)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    return ChosenFile(dialog);
-}
-
 } // namespace
 
 TMeasurementLogWindow::TMeasurementLogWindow(TMeasurementLog& log, QWidget* parent)
@@ -55,7 +45,9 @@ TMeasurementLogWindow::TMeasurementLogWindow(TMeasurementLog& log, QWidget* pare
 {
     setWindowTitle(Texts::tr("Messprotokoll"));
     resize(kOpeningSize);
-    ChooseExportPath = [this](const QString& suggested) { return AskForExportPath(this, suggested); };
+    ChooseExportPath = [this](const QString& suggested) {
+        return AskForExportPath(this, Texts::tr("Messprotokoll exportieren"), suggested);
+    };
     CreateTable();
     CreateControls();
     CreateFileMenu();
@@ -264,7 +256,9 @@ bool TMeasurementLogWindow::ExportTo(QString path)
         path += QStringLiteral(".csv");
     const bool withCharges = !HideChargesBox->isChecked();
     const std::optional<QString> written =
-        ExportMeasurementsCsvInBackground(this, path, m_log.Rows(), withCharges, QLocale().decimalPoint(), FileCalls);
+        IsSpreadsheetPath(path)
+            ? ExportLogSpreadsheetInBackground(this, path, m_log.Rows(), QString::fromStdString(m_log.Group()), withCharges, FileCalls)
+            : ExportMeasurementsCsvInBackground(this, path, m_log.Rows(), withCharges, QLocale().decimalPoint(), FileCalls);
     if (!written) {
         StatusLabel->setText(Texts::tr("Nicht exportiert: abgebrochen."));
         return false;

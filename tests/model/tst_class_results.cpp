@@ -2,6 +2,7 @@
 // The class's results: groups' logs side by side and pooled, without a window.
 #include "model/class_results.h"
 #include "model/class_results_csv.h"
+#include "model/measurements_workbook.h"
 #include "model/droplet_dynamics.h"
 #include "model/measurements_csv_reading.h"
 #include "model/row_pairing.h"
@@ -65,6 +66,7 @@ private slots:
     void csvThatIsNoExportRefused();
     void rowCodes_data();
     void rowCodes();
+    void classWorkbook();
     void concernsNamed_data();
     void concernsNamed();
     void repeatedGroupCountsOnce_data();
@@ -395,6 +397,42 @@ void TestClassResults::rowCodes()
     QVERIFY(ReadRowCodes(codes.toStdString()) == expected);
     if (asWritten)
         QCOMPARE(QString::fromStdString(RowCodes(expected)), codes);
+}
+
+// The class as a spreadsheet: every reading led by its group and whether it counts, each group's e
+// and the class's from the included groups only, no value where a group's readings give none.
+void TestClassResults::classWorkbook()
+{
+    std::vector<TGroupLog> groups = ThreeGroups();
+    groups.push_back(Group("Gruppe 4", {3, 3}));
+    groups[1].Included = false;
+    const TWorkbookTexts words{"Messwerte", "Schätzung von e", "Gruppe", "(ohne Namen)", "in der Klassenauswertung",
+                               "Klasse", "e", "σ", "n", "kein Wert"};
+    const std::vector<TSheet> book = ClassWorkbook(groups, ",", GermanCsvTexts(), words);
+    QCOMPARE(book.size(), std::size_t{2});
+    const TSheet& readings = book[0];
+    QCOMPARE(readings.Rows.size(), std::size_t{1 + 6 + 6 + 6 + 2});
+    QCOMPARE(readings.Rows[0].size(), std::size_t{2 + 12}); // the group, whether it counts, the log's columns
+    QCOMPARE(readings.Rows[7][0].Words, std::string("Gruppe 2"));
+    QCOMPARE(readings.Rows[7][1].Words, std::string("nein"));
+    QVERIFY(readings.Rows[7][3].Number); // U as a number
+    const TSheet& estimate = book[1];
+    QCOMPARE(estimate.Rows.size(), std::size_t{1 + 4 + 1});
+    const TClassResults results = PoolClassResults(groups);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::optional<TChargeCandidate> value = SingleValue(results.Groups[g].Estimate);
+        const std::vector<TTableCell>& line = estimate.Rows[g + 1];
+        QCOMPARE(line[0].Words, groups[g].Group);
+        QCOMPARE(line[2].Number.has_value(), value.has_value());
+        if (!value)
+            QCOMPARE(line[2].Words, std::string("kein Wert"));
+        else
+            QCOMPARE(line[2].Number->Value, std::round(value->ElementaryCharge * 1e22) / 1e3);
+    }
+    const std::vector<TTableCell>& line = estimate.Rows.back();
+    QCOMPARE(line[0].Words, std::string("Klasse"));
+    QCOMPARE(line[4].Number->Value, 6.0 + 6 + 2); // the readings of the included groups
+    QVERIFY(std::fabs(line[2].Number->Value - kE * 1e19) < 3 * line[3].Number->Value);
 }
 
 // The class's line said its charges "scatter" without saying whose: each group's concern, and the

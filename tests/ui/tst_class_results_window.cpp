@@ -139,7 +139,7 @@ void TestClassResultsWindow::threeFilesAndAFourthArriving()
 
     QTemporaryDir out;
     const QString csv = out.filePath(QStringLiteral("klasse"));
-    QVERIFY(window.ExportCsvTo(csv));
+    QVERIFY(window.ExportTo(csv));
     QFile file(csv + QStringLiteral(".csv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -213,7 +213,7 @@ void TestClassResultsWindow::trueChargesForTheTeacherOnly()
              qPrintable(teacher.ReadingTable->item(3, 6)->toolTip()));
 
     QTemporaryDir out;
-    QVERIFY(teacher.ExportCsvTo(out.filePath(QStringLiteral("klasse.csv"))));
+    QVERIFY(teacher.ExportTo(out.filePath(QStringLiteral("klasse.csv"))));
     QFile csv(out.filePath(QStringLiteral("klasse.csv")));
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QString exported = QString::fromUtf8(csv.readAll());

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/xlsx_file.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr std::size_t kMostSheetRows = 1048576; // the format's own limit
+constexpr std::size_t kMostWorkbookBytes = std::size_t{1} << 31;
+
+// A folder of our own for the library's work files, gone with everything in it at the end.
+class TWorkFolder {
+public:
+    TWorkFolder()
+    {
+        std::error_code error;
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "zerbanik-xlsx-XXXXXX").string();
+        if (!error && mkdtemp(pattern.data()))
+            m_path = pattern;
+    }
+    ~TWorkFolder()
+    {
+        std::error_code ignored;
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path, ignored);
+    }
+    TWorkFolder(const TWorkFolder&) = delete;
+    TWorkFolder& operator=(const TWorkFolder&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// A sheet's name as the format allows it: at most 31 characters, none of []:*?/\.
+std::string SheetName(std::string name)
+{
+    for (char& c : name)
+        if (std::string_view("[]:*?/\\").find(c) != std::string_view::npos)
+            c = ' ';
+    // Cut at a character's start, never inside a UTF-8 sequence.
+    std::size_t characters = 0, at = 0;
+    for (; at < name.size(); ++at)
+        if ((static_cast<unsigned char>(name[at]) & 0xC0) != 0x80 && ++characters > LXW_SHEETNAME_MAX)
+            break;
+    name.resize(at);
+    return name.empty() ? std::string("-") : name;
+}
+
+bool WriteSheets(lxw_workbook* book, const std::vector<TSheet>& sheets)
+{
+    lxw_format* titleFormat = workbook_add_format(book);
+    format_set_bold(titleFormat);
+    std::map<int, lxw_format*> numberFormats; // by decimals
+    const auto numberFormat = [&](int decimals) {
+        lxw_format*& format = numberFormats[decimals];
+        if (!format) {
+            format = workbook_add_format(book);
+            format_set_num_format(format, decimals > 0 ? ("0." + std::string(static_cast<std::size_t>(decimals), '0')).c_str() : "0");
+        }
+        return format;
+    };
+    for (const TSheet& sheet : sheets) {
+        lxw_worksheet* page = workbook_add_worksheet(book, SheetName(sheet.Name).c_str());
+        if (!page)
+            return false;
+        std::vector<std::size_t> widths;
+        for (std::size_t r = 0; r < sheet.Rows.size(); ++r) {
+            const auto row = static_cast<lxw_row_t>(r);
+            const std::vector<TTableCell>& cells = sheet.Rows[r];
+            widths.resize(std::max(widths.size(), cells.size()), 8);
+            for (std::size_t c = 0; c < cells.size(); ++c) {
+                const auto column = static_cast<lxw_col_t>(c);
+                const TTableCell& cell = cells[c];
+                lxw_error error = LXW_NO_ERROR;
+                if (cell.Number)
+                    error = worksheet_write_number(page, row, column, cell.Number->Value, numberFormat(cell.Number->Decimals));
+                else if (!cell.Words.empty())
+                    error = worksheet_write_string(page, row, column, cell.Words.c_str(), r == 0 ? titleFormat : nullptr);
+                if (error != LXW_NO_ERROR)
+                    return false;
+                if (r < 200) // the first rows decide the column's width, as the table's do
+                    widths[c] = std::max(widths[c], std::min<std::size_t>(cell.Words.size() + 2, 60));
+            }
+        }
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            worksheet_set_column(page, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), static_cast<double>(widths[c]), nullptr);
+        worksheet_freeze_panes(page, 1, 0);
+    }
+    return true;
+}
+
+} // namespace
+
+TWriteResult WriteXlsxFile(const std::string& path, const std::vector<TSheet>& sheets, const TFileCalls& calls)
+{
+    for (const TSheet& sheet : sheets)
+        if (sheet.Rows.size() > kMostSheetRows)
+            return {TWriteResult::Outcome::Failed, EFBIG};
+    // The library writes to a file it names: it works in a folder of our own, and the finished
+    // workbook goes to the target as every file does.
+    const TWorkFolder work;
+    if (work.Path().empty())
+        return {TWriteResult::Outcome::Failed, errno ? errno : EIO};
+    const std::string file = work.Path() + "/workbook.xlsx";
+    lxw_workbook_options options{};
+    options.constant_memory = 1; // rows go to the work folder as they come, not all into memory
+    std::string folder = work.Path();
+    options.tmpdir = folder.data();
+    lxw_workbook* book = workbook_new_opt(file.c_str(), &options);
+    if (!book)
+        return {TWriteResult::Outcome::Failed, errno ? errno : EIO};
+    const bool written = WriteSheets(book, sheets);
+    const lxw_error closed = workbook_close(book); // frees the workbook in every case
+    if (!written || closed != LXW_NO_ERROR)
+        return {TWriteResult::Outcome::Failed, closed == LXW_ERROR_CREATING_TMPFILE ? ENOSPC : EIO};
+    TReadResult bytes = ReadRegularFile(file, kMostWorkbookBytes);
+    if (!bytes)
+        return {TWriteResult::Outcome::Failed, bytes.Error ? bytes.Error : EFBIG};
+    return WriteFileDurably(path, bytes.Bytes, calls);
+}

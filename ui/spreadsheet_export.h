@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/class_results.h"
+#include "storage/durable_file.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+// Whether a chosen export path asks for a spreadsheet (.xlsx) rather than CSV.
+bool IsSpreadsheetPath(const QString& path);
+// The file dialogs' filter for it.
+QString SpreadsheetFilter();
+
+// The log as a spreadsheet file in the program's language, on a thread of its own with a progress
+// dialog and Cancel over `parent` when it takes a while (as the CSV export). Empty: written; else
+// what went wrong, naming the file; no value: cancelled before anything was written.
+std::optional<QString> ExportLogSpreadsheetInBackground(QWidget* parent, const QString& path,
+                                                        std::vector<TMeasurement> rows, const QString& group,
+                                                        bool withCharges, const TFileCalls& calls = SystemFileCalls());
+// Every reading of the class with its group, and each group's e and the class's, as a spreadsheet.
+QString ExportClassSpreadsheet(const QString& path, const std::vector<TGroupLog>& groups,
+                               const TFileCalls& calls = SystemFileCalls());
