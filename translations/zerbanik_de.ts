@@ -1659,5 +1659,10 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Tabellen mit Zahlen (*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Exportieren…</source>
+        <extracomment>In the log&apos;s file menu: as CSV or as a spreadsheet (.xlsx), as the button &quot;Exportieren…&quot; does.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1676,5 +1676,10 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Tabellen mit Zahlen (*.xlsx)</source>
         <translation>Spreadsheets (*.xlsx)</translation>
     </message>
+    <message>
+        <source>&amp;Exportieren…</source>
+        <extracomment>In the log&apos;s file menu: as CSV or as a spreadsheet (.xlsx), as the button &quot;Exportieren…&quot; does.</extracomment>
+        <translation>&amp;Export…</translation>
+    </message>
 </context>
 </TS>

@@ -88,6 +88,7 @@ public:
     QAction* SaveAction = nullptr;
     QAction* SaveAsAction = nullptr;
     QAction* OpenAction = nullptr;
+    QAction* ExportAction = nullptr;
     QAction* GroupAction = nullptr;
     QAction* ClassAction = nullptr;
     QAction* PrintAction = nullptr;

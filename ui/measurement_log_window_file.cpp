@@ -50,6 +50,8 @@ void TMeasurementLogWindow::CreateFileMenu()
     SaveAction = action(Texts::tr("&Speichern"), QKeySequence::Save, [this] { Save(); });
     SaveAsAction = action(Texts::tr("Speichern &unter…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
     OpenAction = action(Texts::tr("Ö&ffnen…"), QKeySequence::Open, [this] { Open(); });
+    //: In the log's file menu: as CSV or as a spreadsheet (.xlsx), as the button "Exportieren…" does.
+    ExportAction = action(Texts::tr("&Exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { Export(); });
     menu->addSeparator();
     GroupAction = action(Texts::tr("&Gruppe ändern…"), QKeySequence(), [this] { ChangeGroup(); });
     menu->addSeparator();

@@ -5,7 +5,8 @@
 # lintian, its metainfo with appstreamcli and its menu entry with desktop-file-validate (an error
 # or a warning fails), unpacks it into a temporary root and checks what it installs: the manual
 # page (whose options must be those of --help), the icons, --version, --help and a wrong option.
-# Then it starts the installed program on the desktop ("Ende" must end it), with -platform
+# A saved log is of its own file type and opens in Zerbanik, whose spreadsheet export Gnumeric reads
+# as numbers. Then it starts the installed program on the desktop ("Ende" must end it), with -platform
 # offscreen, and with -display on a second X server.
 # Usage: package_test.sh SOURCE_DIR END_PROGRAM_SCRIPT
 set -euo pipefail
@@ -120,7 +121,38 @@ until opened=$(xdotool search --name "Gruppe 5\.zerbanik" 2>/dev/null | head -n 
     sleep 0.1
 done
 echo "gio open: the log opened in Zerbanik (window \"$(xdotool getwindowname "$opened")\")"
+# Exported from there as a spreadsheet (the file menu's key, then the name with .xlsx), and read
+# back by Gnumeric under a German and a British locale: the cells are numbers, not texts.
+xdotool windowactivate --sync "$opened" 2>/dev/null || true
+xdotool key --clearmodifiers ctrl+e
+dialog=""
+deadline=$(( $(date +%s) + 60 ))
+until dialog=$(xdotool search --onlyvisible --name "^Export the measurement log\$" 2>/dev/null | head -n 1) && [[ -n "$dialog" ]]; do
+    (( $(date +%s) < deadline )) || fail "Ctrl+E in the log: no export dialog"
+    # The first export asks for the group: its suggestion is taken.
+    if group=$(xdotool search --onlyvisible --name "^Group\$" 2>/dev/null | head -n 1) && [[ -n "$group" ]]; then
+        xdotool windowactivate --sync "$group" 2>/dev/null && xdotool key Return
+    fi
+    sleep 0.2
+done
+xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+xdotool key ctrl+a
+xdotool type --delay 20 "$work/Gruppe 5.xlsx"
+xdotool key Return
+deadline=$(( $(date +%s) + 60 ))
+until [[ -s "$work/Gruppe 5.xlsx" ]]; do
+    (( $(date +%s) < deadline )) || fail "the export wrote no Gruppe 5.xlsx"
+    sleep 0.1
+done
 kill "$(xdotool getwindowpid "$opened")"
+for locale in de_DE.UTF-8 en_GB.UTF-8; do
+    LC_ALL=$locale ssconvert "$work/Gruppe 5.xlsx" "$work/read.gnumeric" 2>/dev/null || fail "ssconvert ($locale) cannot read the export"
+    cells=$(gzip -dc "$work/read.gnumeric" | grep -o '<gnm:Cell Row="1" Col="[0-2]" ValueType="[0-9]*">[^<]*')
+    for column in '0" ValueType="40">1$' '1" ValueType="40">168$' '2" ValueType="40">0.5$'; do
+        grep -q "Col=\"$column" <<<"$cells" || fail "the export under $locale: row 1 is not the numbers 1, 168, 0.5: $cells"
+    done
+done
+echo "the log as a spreadsheet: No., U and r are numbers (1, 168, 0.5) in Gnumeric under de_DE and en_GB"
 
 for size in 16 24 32 48 64 128 256; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
