@@ -1681,5 +1681,13 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <extracomment>In the log&apos;s file menu: as CSV or as a spreadsheet (.xlsx), as the button &quot;Exportieren…&quot; does.</extracomment>
         <translation>&amp;Export…</translation>
     </message>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>Liste &amp;leeren</source>
+        <translation>&amp;Clear list</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QAction;
+class TRecentLogsMenu;
 class QCheckBox;
 class QGridLayout;
 class QHBoxLayout;
@@ -89,6 +90,7 @@ public:
     QAction* SaveAsAction = nullptr;
     QAction* OpenAction = nullptr;
     QAction* ExportAction = nullptr;
+    TRecentLogsMenu* RecentMenu = nullptr;
     QAction* GroupAction = nullptr;
     QAction* ClassAction = nullptr;
     QAction* PrintAction = nullptr;
@@ -137,6 +139,9 @@ public slots:
     // save them. True when the file's log is shown.
     bool Open();
     bool OpenFrom(const QString& path);
+    // One of the file menu's recent logs, as Open does without the dialog; one that is gone leaves
+    // the list.
+    bool OpenRecent(const QString& path);
     // Asks who measured; false when cancelled.
     bool ChangeGroup();
 

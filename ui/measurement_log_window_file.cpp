@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement log window's file: saving the log to keep it, opening a saved one, who measured.
 #include "ui/measurement_log_window.h"
+#include "ui/recent_logs.h"
 #include "ui/texts.h"
 
 #include "storage/log_file.h"
@@ -50,6 +51,8 @@ void TMeasurementLogWindow::CreateFileMenu()
     SaveAction = action(Texts::tr("&Speichern"), QKeySequence::Save, [this] { Save(); });
     SaveAsAction = action(Texts::tr("Speichern &unter…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
     OpenAction = action(Texts::tr("Ö&ffnen…"), QKeySequence::Open, [this] { Open(); });
+    RecentMenu = new TRecentLogsMenu(this, [this](const QString& path) { OpenRecent(path); });
+    menu->addMenu(RecentMenu);
     //: In the log's file menu: as CSV or as a spreadsheet (.xlsx), as the button "Exportieren…" does.
     ExportAction = action(Texts::tr("&Exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { Export(); });
     menu->addSeparator();
@@ -163,6 +166,7 @@ bool TMeasurementLogWindow::SaveTo(QString path)
     }
     m_log.SetFilePath(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
     m_log.MarkSaved(); // its observers hear: nothing unsaved, the recovery copy goes, the title
+    RecentMenu->Remember(path);
     StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“.").arg(RowCountText(saved.Rows.size()), OutsidePath(path)));
     return true;
 }
@@ -195,6 +199,17 @@ bool TMeasurementLogWindow::Open()
     return !path.isEmpty() && Load(path, false);
 }
 
+bool TMeasurementLogWindow::OpenRecent(const QString& path)
+{
+    if (!MayReplaceRows())
+        return false;
+    if (Load(path, false))
+        return true;
+    if (!QFileInfo::exists(path)) // moved or deleted: it is offered no more
+        RecentMenu->Forget(path);
+    return false;
+}
+
 bool TMeasurementLogWindow::OpenFrom(const QString& path)
 {
     return Load(path, true);
@@ -215,6 +230,7 @@ bool TMeasurementLogWindow::Load(const QString& path, bool askFirst)
     const TSavedLog& saved = reading.Log.Log;
     m_groupAsked = true;
     m_log.Open(saved, QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+    RecentMenu->Remember(path);
     const QString group = OutsideText(QString::fromStdString(saved.Group));
     const QDateTime savedAt = QDateTime::fromSecsSinceEpoch(saved.SavedAt);
     QString text = group.isEmpty() ? Texts::tr("%1 geöffnet").arg(RowCountText(saved.Rows.size()))

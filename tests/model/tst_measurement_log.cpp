@@ -4,6 +4,7 @@
 #include "model/measurement_log.h"
 #include "csv_texts.h"
 #include "model/simulated_clock.h"
+#include "model/recent_files.h"
 
 #include <QtTest>
 
@@ -56,6 +57,8 @@ public:
 class TestMeasurementLog : public QObject {
     Q_OBJECT
 private slots:
+    void recentFiles_data();
+    void recentFiles();
     void refusals();
     void deleteAndUndoTellTheView();
     void everyObserverHearsEveryChange();
@@ -881,6 +884,39 @@ void TestMeasurementLog::rowsSayWhatXraysDid()
     for (const TMeasurement& row : reading.Log.Rows)
         got += letter(row.AfterXrays);
     QCOMPARE(got, verdicts);
+}
+
+// The file menu's recent logs: the newest first and once, at most eight, one that is gone removed.
+void TestMeasurementLog::recentFiles_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("used");    // opened or saved; "-x": x is gone
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("the first") << QStringList() << "a" << QStringList{"a"};
+    QTest::newRow("a new one first") << QStringList{"a", "b"} << "c" << QStringList{"c", "a", "b"};
+    QTest::newRow("again: moves up, once") << QStringList{"a", "b", "c"} << "c" << QStringList{"c", "a", "b"};
+    QTest::newRow("the ninth: the oldest goes") << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"} << "9"
+                                                << QStringList{"9", "1", "2", "3", "4", "5", "6", "7"};
+    QTest::newRow("a longer list from elsewhere is cut") << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}
+                                                         << "2" << QStringList{"2", "1", "3", "4", "5", "6", "7", "8"};
+    QTest::newRow("empty names are no files") << QStringList{"", "a", ""} << "" << QStringList{"a"};
+    QTest::newRow("gone") << QStringList{"a", "b", "c"} << "-b" << QStringList{"a", "c"};
+    QTest::newRow("gone, not listed") << QStringList{"a"} << "-z" << QStringList{"a"};
+}
+
+void TestMeasurementLog::recentFiles()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, used);
+    QFETCH(QStringList, after);
+    std::vector<std::string> list;
+    for (const QString& path : before)
+        list.push_back(path.toStdString());
+    list = used.startsWith(u'-') ? WithoutRecent(list, used.mid(1).toStdString()) : WithRecent(list, used.toStdString());
+    QStringList got;
+    for (const std::string& path : list)
+        got << QString::fromStdString(path);
+    QCOMPARE(got, after);
 }
 
 QTEST_APPLESS_MAIN(TestMeasurementLog)

@@ -7,6 +7,7 @@
 #include "ui/language.h"
 #include "ui/measurement_log_window.h"
 #include "ui/panel.h"
+#include "ui/recent_logs.h"
 #include "ui/texts.h"
 #include "storage/log_file.h"
 
@@ -23,6 +24,8 @@
 #include <QMessageBox>
 #include <QAbstractButton>
 #include <QAction>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include <QAbstractItemModelTester>
 
@@ -101,6 +104,7 @@ private slots:
     void openAsksBeforeReplacingChanges();
     void openRefusesWhatIsNoLog_data();
     void openRefusesWhatIsNoLog();
+    void recentLogsOffered();
 };
 
 namespace {
@@ -922,6 +926,55 @@ void TestMeasurementLogWindow::openRefusesWhatIsNoLog()
     QCOMPARE(log().Measurements().size(), std::size_t{1});
     QVERIFY(log().HasUnsavedRows());
     QCOMPARE(Contents(path), bytes);
+}
+
+// The file menu offers the logs opened or saved last, newest first, and opens one when chosen;
+// one that is gone says why and leaves the list; the desktop's list of recent files has them too.
+void TestMeasurementLogWindow::recentLogsOffered()
+{
+    QTemporaryDir dir;
+    TSavedLog other;
+    other.NextNumber = 2;
+    other.Rows.resize(1);
+    other.Rows[0].Number = 1;
+    other.Rows[0].Voltage = 200;
+    other.Rows[0].Radius = 0.6e-6;
+    const QString first = dir.filePath(QStringLiteral("erste.zerbanik"));
+    const QString second = dir.filePath(QStringLiteral("zweite & dritte.zerbanik"));
+    QVERIFY(WriteLogFile(first.toStdString(), other));
+    QVERIFY(WriteLogFile(second.toStdString(), other));
+    QVERIFY(log().OpenFrom(first));
+    QVERIFY(log().OpenFrom(second));
+    const auto offered = [this] {
+        QStringList texts;
+        for (QAction* action : log().RecentMenu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        return texts;
+    };
+    QCOMPARE(offered().mid(0, 2), QStringList({QStringLiteral("&1 zweite && dritte.zerbanik"), QStringLiteral("&2 erste.zerbanik")}));
+    QCOMPARE(log().RecentMenu->actions().at(1)->toolTip(), first);
+    log().RecentMenu->actions().at(1)->trigger();
+    QVERIFY(log().windowTitle().contains(QStringLiteral("erste.zerbanik")));
+    QCOMPARE(offered().at(0), QStringLiteral("&1 erste.zerbanik"));
+    QFile xbel(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/recently-used.xbel"));
+    QVERIFY(xbel.open(QIODevice::ReadOnly));
+    const QByteArray desktop = xbel.readAll();
+    QVERIFY(desktop.contains(QUrl::fromLocalFile(first).toEncoded()));
+    QVERIFY(desktop.contains(QUrl::fromLocalFile(second).toEncoded().replace("&", "&amp;"))); // as XML writes it
+    QVERIFY(desktop.contains("application/x-zerbanik-log"));
+    // Gone: said, and no longer offered.
+    QVERIFY(QFile::remove(second));
+    QString message;
+    AnswerNextBox(message);
+    log().RecentMenu->actions().at(1)->trigger();
+    QVERIFY2(message.contains(QStringLiteral("zweite & dritte.zerbanik")), qPrintable(message));
+    QVERIFY(!offered().join(u'|').contains(QStringLiteral("zweite")));
+    QVERIFY(log().windowTitle().contains(QStringLiteral("erste.zerbanik")));
+    // The list emptied: the menu item greyed.
+    log().RecentMenu->actions().last()->trigger();
+    QVERIFY(offered().isEmpty());
+    QVERIFY(!log().RecentMenu->menuAction()->isEnabled());
 }
 
 QTEST_MAIN(TestMeasurementLogWindow)
