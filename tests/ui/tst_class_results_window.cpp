@@ -146,7 +146,12 @@ void TestClassResultsWindow::threeFilesAndAFourthArriving()
     QCOMPARE(lines.size(), 2 + 25);
     QVERIFY2(lines[0].startsWith(QStringLiteral("Gruppe;in der Klassenauswertung;Nr.;")), qPrintable(lines[0]));
     QVERIFY2(lines[1].startsWith(QStringLiteral("group;in_class_estimate;number;")), qPrintable(lines[1]));
-    QVERIFY2(lines[14].startsWith(QStringLiteral("Gruppe 3;nein;1;")), qPrintable(lines[13]));
+    QVERIFY2(lines[14].startsWith(QStringLiteral("Gruppe 3;nein;1;")), qPrintable(lines[14]));
+    // As a spreadsheet: a workbook (a zip file), written beside it.
+    QVERIFY(window.ExportTo(out.filePath(QStringLiteral("klasse.xlsx"))));
+    QFile book(out.filePath(QStringLiteral("klasse.xlsx")));
+    QVERIFY(book.open(QIODevice::ReadOnly));
+    QVERIFY(book.read(2) == "PK");
 
     // The class's report: every group with its verdict, the one left out said so, the estimate.
     const QString pdf = out.filePath(QStringLiteral("klasse.pdf"));
