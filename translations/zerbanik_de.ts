@@ -1165,10 +1165,6 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Jede Messung der Klasse mit ihrer Gruppe als CSV-Datei speichern.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Beobachteter Ordner</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1308,10 +1304,6 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
     </message>
     <message>
         <source>&amp;Ordner beobachten…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Als &amp;CSV exportieren…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1670,6 +1662,10 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
     </message>
     <message>
         <source>Liste &amp;leeren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jede Messung der Klasse mit ihrer Gruppe speichern: als CSV-Datei oder als Tabelle mit Zahlen (.xlsx), dort mit e jeder Gruppe und der Klasse auf einem zweiten Blatt.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1180,10 +1180,6 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <translation>Class results.csv</translation>
     </message>
     <message>
-        <source>Jede Messung der Klasse mit ihrer Gruppe als CSV-Datei speichern.</source>
-        <translation>Save every reading of the class with its group as a CSV file.</translation>
-    </message>
-    <message>
         <source>Beobachteter Ordner</source>
         <translation>Watched folder</translation>
     </message>
@@ -1325,10 +1321,6 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     <message>
         <source>&amp;Ordner beobachten…</source>
         <translation>&amp;Watch folder…</translation>
-    </message>
-    <message>
-        <source>Als &amp;CSV exportieren…</source>
-        <translation>Export as &amp;CSV…</translation>
     </message>
     <message>
         <source>Bericht dr&amp;ucken…</source>
@@ -1688,6 +1680,10 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     <message>
         <source>Liste &amp;leeren</source>
         <translation>&amp;Clear list</translation>
+    </message>
+    <message>
+        <source>Jede Messung der Klasse mit ihrer Gruppe speichern: als CSV-Datei oder als Tabelle mit Zahlen (.xlsx), dort mit e jeder Gruppe und der Klasse auf einem zweiten Blatt.</source>
+        <translation>Save every reading of the class with its group: as a CSV file or as a spreadsheet (.xlsx), which also has each group&apos;s e and the class&apos;s on a second sheet.</translation>
     </message>
 </context>
 </TS>

@@ -164,8 +164,9 @@ void TClassResultsWindow::CreateControls()
     AddFilesButton->setToolTip(Texts::tr("Gespeicherte Protokolle (*.zerbanik) und CSV-Exporte der Gruppen hinzufügen."));
     WatchFolderButton = new QPushButton(Texts::tr("&Ordner beobachten…"), this);
     WatchFolderButton->setToolTip(Texts::tr("Alle Protokolle und CSV-Exporte in einem Ordner hinzufügen, auch die, die später dort gespeichert werden."));
-    ExportButton = new QPushButton(Texts::tr("Als &CSV exportieren…"), this);
-    ExportButton->setToolTip(Texts::tr("Jede Messung der Klasse mit ihrer Gruppe als CSV-Datei speichern."));
+    ExportButton = new QPushButton(Texts::tr("&Exportieren…"), this);
+    ExportButton->setToolTip(Texts::tr("Jede Messung der Klasse mit ihrer Gruppe speichern: als CSV-Datei oder als Tabelle "
+                                       "mit Zahlen (.xlsx), dort mit e jeder Gruppe und der Klasse auf einem zweiten Blatt."));
     PrintButton = new QPushButton(Texts::tr("Bericht dr&ucken…"), this);
     PdfButton = new QPushButton(Texts::tr("Als &PDF speichern…"), this);
     FolderLabel = new QLabel(this);
