@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Zerbanik: the oil-drop experiment by the floating method, as a teaching simulation.
 #include "assets/pictures.h"
-#include "ui/Unit1.h"
+#include "ui/main_window/Unit1.h"
 #include "storage/log_recovery.h"
-#include "ui/command_line.h"
-#include "ui/desktop_session.h"
-#include "ui/language.h"
-#include "ui/picture_transfer.h"
-#include "ui/screen_fit.h"
-#include "ui/termination_signals.h"
-#include "ui/texts.h"
-#include "ui/vcl_font.h"
+#include "ui/program/command_line.h"
+#include "ui/program/desktop_session.h"
+#include "ui/program/language.h"
+#include "ui/program/picture_transfer.h"
+#include "ui/main_window/screen_fit.h"
+#include "ui/program/termination_signals.h"
+#include "ui/shared/texts.h"
+#include "ui/main_window/vcl_font.h"
 
 #include <QApplication>
 #include <QLocale>

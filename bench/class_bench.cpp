@@ -6,8 +6,8 @@
 // QT_QPA_PLATFORM=offscreen; see bench/README.md. Usage: class_bench [GROUPS READINGS RUNS]
 #include "model/physical_constants.h"
 #include "storage/log_file.h"
-#include "ui/class_results_window.h"
-#include "ui/vcl_font.h"
+#include "ui/class_results/class_results_window.h"
+#include "ui/main_window/vcl_font.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,9 +7,9 @@
 // Usage: log_bench [SIZES...]   (default 10 100 1000)
 #include "model/physical_constants.h"
 #include "storage/log_recovery.h"
-#include "ui/file_problem_texts.h"
-#include "ui/measurement_log_window.h"
-#include "ui/vcl_font.h"
+#include "ui/shared/file_problem_texts.h"
+#include "ui/log/measurement_log_window.h"
+#include "ui/main_window/vcl_font.h"
 
 #include <QTableView>
 #include <QApplication>

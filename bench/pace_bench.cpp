@@ -6,9 +6,9 @@
 #include "model/droplet_table.h"
 #include "model/motion_loop.h"
 #include "model/simulated_clock.h"
-#include "ui/Unit1.h"
-#include "ui/picture_transfer.h"
-#include "ui/vcl_font.h"
+#include "ui/main_window/Unit1.h"
+#include "ui/program/picture_transfer.h"
+#include "ui/main_window/vcl_font.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,9 +2,9 @@
 // What one pass of the original loop spends on its message handling with nothing pending, in the
 // real window: the full handling the loop does (processEvents, then the posted events), and each
 // half alone, for comparison. Prints nanoseconds per call. Usage: pump_bench [CALLS]
-#include "ui/Unit1.h"
-#include "ui/picture_transfer.h"
-#include "ui/vcl_font.h"
+#include "ui/main_window/Unit1.h"
+#include "ui/program/picture_transfer.h"
+#include "ui/main_window/vcl_font.h"
 #include "view/message_pump.h"
 
 #include <QAbstractEventDispatcher>

@@ -4,10 +4,10 @@
 // and its ratio to the size ten times smaller (linear: about 10).
 // Run it with QT_QPA_PLATFORM=offscreen or on an X server; see bench/README.md.
 // Usage: report_bench [LARGEST [FOLDER]]   (default 10000; the PDFs are kept in FOLDER when given)
-#include "ui/measurement_log_window.h"
-#include "ui/background_work.h"
-#include "ui/report_document.h"
-#include "ui/vcl_font.h"
+#include "ui/log/measurement_log_window.h"
+#include "ui/reports_exports/background_work.h"
+#include "ui/reports_exports/report_document.h"
+#include "ui/main_window/vcl_font.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

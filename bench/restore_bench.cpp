@@ -7,9 +7,9 @@
 // Usage: restore_bench [ROWS...]   (default 150000 500000 1000000)
 #include "model/measurement_log_file.h"
 #include "storage/log_recovery.h"
-#include "ui/file_problem_texts.h"
-#include "ui/measurement_log_window.h"
-#include "ui/vcl_font.h"
+#include "ui/shared/file_problem_texts.h"
+#include "ui/log/measurement_log_window.h"
+#include "ui/main_window/vcl_font.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,9 +4,9 @@
 // the resident memory at start and end and the passes done. Usage: soak [SECONDS] (default 600).
 #include "model/droplet_table.h"
 #include "model/motion_loop.h"
-#include "ui/Unit1.h"
-#include "ui/picture_transfer.h"
-#include "ui/vcl_font.h"
+#include "ui/main_window/Unit1.h"
+#include "ui/program/picture_transfer.h"
+#include "ui/main_window/vcl_font.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -9,13 +9,13 @@
 #include "model/physical_constants.h"
 #include "model/plate_voltage.h"
 #include "model/runtime_random.h"
-#include "ui/Unit1.h"
-#include "ui/vcl_font.h"
-#include "ui/info_panel.h"
-#include "ui/language.h"
-#include "ui/paint_box.h"
-#include "ui/radius_popup.h"
-#include "ui/voltage_column.h"
+#include "ui/main_window/Unit1.h"
+#include "ui/main_window/vcl_font.h"
+#include "ui/main_window/info_panel.h"
+#include "ui/program/language.h"
+#include "ui/main_window/paint_box.h"
+#include "ui/main_window/radius_popup.h"
+#include "ui/main_window/voltage_column.h"
 
 #include <QLineEdit>
 

@@ -2,13 +2,13 @@
 // Keyboard and screen reader: the voltage keys after any click, the Tab order, the focus mark,
 // the radio buttons' state, the names a screen reader reads, and picking a droplet by key.
 #include "form_fixture.h"
-#include "ui/focus_mark.h"
-#include "ui/measurement_log_window.h"
-#include "ui/panel.h"
-#include "ui/screen_fit.h"
-#include "ui/tools_window.h"
-#include "ui/up_down.h"
-#include "ui/voltage_keys.h"
+#include "ui/main_window/focus_mark.h"
+#include "ui/log/measurement_log_window.h"
+#include "ui/main_window/panel.h"
+#include "ui/main_window/screen_fit.h"
+#include "ui/tools/tools_window.h"
+#include "ui/main_window/up_down.h"
+#include "ui/main_window/voltage_keys.h"
 
 #include <QAccessible>
 #include <QCheckBox>

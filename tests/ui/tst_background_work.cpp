@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Long work on a thread of its own: its result comes back, and the program's end stops it.
-#include "ui/background_work.h"
+#include "ui/reports_exports/background_work.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,11 +6,11 @@
 #include "model/reading_snapshot.h"
 #include "model/measurements_csv.h"
 #include "storage/log_file.h"
-#include "ui/csv_export.h"
-#include "ui/class_histogram.h"
-#include "ui/class_results_window.h"
-#include "ui/measurement_log_window.h"
-#include "ui/report_document.h"
+#include "ui/reports_exports/csv_export.h"
+#include "ui/class_results/class_histogram.h"
+#include "ui/class_results/class_results_window.h"
+#include "ui/log/measurement_log_window.h"
+#include "ui/reports_exports/report_document.h"
 
 #include <QLabel>
 #include <QProcess>

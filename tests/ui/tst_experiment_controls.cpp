@@ -3,7 +3,7 @@
 // runs. Actions inside the loop come from timers, which fire in the loop's event handling.
 #include "assets/pictures.h"
 #include "form_fixture.h"
-#include "ui/panel.h"
+#include "ui/main_window/panel.h"
 #include "view/magnifier_view.h"
 
 #include <QLineEdit>

@@ -4,12 +4,12 @@
 // voltage controls and the loop nesting must still agree. A failure names its seed and action.
 #include "form_fixture.h"
 #include "assets/pictures.h"
-#include "ui/measurement_log_window.h"
-#include "ui/tools_window.h"
+#include "ui/log/measurement_log_window.h"
+#include "ui/tools/tools_window.h"
 #include "view/magnifier_view.h"
 #include "model/number_text.h"
-#include "ui/panel.h"
-#include "ui/up_down.h"
+#include "ui/main_window/panel.h"
+#include "ui/main_window/up_down.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

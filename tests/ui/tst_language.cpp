@@ -3,12 +3,12 @@
 // every window, and every text within its widget in both languages.
 #include "form_fixture.h"
 #include "model/droplet_table.h"
-#include "ui/info_panel.h"
-#include "ui/csv_export.h"
-#include "ui/language.h"
-#include "ui/measurement_log_window.h"
-#include "ui/texts.h"
-#include "ui/tools_window.h"
+#include "ui/main_window/info_panel.h"
+#include "ui/reports_exports/csv_export.h"
+#include "ui/program/language.h"
+#include "ui/log/measurement_log_window.h"
+#include "ui/shared/texts.h"
+#include "ui/tools/tools_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

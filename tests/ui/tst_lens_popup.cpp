@@ -7,8 +7,8 @@
 #include <utility>
 #include "assets/pictures.h"
 #include "model/droplet_dynamics.h"
-#include "ui/measurement_log_window.h"
-#include "ui/panel.h"
+#include "ui/log/measurement_log_window.h"
+#include "ui/main_window/panel.h"
 #include "view/magnifier_view.h"
 
 #include <QPushButton>

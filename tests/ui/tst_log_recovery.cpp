@@ -3,9 +3,9 @@
 // cleanly, restored into the window exactly.
 #include "form_fixture.h"
 #include "storage/log_recovery.h"
-#include "ui/file_problem_texts.h"
-#include "ui/measurement_log_window.h"
-#include "ui/measurement_table_model.h"
+#include "ui/shared/file_problem_texts.h"
+#include "ui/log/measurement_log_window.h"
+#include "ui/log/measurement_table_model.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its layout, its start state, the voltage controls and the keyboard.
 #include "form_fixture.h"
-#include "ui/panel.h"
-#include "ui/up_down.h"
+#include "ui/main_window/panel.h"
+#include "ui/main_window/up_down.h"
 #include "view/magnifier_view.h"
 
 #include <QGroupBox>

@@ -2,13 +2,13 @@
 // The measurement log window: snapshots from droplet clicks, rows, charges, histogram, estimate,
 // and the CSV export.
 #include "form_fixture.h"
-#include "ui/charge_histogram.h"
-#include "ui/csv_export.h"
-#include "ui/language.h"
-#include "ui/measurement_log_window.h"
-#include "ui/panel.h"
-#include "ui/recent_logs.h"
-#include "ui/texts.h"
+#include "ui/log/charge_histogram.h"
+#include "ui/reports_exports/csv_export.h"
+#include "ui/program/language.h"
+#include "ui/log/measurement_log_window.h"
+#include "ui/main_window/panel.h"
+#include "ui/log/recent_logs.h"
+#include "ui/shared/texts.h"
 #include "storage/log_file.h"
 
 #include <QAccessible>

@@ -4,10 +4,10 @@
 // loads an "image" from a file (a FIFO there hung the start; /dev/zero filled the memory).
 #include "form_fixture.h"
 #include "storage/log_file.h"
-#include "ui/class_results_window.h"
-#include "ui/measurement_log_window.h"
-#include "ui/outside_text.h"
-#include "ui/report_texts.h"
+#include "ui/class_results/class_results_window.h"
+#include "ui/log/measurement_log_window.h"
+#include "ui/shared/outside_text.h"
+#include "ui/reports_exports/report_texts.h"
 
 #include <QLabel>
 #include <QMessageBox>

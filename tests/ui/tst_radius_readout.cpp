@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Clicking a droplet shows its radius in the popup; the info panel and its pages.
 #include "form_fixture.h"
-#include "ui/panel.h"
+#include "ui/main_window/panel.h"
 #include "view/magnifier_view.h"
 
 #include <QLabel>

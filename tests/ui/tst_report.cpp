@@ -3,9 +3,9 @@
 // (pdftoppm), in German and in English, for a short log and for one of many pages.
 #include "form_fixture.h"
 #include "model/physical_constants.h"
-#include "ui/language.h"
-#include "ui/measurement_log_window.h"
-#include "ui/measurement_table_model.h"
+#include "ui/program/language.h"
+#include "ui/log/measurement_log_window.h"
+#include "ui/log/measurement_table_model.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting the window to the screen: the factor for a screen, and the --scale argument.
-#include "ui/command_line.h"
-#include "ui/screen_fit.h"
+#include "ui/program/command_line.h"
+#include "ui/main_window/screen_fit.h"
 
 #include <QtTest>
 

@@ -6,12 +6,12 @@
 #include "form_fixture.h"
 #include "model/simulated_clock.h"
 #include "model/steady_pace.h"
-#include "ui/teacher_choices.h"
-#include "ui/tools_window.h"
-#include "ui/charge_histogram.h"
-#include "ui/measurement_log_window.h"
-#include "ui/measurement_table_model.h"
-#include "ui/report_document.h"
+#include "ui/program/teacher_choices.h"
+#include "ui/tools/tools_window.h"
+#include "ui/log/charge_histogram.h"
+#include "ui/log/measurement_log_window.h"
+#include "ui/log/measurement_table_model.h"
+#include "ui/reports_exports/report_document.h"
 
 #include <QCheckBox>
 #include <QComboBox>

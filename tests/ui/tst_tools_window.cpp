@@ -7,11 +7,11 @@
 #include "model/extra_physics.h"
 #include "model/physical_constants.h"
 #include "model/simulated_clock.h"
-#include "ui/measurement_log_window.h"
-#include "ui/panel.h"
-#include "ui/shown_numbers.h"
-#include "ui/tools_window.h"
-#include "ui/xray_indicator.h"
+#include "ui/log/measurement_log_window.h"
+#include "ui/main_window/panel.h"
+#include "ui/shared/shown_numbers.h"
+#include "ui/tools/tools_window.h"
+#include "ui/main_window/xray_indicator.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/class_results/class_results_window.h"
+#include "ui/shared/texts.h"
+
+#include "model/charge_histogram.h"
+#include "model/reading_uncertainty.h"
+#include "model/row_cells.h"
+#include "model/true_charge.h"
+#include "ui/class_results/class_histogram.h"
+#include "ui/reports_exports/csv_export.h"
+#include "ui/reports_exports/spreadsheet_export.h"
+#include "ui/shared/file_problem_texts.h"
+#include "ui/log/log_file_dialogs.h"
+#include "ui/log/log_window_texts.h"
+#include "ui/shared/outside_text.h"
+#include "ui/reports_exports/report_document.h"
+#include "ui/reports_exports/report_texts.h"
+#include "ui/shared/shown_numbers.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kPollMilliseconds = 5000;
+
+} // namespace
+
+TClassResultsWindow::TClassResultsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(Texts::tr("Klassenauswertung"));
+    // Large for a projector: most of the screen, at least the size every part needs.
+    const QSize room = screen()->availableGeometry().size();
+    resize(QSize(1000, 640).expandedTo(room * 0.9).boundedTo(QSize(1600, 1000)).boundedTo(room));
+    m_files.SetCsvLanguages(CsvTextsOfEveryLanguage()); // a group's CSV export is read too
+    ChooseFiles = [this] {
+        return QFileDialog::getOpenFileNames(this, Texts::tr("Protokolle der Gruppen hinzufügen"), DocumentsFolder(),
+                                             Texts::tr("Protokolle und CSV-Exporte (*.%1 *.csv)").arg(QLatin1String(kLogFileSuffix)) +
+                                                 QStringLiteral(";;") + LogFileFilter() + QStringLiteral(";;") +
+                                                 Texts::tr("CSV-Exporte (*.csv)") + QStringLiteral(";;") + Texts::tr("Alle Dateien (*)"));
+    };
+    ChooseFolder = [this] {
+        return QFileDialog::getExistingDirectory(this, Texts::tr("Ordner der Gruppen beobachten"), DocumentsFolder());
+    };
+    ChooseExportPath = [this] {
+        return AskForExportPath(this, Texts::tr("Klassenauswertung exportieren"), Texts::tr("Klassenauswertung.csv"));
+    };
+    ChooseReportPath = [this](const QString& name) { return AskForReportPath(this, name); };
+    CreateControls();
+    LayOut();
+    connect(PrintButton, &QPushButton::clicked, this, [this] { PrintReport(this, Report()); });
+    connect(PdfButton, &QPushButton::clicked, this, [this] {
+        if (const QString path = ChooseReportPath(Texts::tr("Klassenauswertung.pdf")); !path.isEmpty())
+            SaveReportTo(path);
+    });
+    connect(AddFilesButton, &QPushButton::clicked, this, [this] { AddFiles(ChooseFiles()); });
+    connect(WatchFolderButton, &QPushButton::clicked, this, [this] {
+        if (const QString folder = ChooseFolder(); !folder.isEmpty())
+            WatchFolder(folder);
+    });
+    connect(ExportButton, &QPushButton::clicked, this, [this] {
+        if (const QString path = ChooseExportPath(); !path.isEmpty())
+            ExportTo(path);
+    });
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &TClassResultsWindow::Refresh);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &TClassResultsWindow::Refresh);
+    connect(&m_poll, &QTimer::timeout, this, &TClassResultsWindow::Refresh);
+    connect(GroupTable, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (m_updating || item->column() != GroupNameColumn)
+            return;
+        m_files.SetIncluded(static_cast<std::size_t>(item->data(Qt::UserRole).toInt()), item->checkState() == Qt::Checked);
+        Update();
+    });
+    Update();
+}
+
+void TClassResultsWindow::CreateControls()
+{
+    AddFilesButton = new QPushButton(Texts::tr("&Dateien hinzufügen…"), this);
+    AddFilesButton->setToolTip(Texts::tr("Gespeicherte Protokolle (*.zerbanik) und CSV-Exporte der Gruppen hinzufügen."));
+    WatchFolderButton = new QPushButton(Texts::tr("&Ordner beobachten…"), this);
+    WatchFolderButton->setToolTip(Texts::tr("Alle Protokolle und CSV-Exporte in einem Ordner hinzufügen, auch die, die später dort gespeichert werden."));
+    ExportButton = new QPushButton(Texts::tr("&Exportieren…"), this);
+    ExportButton->setToolTip(Texts::tr("Jede Messung der Klasse mit ihrer Gruppe speichern: als CSV-Datei oder als Tabelle "
+                                       "mit Zahlen (.xlsx), dort mit e jeder Gruppe und der Klasse auf einem zweiten Blatt."));
+    PrintButton = new QPushButton(Texts::tr("Bericht dr&ucken…"), this);
+    PdfButton = new QPushButton(Texts::tr("Als &PDF speichern…"), this);
+    FolderLabel = new QLabel(this);
+    FolderLabel->setAccessibleName(Texts::tr("Beobachteter Ordner"));
+    GroupTable = new QTableWidget(0, GroupColumnCount, this);
+    GroupTable->setAccessibleName(Texts::tr("Gruppen"));
+    GroupTable->setHorizontalHeaderLabels({Texts::tr("Gruppe"), Texts::tr("Messungen"), Texts::tr("e in 10⁻¹⁹ C"),
+                                           Texts::tr("mit der Klasse"), Texts::tr("Datei")});
+    GroupTable->verticalHeader()->hide();
+    GroupTable->horizontalHeader()->setStretchLastSection(true);
+    GroupTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ReadingTable = new QTableWidget(0, 6, this);
+    ReadingTable->setAccessibleName(Texts::tr("Alle Messungen"));
+    ReadingTable->setHorizontalHeaderLabels({Texts::tr("Gruppe"), Texts::tr("Nr."), Texts::tr("U in V"),
+                                             Texts::tr("r in µm"), Texts::tr("q in 10⁻¹⁹ C"), Texts::tr("in der Schätzung")});
+    ReadingTable->verticalHeader()->hide();
+    ReadingTable->horizontalHeader()->setStretchLastSection(true);
+    Histogram = new TClassHistogram(this);
+    Histogram->setAccessibleName(Texts::tr("Histogramm aller Ladungen der Klasse, nach Gruppen gefärbt"));
+    ClassLabel = new QLabel(this);
+    ClassLabel->setWordWrap(true);
+    ClassLabel->setTextFormat(Qt::PlainText); // it names groups, words from outside
+    ClassLabel->setAccessibleName(Texts::tr("Schätzung der Klasse"));
+    QFont larger = ClassLabel->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.25); // read from the back of the room
+    ClassLabel->setFont(larger);
+    ProblemLabel = new QLabel(this);
+    ProblemLabel->setWordWrap(true);
+    ProblemLabel->setStyleSheet(QStringLiteral("color: #a00000;"));
+    ProblemLabel->setAccessibleName(Texts::tr("Nicht gelesene oder doppelte Dateien"));
+    ProblemLabel->setTextFormat(Qt::PlainText);
+    StatusLabel = new QLabel(this);
+    StatusLabel->setWordWrap(true);
+    // Lines that may carry a folder's, a file's or a group's name: plain text whatever they say.
+    for (QLabel* label : {FolderLabel, ClassLabel, StatusLabel})
+        ShowPlainly(label);
+}
+
+void TClassResultsWindow::LayOut()
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(AddFilesButton);
+    buttons->addWidget(WatchFolderButton);
+    buttons->addWidget(ExportButton);
+    buttons->addWidget(PrintButton);
+    buttons->addWidget(PdfButton);
+    buttons->addWidget(FolderLabel, 1);
+    Pages = new QTabWidget(this);
+    Pages->setDocumentMode(true);
+    Pages->addTab(GroupTable, Texts::tr("Gruppen"));
+    Pages->addTab(ReadingTable, Texts::tr("Alle Messungen"));
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(Pages, 1);
+    middle->addWidget(Histogram, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addLayout(middle, 1);
+    layout->addWidget(ClassLabel);
+    layout->addWidget(ProblemLabel);
+    layout->addWidget(StatusLabel);
+}
+
+void TClassResultsWindow::AddFiles(const QStringList& paths)
+{
+    bool changed = false;
+    for (const QString& path : paths) {
+        changed = m_files.Add(path) || changed;
+        if (QFileInfo(path).isFile())
+            m_watcher.addPath(path);
+    }
+    if (changed)
+        Update();
+    if (!m_poll.isActive())
+        m_poll.start(kPollMilliseconds);
+}
+
+void TClassResultsWindow::WatchFolder(const QString& folder)
+{
+    if (!m_folder.isEmpty())
+        m_watcher.removePath(m_folder);
+    m_folder = QFileInfo(folder).absoluteFilePath();
+    m_watcher.addPath(m_folder);
+    FolderLabel->setText(Texts::tr("Beobachtet: „%1“").arg(OutsidePath(m_folder)));
+    m_files.AddFolder(m_folder);
+    Update();
+    if (!m_poll.isActive())
+        m_poll.start(kPollMilliseconds);
+}
+
+void TClassResultsWindow::Refresh()
+{
+    bool changed = !m_folder.isEmpty() && m_files.AddFolder(m_folder);
+    std::vector<QString> paths;
+    for (const TClassFiles::TFile& file : m_files.Files())
+        paths.push_back(file.Path);
+    for (const QString& path : paths)
+        changed = m_files.Add(path) || changed;
+    if (changed)
+        Update();
+}
+
+void TClassResultsWindow::Update()
+{
+    m_updating = true;
+    std::vector<TClassFiles::TRepeat> repeats;
+    ShowGroups(repeats);
+    ShowProblems(repeats);
+    const bool any = GroupTable->rowCount() > 0; // one row for each readable log
+    ExportButton->setEnabled(any);
+    PrintButton->setEnabled(any);
+    PdfButton->setEnabled(any);
+    m_updating = false;
+}
+
+bool TClassResultsWindow::ExportTo(QString path)
+{
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    const QString error = IsSpreadsheetPath(path) ? ExportClassSpreadsheet(path, m_files.Groups())
+                                                  : ExportClassCsv(path, m_files.Groups(), QLocale().decimalPoint());
+    if (!error.isEmpty()) {
+        StatusLabel->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
+        WarnPlainly(this, Texts::tr("Export fehlgeschlagen"), error);
+        return false;
+    }
+    StatusLabel->setText(Texts::tr("Gespeichert in „%1“.").arg(OutsidePath(path)));
+    return true;
+}
+
+TReportContent TClassResultsWindow::Report() const
+{
+    TReportContent report;
+    report.Title = Texts::tr("Öltröpfchenversuch – Klassenauswertung");
+    report.Html = ReportHead(report.Title, QString(), QDateTime::currentDateTime()) + TaskAndFormula();
+    report.Html += QStringLiteral("<h2>%1</h2>").arg(Texts::tr("Gruppen"));
+    report.Html += ModelTable(*GroupTable->model(), {GroupNameColumn, ReadingsColumn, ChargeColumn, AgreementColumn, FileColumn},
+                              Texts::tr("nicht in der Schätzung der Klasse"));
+    report.Histogram = ChartPicture<TClassHistogram>([this](TClassHistogram& chart) { chart.SetGroups(m_charges); });
+    report.Html += QStringLiteral("<h2>%1</h2><p><img src=\"histogram\" width=\"640\" height=\"260\"/></p>")
+                       .arg(Texts::tr("Histogramm aller Ladungen der Klasse, nach Gruppen gefärbt"));
+    report.Html += QStringLiteral("<h2>%1</h2><p>%2</p>").arg(Texts::tr("Auswertung"), Html(ClassLabel->text()));
+    report.Html += QStringLiteral("<h2>%1</h2>").arg(Texts::tr("Alle Messungen"));
+    report.Html += ModelTable(*ReadingTable->model(), {0, 1, 2, 3, 4, 5});
+    return report;
+}
+
+bool TClassResultsWindow::SaveReportTo(QString path)
+{
+    return SaveReportSaying(this, StatusLabel, std::move(path), Report());
+}

@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The measurement log window's file: saving the log to keep it, opening a saved one, who measured.
+#include "ui/log/measurement_log_window.h"
+#include "ui/log/recent_logs.h"
+#include "ui/shared/texts.h"
+
+#include "storage/log_file.h"
+#include "ui/class_results/class_results_window.h"
+#include "ui/shared/file_problem_texts.h"
+#include "ui/reports_exports/report_document.h"
+#include "ui/log/log_file_dialogs.h"
+#include "ui/shared/outside_text.h"
+#include "ui/log/log_window_texts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+QString FromPath(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+} // namespace
+
+void TMeasurementLogWindow::CreateFileMenu()
+{
+    ChooseSavePath = [this](const QString& name) { return AskForLogSavePath(this, name); };
+    ChooseOpenPath = [this] { return AskForLogOpenPath(this); };
+    AskGroup = [this](const QString& suggested) { return AskForGroup(this, suggested); };
+    ChooseReportPath = [this](const QString& name) { return AskForReportPath(this, name); };
+    auto* menu = new QMenu(this);
+    const auto action = [this, menu](const QString& text, const QKeySequence& key, auto slot) {
+        auto* a = new QAction(text, this);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        menu->addAction(a);
+        addAction(a); // the key works wherever the focus is in this window, the menu closed
+        return a;
+    };
+    SaveAction = action(Texts::tr("&Speichern"), QKeySequence::Save, [this] { Save(); });
+    SaveAsAction = action(Texts::tr("Speichern &unter…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
+    OpenAction = action(Texts::tr("Ö&ffnen…"), QKeySequence::Open, [this] { Open(); });
+    RecentMenu = new TRecentLogsMenu(this, [this](const QString& path) { OpenRecent(path); });
+    menu->addMenu(RecentMenu);
+    //: In the log's file menu: as CSV or as a spreadsheet (.xlsx), as the button "Exportieren…" does.
+    ExportAction = action(Texts::tr("&Exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { Export(); });
+    menu->addSeparator();
+    GroupAction = action(Texts::tr("&Gruppe ändern…"), QKeySequence(), [this] { ChangeGroup(); });
+    menu->addSeparator();
+    PrintAction = action(Texts::tr("Bericht &drucken…"), QKeySequence::Print, [this] { PrintReport(this, Report()); });
+    PdfAction = action(Texts::tr("Als &PDF speichern…"), QKeySequence(), [this] { SaveReportAsPdf(); });
+    menu->addSeparator();
+    ClassAction = action(Texts::tr("&Klassenauswertung…"), QKeySequence(), [this] { ShowClassResults(); });
+    // Its key belongs to the main window (Ctrl+K from every window): shown here, not bound twice.
+    ClassAction->setText(ClassAction->text() + QLatin1Char('\t') + QKeySequence(Qt::CTRL | Qt::Key_K).toString(QKeySequence::NativeText));
+    FileButton = new QPushButton(Texts::tr("&Datei"), this);
+    FileButton->setAccessibleName(Texts::tr("Datei: Protokoll speichern oder öffnen"));
+    FileButton->setToolTip(Texts::tr("Das Protokoll speichern (Strg+S), um es später wieder zu öffnen (Strg+O)."));
+    FileButton->setMenu(menu);
+}
+
+TClassResultsWindow* TMeasurementLogWindow::ClassResults() const
+{
+    return m_classResults;
+}
+
+void TMeasurementLogWindow::ShowClassResults()
+{
+    if (!m_classResults) {
+        m_classResults = new TClassResultsWindow(this);
+        m_classResults->setWindowIcon(windowIcon());
+        if (m_trueCharges)
+            m_classResults->ShowTrueCharges();
+    }
+    m_classResults->show();
+    m_classResults->raise();
+    m_classResults->activateWindow();
+}
+
+void TMeasurementLogWindow::ShowTrueCharges()
+{
+    m_trueCharges = true;
+    if (m_classResults)
+        m_classResults->ShowTrueCharges();
+}
+
+void TMeasurementLogWindow::LockChargesHidden()
+{
+    HideChargesBox->setChecked(true);
+    HideChargesBox->setEnabled(false);
+    HideChargesBox->setToolTip(Texts::tr("Die Lehrkraft hat die Ladungen für diesen Computer ausgeblendet."));
+    HideChargesBox->setAccessibleDescription(HideChargesBox->toolTip());
+    ClassAction->setEnabled(false);
+    if (m_classResults)
+        m_classResults->close();
+}
+
+void TMeasurementLogWindow::UpdateTitle()
+{
+    // The file's name once the log has one, marked while it holds changes the file does not.
+    if (m_log.FilePath().empty()) {
+        setWindowTitle(Texts::tr("Messprotokoll"));
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(Texts::tr("Messprotokoll – %1[*]").arg(OutsideText(QFileInfo(FromPath(m_log.FilePath())).fileName())));
+    setWindowModified(m_log.HasUnsavedRows());
+}
+
+bool TMeasurementLogWindow::ChangeGroup()
+{
+    const QString current = QString::fromStdString(m_log.Group());
+    // Empty at first: whose names go into the files is the school's choice, not the login's.
+    const std::optional<QString> group = AskGroup(current);
+    if (!group)
+        return false;
+    m_groupAsked = true;
+    m_log.SetGroup(group->toStdString());
+    return true;
+}
+
+bool TMeasurementLogWindow::GroupAskedOnce()
+{
+    return m_groupAsked || !m_log.Group().empty() || ChangeGroup();
+}
+
+bool TMeasurementLogWindow::Save()
+{
+    if (m_log.FilePath().empty())
+        return SaveAs();
+    return SaveTo(FromPath(m_log.FilePath()));
+}
+
+bool TMeasurementLogWindow::SaveAs()
+{
+    if (!GroupAskedOnce())
+        return false;
+    const QString suggested = m_log.FilePath().empty() ? SuggestedLogFileName(QString::fromStdString(m_log.Group()))
+                                                       : QFileInfo(FromPath(m_log.FilePath())).fileName();
+    const QString path = ChooseSavePath(suggested);
+    return !path.isEmpty() && SaveTo(path);
+}
+
+bool TMeasurementLogWindow::SaveTo(QString path)
+{
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + QLatin1String(kLogFileSuffix);
+    const TSavedLog saved = SavedLogOf(m_log, QDateTime::currentSecsSinceEpoch());
+    const TWriteResult written = WriteLogFile(QFile::encodeName(path).toStdString(), saved, FileCalls);
+    if (!written) {
+        const QString error = WriteProblemText(path, written);
+        StatusLabel->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
+        WarnPlainly(this, Texts::tr("Speichern fehlgeschlagen"), Texts::tr("Das Messprotokoll wurde nicht gespeichert.\n%1").arg(error));
+        return false;
+    }
+    m_log.SetFilePath(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+    m_log.MarkSaved(); // its observers hear: nothing unsaved, the recovery copy goes, the title
+    RecentMenu->Remember(path);
+    StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“.").arg(RowCountText(saved.Rows.size()), OutsidePath(path)));
+    return true;
+}
+
+bool TMeasurementLogWindow::MayReplaceRows()
+{
+    if (!m_log.HasUnsavedRows())
+        return true;
+    QMessageBox box(QMessageBox::Question, Texts::tr("Messprotokoll öffnen"),
+                    Texts::tr("Das Messprotokoll enthält Änderungen, die nicht gespeichert sind."), QMessageBox::NoButton,
+                    this);
+    box.setInformativeText(Texts::tr("Sollen sie gespeichert werden, bevor ein anderes Protokoll geöffnet wird?"));
+    QPushButton* save = box.addButton(Texts::tr("Speichern"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(Texts::tr("Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(Texts::tr("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.setObjectName(QStringLiteral("ReplaceLogQuestion"));
+    box.exec();
+    if (box.clickedButton() == discard)
+        return true;
+    return box.clickedButton() == save && Save();
+}
+
+bool TMeasurementLogWindow::Open()
+{
+    if (!MayReplaceRows())
+        return false;
+    const QString path = ChooseOpenPath();
+    return !path.isEmpty() && Load(path, false);
+}
+
+bool TMeasurementLogWindow::OpenRecent(const QString& path)
+{
+    if (!MayReplaceRows())
+        return false;
+    if (Load(path, false))
+        return true;
+    if (!QFileInfo::exists(path)) // moved or deleted: it is offered no more
+        RecentMenu->Forget(path);
+    return false;
+}
+
+bool TMeasurementLogWindow::OpenFrom(const QString& path)
+{
+    return Load(path, true);
+}
+
+bool TMeasurementLogWindow::Load(const QString& path, bool askFirst)
+{
+    const TLogFileReading reading = ReadLogFile(QFile::encodeName(path).toStdString());
+    if (!reading) {
+        const QString error = OpenProblemText(path, reading);
+        StatusLabel->setText(Texts::tr("Nicht geöffnet: %1").arg(error));
+        WarnPlainly(this, Texts::tr("Öffnen fehlgeschlagen"), error);
+        return false;
+    }
+    // A file from the command line is read before the question: one that cannot be opened asks nothing.
+    if (askFirst && !MayReplaceRows())
+        return false;
+    const TSavedLog& saved = reading.Log.Log;
+    m_groupAsked = true;
+    m_log.Open(saved, QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+    RecentMenu->Remember(path);
+    const QString group = OutsideText(QString::fromStdString(saved.Group));
+    const QDateTime savedAt = QDateTime::fromSecsSinceEpoch(saved.SavedAt);
+    QString text = group.isEmpty() ? Texts::tr("%1 geöffnet").arg(RowCountText(saved.Rows.size()))
+                                   : Texts::tr("%1 der Gruppe „%2“ geöffnet").arg(RowCountText(saved.Rows.size()), group);
+    if (savedAt.isValid())
+        //: %1: the date and time the log was saved
+        text += Texts::tr(", gespeichert am %1").arg(savedAt.toString(Texts::tr("dd.MM.yyyy, HH:mm")));
+    StatusLabel->setText(text + QLatin1Char('.'));
+    Table->scrollToBottom();
+    return true;
+}

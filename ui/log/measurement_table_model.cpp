@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/log/measurement_table_model.h"
+#include "ui/log/log_window_texts.h"
+
+#include "model/row_cells.h"
+#include "ui/shared/texts.h"
+
+#include "ui/shared/shown_numbers.h"
+
+#include <algorithm>
+
+TMeasurementTableModel::TMeasurementTableModel(TMeasurementLog& log, QObject* parent)
+    : QAbstractTableModel(parent), m_log(log), m_voltageDecimals(VoltageDecimals(log.Rows()))
+{
+    m_reasons = WhyLeftOut(m_log.Rows(), &m_repeats);
+    m_log.AddObserver(this);
+}
+
+TMeasurementTableModel::~TMeasurementTableModel()
+{
+    m_log.RemoveObserver(this);
+}
+
+void TMeasurementTableModel::SetChargesHidden(bool hidden)
+{
+    if (m_chargesHidden == hidden)
+        return;
+    m_chargesHidden = hidden;
+    PairingsChanged();
+}
+
+int TMeasurementTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_log.Rows().size());
+}
+
+int TMeasurementTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString TMeasurementTableModel::PairingText(int row) const
+{
+    QStringList parts;
+    if (const auto pairing = m_log.PairingOf(static_cast<std::size_t>(row))) {
+        QString text = Texts::tr("Nr. %1: U₁/U₂ = %2 = q₂/q₁")
+                           .arg(pairing->EarlierNumber)
+                           .arg(FixedNumberText(ShownRatio(*pairing).Value, ShownRatio(*pairing).Decimals));
+        if (!m_chargesHidden)
+            text += QStringLiteral(", n₂/n₁ = %1/%2").arg(pairing->Multiple).arg(pairing->EarlierMultiple);
+        parts << text;
+    }
+    switch (m_log.Rows()[static_cast<std::size_t>(row)].AfterXrays) {
+    case TChargeAfterXrays::Changed:
+        parts << Texts::tr("Ladung nach Röntgen geändert");
+        break;
+    case TChargeAfterXrays::Unchanged:
+        parts << Texts::tr("Ladung nach Röntgen unverändert");
+        break;
+    case TChargeAfterXrays::NotIrradiated:
+        break;
+    }
+    return parts.join(QStringLiteral(" – "));
+}
+
+QString TMeasurementTableModel::CellText(int row, int column) const
+{
+    // Hidden charges are in no cell: a screen reader or any tool reading the table gets none of them.
+    if (m_chargesHidden && (column == ChargeColumn || column == MultipleColumn))
+        return {};
+    std::size_t repeats = 0;
+    const TLeftOut reason = ReasonOf(row, &repeats);
+    const TRowCells r = RowCells(m_log.Rows(), static_cast<std::size_t>(row), reason, repeats, m_voltageDecimals,
+                                 !m_chargesHidden);
+    const auto shown = [](const TShownNumber& n) { return FixedNumberText(n.Value, n.Decimals); };
+    switch (column) {
+    case NumberColumn:
+        return QString::number(r.Number);
+    case VoltageColumn:
+        return shown(r.Voltage);
+    case RadiusColumn:
+        return shown(r.Radius);
+    case ChargeColumn:
+        return r.Charge ? shown(*r.Charge) : Texts::tr("nicht bestimmbar");
+    case MultipleColumn:
+        return r.Multiple ? shown(*r.Multiple) : QStringLiteral("–");
+    case DriftColumn:
+        if (r.Drift && r.DriftUncertainty)
+            return QStringLiteral("%1 ± %2").arg(shown(*r.Drift), shown(*r.DriftUncertainty));
+        return r.Drift ? shown(*r.Drift) : QStringLiteral("–");
+    case FlagColumn:
+        switch (r.Note) {
+        case TRowNote::Moving:
+        case TRowNote::MovingCounted: // the tick beside it says whether it counts
+            return Texts::tr("bewegt sich");
+        case TRowNote::CountsOnce:
+            //: A fall row beside the click reading of the same droplet at the same voltage.
+            return Texts::tr("zählt einmal, wie Nr. %1").arg(r.CountsOnceWith);
+        case TRowNote::NotInEstimate:
+            return Texts::tr("nicht in der Schätzung");
+        case TRowNote::Unwatched:
+            return Texts::tr("nicht beobachtet");
+        case TRowNote::None:
+            return {};
+        }
+        return {};
+    case MethodColumn:
+        if (!r.FromFall)
+            //: Where the radius came from: read on a click on the droplet.
+            return Texts::tr("Klick");
+        //: A fall row: the time as the stopwatch showed it, and the line gaps ("Abst.": Abstände) fallen.
+        return r.FallSeconds.Value > 0 ? Texts::tr("Fall: %1 s, %2 Abst.").arg(shown(r.FallSeconds)).arg(r.FallGaps)
+                                       : Texts::tr("Fallzeit");
+    case SameDropletColumn:
+        return PairingText(row);
+    default:
+        return {};
+    }
+}
+
+QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const TMeasurement& m = m_log.Rows()[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return CellText(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        return index.column() == FlagColumn || index.column() == SameDropletColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                            : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::CheckStateRole:
+        if (index.column() == FlagColumn && IsMoving(m))
+            return m.IncludeAnyway ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::ToolTipRole:
+        if (index.column() == FlagColumn && IsMoving(m))
+            return Texts::tr("Angehakt: trotzdem in Histogramm und Schätzung mitzählen.");
+        if (index.column() == FlagColumn && ReasonOf(index.row()) == TLeftOut::Repeated)
+            return Texts::tr("Dasselbe Tröpfchen bei derselben Spannung wie eine frühere Zeile: Seine Ladung zählt in "
+                             "Histogramm und Schätzung nur einmal, mit der früheren Zeile.");
+        if (index.column() == FlagColumn && ReasonOf(index.row()) == TLeftOut::Implausible)
+            return Texts::tr("Mehr als %1 oder weniger als %2 Elementarladungen: So lädt sich kein Tröpfchen "
+                             "dieses Versuchs auf. Die Messung bleibt aus der Schätzung.")
+                .arg(kMostElementaryCharges)
+                .arg(FixedNumberText(kFewestElementaryCharges, 1));
+        if (index.column() == FlagColumn && ReasonOf(index.row()) == TLeftOut::Unwatched)
+            return Texts::tr("Bei brownscher Bewegung angeklickt, bevor das Tröpfchen bei dieser Spannung beobachtet "
+                             "wurde: Nichts zeigt, ob es schwebte. Die Messung zählt nicht – beobachte es einige "
+                             "Sekunden und klicke es dann erneut an.");
+        if (index.column() == DriftColumn && !HasDrift(m))
+            return Texts::tr("Bei brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick "
+                                  "durch das Zittern.");
+        if (index.column() == DriftColumn && m.DriftUncertainty > 0)
+            return Texts::tr("Bei brownscher Bewegung die mittlere Drift, seit die Spannung zuletzt geändert wurde, mit "
+                             "ihrer Unsicherheit: Je länger du beobachtest, desto genauer.");
+        if ((index.column() == ChargeColumn || index.column() == MultipleColumn) && !m_chargesHidden &&
+            ChargeOf(m.Voltage, m.Radius))
+            return ReadingUncertaintyText(m);
+        if (index.column() == SameDropletColumn && m.AfterXrays != TChargeAfterXrays::NotIrradiated)
+            return m.AfterXrays == TChargeAfterXrays::Changed
+                ? Texts::tr("Seit der vorigen Messung dieses Tröpfchens wirkten Röntgenstrahlen und haben seine Ladung "
+                            "geändert: Es schwebt jetzt bei einer anderen Spannung.")
+                : Texts::tr("Seit der vorigen Messung dieses Tröpfchens wirkten Röntgenstrahlen, seine Ladung ist aber "
+                            "dieselbe: Es schwebt bei derselben Spannung wie vorher.");
+        if (index.column() == MethodColumn && m.RadiusFromFall)
+            return Texts::tr("Fallmethode: Fallzeit und Zahl der Linienabstände (je 10 µm), aus denen r berechnet ist.");
+        if (index.column() == ChargeColumn && !ChargeOf(m.Voltage, m.Radius))
+            return Texts::tr("Bei 0 V hält keine elektrische Kraft das Tröpfchen: q = … / U ist nicht bestimmt.");
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool TMeasurementTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable))
+        return false;
+    m_log.SetIncludeAnyway(static_cast<std::size_t>(index.row()),
+                           value.value<Qt::CheckState>() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags TMeasurementTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (index.column() == FlagColumn && IsMoving(m_log.Rows()[static_cast<std::size_t>(index.row())]))
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+QVariant TMeasurementTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::DisplayRole) {
+        const QString titles[ColumnCount] = { // in the language of the moment
+            Texts::tr("Nr."), Texts::tr("U in V"), Texts::tr("r in µm"), Texts::tr("q in 10⁻¹⁹ C"),
+            QStringLiteral("q/e"), Texts::tr("Drift in µm/s"), Texts::tr("Hinweis"), Texts::tr("r aus"),
+            Texts::tr("gleiches Tröpfchen")};
+        return section >= 0 && section < ColumnCount ? titles[section] : QVariant();
+    }
+    // The wide last column's title at its left, where its text starts: seen whole as soon as the
+    // column scrolls into view, not cut off in its middle.
+    if (role == Qt::TextAlignmentRole && section == SameDropletColumn)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    if (role == Qt::ToolTipRole) {
+        switch (section) {
+        case ChargeColumn:
+        case MultipleColumn:
+            return Texts::tr("Die Ladung mit Vorzeichen. Ihr Betrag: |q| = (4/3)·π·ρ_Öl·g·d·r³/U; das Vorzeichen aus der "
+                             "Polung: Ist die obere Platte +, trägt das schwebende Tröpfchen Elektronen, q < 0; nach "
+                             "„Umpolen“ schweben positiv geladene, q > 0.");
+        case MethodColumn:
+            return Texts::tr("Woher der Radius stammt: „Klick“ – beim Anklicken abgelesen, „Fallzeit“ – mit der "
+                                  "Fallmethode gemessen.");
+        case SameDropletColumn:
+            return Texts::tr("Dasselbe Tröpfchen bei zwei Spannungen (etwa nach einer Ladungsänderung durch die "
+                                  "Röntgenquelle), nur bei Messungen, die zählen: Der Radius kürzt sich heraus, "
+                                  "q₂/q₁ = U₁/U₂. Prüfe, ob das ein Bruch kleiner ganzer Zahlen n₂/n₁ ist.");
+        case DriftColumn:
+            return Texts::tr("Senkrechte Geschwindigkeit beim Anklicken, positiv nach oben: je näher an 0, desto "
+                                  "besser schwebte das Tröpfchen.");
+        case FlagColumn:
+            return Texts::tr("„bewegt sich“: schneller als %1 µm/s – das Tröpfchen schwebte nicht (etwa 1 V neben "
+                                  "dem Schwebepunkt). Solche Messungen zählen nur, wenn sie angehakt sind.")
+                .arg(FixedNumberText(kFloatingDriftLimit * 1e6, 1));
+        default:
+            return {};
+        }
+    }
+    return {};
+}
+
+void TMeasurementTableModel::BeforeInsert(std::size_t row)
+{
+    beginInsertRows({}, static_cast<int>(row), static_cast<int>(row));
+}
+
+void TMeasurementTableModel::AfterInsert()
+{
+    endInsertRows();
+}
+
+void TMeasurementTableModel::BeforeRemove(std::size_t row)
+{
+    beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
+}
+
+void TMeasurementTableModel::AfterRemove()
+{
+    endRemoveRows();
+}
+
+void TMeasurementTableModel::RowChanged(std::size_t row)
+{
+    const int r = static_cast<int>(row);
+    emit dataChanged(index(r, 0), index(r, ColumnCount - 1));
+}
+
+void TMeasurementTableModel::BeforeReset()
+{
+    beginResetModel();
+}
+
+void TMeasurementTableModel::AfterReset()
+{
+    endResetModel();
+}
+
+void TMeasurementTableModel::PairingsChanged()
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0, SameDropletColumn), index(rowCount() - 1, SameDropletColumn), {Qt::DisplayRole});
+}
+
+TLeftOut TMeasurementTableModel::ReasonOf(int row, std::size_t* repeats) const
+{
+    const auto at = static_cast<std::size_t>(row);
+    if (m_reasons.size() != m_log.Rows().size()) // asked after rows came or went, before the change is complete
+        m_reasons = WhyLeftOut(m_log.Rows(), &m_repeats);
+    if (repeats)
+        *repeats = m_repeats[at];
+    return m_reasons[at];
+}
+
+void TMeasurementTableModel::LogChanged()
+{
+    // A row may count again, or no longer, when another row of its droplet comes or goes: only
+    // where repeated readings are, or were, the whole column is shown anew.
+    const auto repeated = [this] { return std::find(m_reasons.begin(), m_reasons.end(), TLeftOut::Repeated) != m_reasons.end(); };
+    const bool before = repeated();
+    m_reasons = WhyLeftOut(m_log.Rows(), &m_repeats);
+    if ((before || repeated()) && rowCount() > 0)
+        emit dataChanged(index(0, FlagColumn), index(rowCount() - 1, FlagColumn), {Qt::DisplayRole, Qt::ToolTipRole});
+    // One format for the column: a row with tenths gives every row its tenths.
+    if (const int decimals = VoltageDecimals(m_log.Rows()); decimals != m_voltageDecimals) {
+        m_voltageDecimals = decimals;
+        if (rowCount() > 0)
+            emit dataChanged(index(0, VoltageColumn), index(rowCount() - 1, VoltageColumn), {Qt::DisplayRole});
+    }
+    if (Changed)
+        Changed();
+}

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The measurement log's window and its recovery copy: kept after every change, offered at the
+// next start when a run did not end cleanly, left in place when a signal ends the program.
+#include "ui/main_window/Unit1.h"
+#include "ui/shared/texts.h"
+
+#include "model/droplet_table.h"
+#include "storage/log_recovery.h"
+#include "ui/shared/file_problem_texts.h"
+#include "ui/log/measurement_log_window.h"
+#include "ui/shared/outside_text.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+#include <QPushButton>
+
+void TForm1::CreateLog()
+{
+    // A tool window of this one: the window manager keeps it above, so a click in the lens
+    // does not send it behind.
+    m_log = std::make_unique<TMeasurementLogWindow>(m_measurements, this);
+    m_log->setWindowIcon(windowIcon());
+    m_log->SetStopwatch(&m_lab.Stopwatch());
+    m_log->Hidden = [this] { UpdateMark(); };
+    m_log->ShowRecoveryProblem(m_recoveryProblem);
+    if (m_choices.ChargesHidden)
+        m_log->LockChargesHidden();
+    if (m_trueCharges)
+        m_log->ShowTrueCharges();
+}
+
+void TForm1::ShowTrueCharges()
+{
+    m_trueCharges = true;
+    if (m_log)
+        m_log->ShowTrueCharges();
+}
+
+void TForm1::KeepRecoveryCopy()
+{
+    if (!m_recovery)
+        return;
+    m_recoveryProblem = RecoveryProblemText(m_recovery->Save(m_measurements), m_recovery->Folder());
+    if (m_log)
+        m_log->ShowRecoveryProblem(m_recoveryProblem);
+}
+
+void TForm1::UseRecovery(std::unique_ptr<TLogRecovery> recovery)
+{
+    m_recovery = std::move(recovery);
+}
+
+void TForm1::OfferRecovery()
+{
+    if (!m_recovery)
+        return;
+    std::vector<TLogRecovery::TLeftCopy> copies = m_recovery->TakeLeftCopies();
+    bool restored = false;
+    for (TLogRecovery::TLeftCopy& copy : copies) {
+        if (restored) {
+            m_recovery->Release(copy); // one log at a time; the next start offers the others
+            continue;
+        }
+        const QString shown = OutsidePath(copy.Path);
+        if (!copy.Reading.Error.empty()) {
+            const QString aside = OutsidePath(m_recovery->SetAside(copy));
+            QMessageBox box(QMessageBox::Warning, Texts::tr("Protokoll wiederherstellen"),
+                            Texts::tr("Ein nicht gespeichertes Protokoll kann nicht gelesen werden: Die Datei ist "
+                                           "beschädigt oder stammt nicht von Zerbanik."),
+                            QMessageBox::Ok, this);
+            box.setInformativeText(Texts::tr("Sie wurde als „%1“ beiseitegelegt.").arg(aside));
+            box.setObjectName(QStringLiteral("DamagedRecoveryMessage"));
+            ShowPlainly(box);
+            box.exec();
+            continue;
+        }
+        const TSavedLog& saved = copy.Reading.Log;
+        if (saved.Rows.empty()) {
+            m_recovery->Discard(copy);
+            continue;
+        }
+        const QDateTime savedAt = QDateTime::fromSecsSinceEpoch(saved.SavedAt);
+        const QString rows = Texts::tr("%n Messung(en)", nullptr, static_cast<int>(saved.Rows.size()));
+        //: The date and time of the copy, in the form QDateTime::toString takes
+        const QString when = savedAt.toString(Texts::tr("dd.MM.yyyy, HH:mm"));
+        // A time no calendar can show (a copy changed by hand) is left out of the question.
+        const QString question =
+            savedAt.isValid()
+                ? Texts::tr("Das Protokoll vom %1 mit %2 wurde nicht gespeichert.").arg(when, rows)
+                : Texts::tr("Ein Protokoll mit %1 wurde nicht gespeichert.").arg(rows);
+        QMessageBox box(QMessageBox::Question, Texts::tr("Protokoll wiederherstellen"), question,
+                        QMessageBox::NoButton, this);
+        box.setInformativeText(Texts::tr("Das Programm wurde beendet, ohne dass es exportiert war. "
+                                              "Wiederherstellen öffnet es im Messprotokoll; Verwerfen löscht es."));
+        QPushButton* restore = box.addButton(Texts::tr("Wiederherstellen"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(Texts::tr("Verwerfen"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(restore);
+        box.setObjectName(QStringLiteral("RecoveryQuestion"));
+        box.setToolTip(PlainToolTip(shown));
+        ShowPlainly(box);
+        box.exec();
+        if (box.clickedButton() == restore) {
+            Button9Click(); // opens the log
+            m_log->Restore(saved); // writes this run's copy first ...
+            m_recovery->Discard(copy); // ... then the old one goes
+            restored = true;
+        } else if (box.clickedButton() == discard) {
+            m_recovery->Discard(copy);
+        } else {
+            m_recovery->Release(copy); // closed without an answer: asked again next time
+        }
+    }
+}
+
+bool TForm1::OpenLogFile(const QString& path)
+{
+    Button9Click(); // opens the log
+    return m_log->OpenFrom(path);
+}
+
+void TForm1::EndBySignal()
+{
+    m_endBySignal = true;
+    m_endConfirmed = true;
+    StopRequested = true;
+    RequestEnd(); // leaves every event loop, a question or dialog open now included
+}

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/reports_exports/csv_export.h"
+#include "ui/reports_exports/background_work.h"
+#include "model/class_results_csv.h"
+#include "ui/shared/file_problem_texts.h"
+#include "ui/shared/texts.h"
+
+#include "model/charge_estimate.h"
+#include "ui/shared/shown_numbers.h"
+
+#include "ui/program/language.h"
+
+#include <QFile>
+#include <QTranslator>
+
+#include <functional>
+
+namespace {
+
+// The words in the language of `translate` (the source, German, where it has none).
+TCsvTexts CsvTextsFrom(const std::function<QString(const char*)>& translate)
+{
+    const auto text = [&translate](const char* source) { return translate(source).toStdString(); };
+    TCsvTexts texts;
+    texts.Columns = {
+        text(QT_TRANSLATE_NOOP("Zerbanik", "Nr.")),           text(QT_TRANSLATE_NOOP("Zerbanik", "U in V")),
+        text(QT_TRANSLATE_NOOP("Zerbanik", "r in µm")),       text(QT_TRANSLATE_NOOP("Zerbanik", "q in 10^-19 C")),
+        text(QT_TRANSLATE_NOOP("Zerbanik", "q/e")),           text(QT_TRANSLATE_NOOP("Zerbanik", "Drift in µm/s")),
+        text(QT_TRANSLATE_NOOP("Zerbanik", "Hinweis")),       text(QT_TRANSLATE_NOOP("Zerbanik", "r aus")),
+        text(QT_TRANSLATE_NOOP("Zerbanik", "Fallzeit in s")), text(QT_TRANSLATE_NOOP("Zerbanik", "Linienabstände")),
+        text(QT_TRANSLATE_NOOP("Zerbanik", "in der Schätzung")),
+        text(QT_TRANSLATE_NOOP("Zerbanik", "gleiches Tröpfchen")),
+        //: The last column of a CSV export: the row's notes as codes for programs, the same in every language.
+        text(QT_TRANSLATE_NOOP("Zerbanik", "Kennungen"))};
+    texts.Moving = text(QT_TRANSLATE_NOOP("Zerbanik", "bewegt sich"));
+    texts.MovingCounted = text(QT_TRANSLATE_NOOP("Zerbanik", "bewegt sich (mitgezählt)"));
+    texts.LeftOut = translate(QT_TRANSLATE_NOOP("Zerbanik", "über %1 e oder unter %2 e: nicht in der Schätzung"))
+                        .arg(kMostElementaryCharges)
+                        .arg(FixedNumberText(kFewestElementaryCharges, 1))
+                        .toStdString();
+    texts.Unwatched = text(QT_TRANSLATE_NOOP("Zerbanik", "nicht beobachtet: nicht in der Schätzung"));
+    texts.Click = text(QT_TRANSLATE_NOOP("Zerbanik", "Klick"));
+    texts.Fall = text(QT_TRANSLATE_NOOP("Zerbanik", "Fallzeit"));
+    texts.Yes = text(QT_TRANSLATE_NOOP("Zerbanik", "ja"));
+    texts.No = text(QT_TRANSLATE_NOOP("Zerbanik", "nein"));
+    texts.RowNumber = text(QT_TRANSLATE_NOOP("Zerbanik", "Nr."));
+    texts.Repeated = text(QT_TRANSLATE_NOOP("Zerbanik", "zählt einmal, wie Nr."));
+    texts.XraysChanged = text(QT_TRANSLATE_NOOP("Zerbanik", "Ladung nach Röntgen geändert"));
+    texts.XraysUnchanged = text(QT_TRANSLATE_NOOP("Zerbanik", "Ladung nach Röntgen unverändert"));
+    texts.LogName = text(QT_TRANSLATE_NOOP("Zerbanik", "Messprotokoll"));
+    return texts;
+}
+
+} // namespace
+
+TCsvTexts CsvTexts()
+{
+    return CsvTextsFrom([](const char* source) { return Texts::tr(source); });
+}
+
+std::vector<TCsvTexts> CsvTextsOfEveryLanguage()
+{
+    std::vector<TCsvTexts> all;
+    for (const QString& language : AvailableLanguages()) {
+        QTranslator translator;
+        const bool loaded = LoadProgramTranslation(translator, language);
+        if (!loaded && language != QLatin1String("de"))
+            continue;
+        all.push_back(CsvTextsFrom([&translator, loaded](const char* source) {
+            const QString translated = loaded ? translator.translate("Zerbanik", source) : QString();
+            return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+        }));
+    }
+    return all;
+}
+
+QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasurement>& measurements, bool withCharges,
+                              const QString& decimalSeparator, const TFileCalls& calls)
+{
+    const TWriteResult result = WriteCsvFile(QFile::encodeName(path).toStdString(), measurements, withCharges,
+                                             decimalSeparator.toStdString(), CsvTexts(), calls);
+    return WriteProblemText(path, result);
+}
+
+std::optional<QString> ExportMeasurementsCsvInBackground(QWidget* parent, const QString& path,
+                                                         std::vector<TMeasurement> measurements, bool withCharges,
+                                                         const QString& decimalSeparator, const TFileCalls& calls)
+{
+    const TCsvTexts texts = CsvTexts();
+    const std::string file = QFile::encodeName(path).toStdString();
+    std::optional<TWriteResult> result;
+    WorkInBackground(parent, Texts::tr("Messprotokoll wird exportiert …"), [&](TWorkProgress& progress) {
+        const std::string text = CsvFileText(measurements, withCharges, decimalSeparator.toStdString(), texts);
+        if (!progress.Step(1, 2)) // the last moment to stop: a file is written whole or not at all
+            return false;
+        result = WriteFileDurably(file, text, calls);
+        return true;
+    });
+    if (!result)
+        return std::nullopt;
+    return WriteProblemText(path, *result);
+}
+
+QString ExportClassCsv(const QString& path, const std::vector<TGroupLog>& groups, const QString& decimalSeparator,
+                       const TFileCalls& calls)
+{
+    const std::string text = "\xEF\xBB\xBF" + ClassReadingsToCsv(groups, decimalSeparator.toStdString(), CsvTexts(),
+                                                                  Texts::tr("Gruppe").toStdString(),
+                                                                  Texts::tr("in der Klassenauswertung").toStdString());
+    return WriteProblemText(path, WriteFileDurably(QFile::encodeName(path).toStdString(), text, calls));
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/reports_exports/spreadsheet_export.h"
+
+#include "storage/xlsx_file.h"
+#include "ui/reports_exports/background_work.h"
+#include "ui/reports_exports/csv_export.h"
+#include "ui/shared/file_problem_texts.h"
+#include "ui/shared/texts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+TWorkbookTexts WorkbookTexts()
+{
+    const auto text = [](const char* source) { return Texts::tr(source).toStdString(); };
+    TWorkbookTexts words;
+    //: The name of a spreadsheet's sheet (at most 31 characters).
+    words.ReadingsSheet = text(QT_TRANSLATE_NOOP("Zerbanik", "Messwerte"));
+    //: The name of a spreadsheet's sheet (at most 31 characters).
+    words.EstimateSheet = text(QT_TRANSLATE_NOOP("Zerbanik", "Schätzung von e"));
+    words.Group = text(QT_TRANSLATE_NOOP("Zerbanik", "Gruppe"));
+    words.NoGroup = text(QT_TRANSLATE_NOOP("Zerbanik", "(ohne Namen)"));
+    words.InClass = text(QT_TRANSLATE_NOOP("Zerbanik", "in der Klassenauswertung"));
+    words.Class = text(QT_TRANSLATE_NOOP("Zerbanik", "Klasse"));
+    words.ElementaryCharge = text(QT_TRANSLATE_NOOP("Zerbanik", "e in 10^-19 C"));
+    words.StandardError = text(QT_TRANSLATE_NOOP("Zerbanik", "Standardfehler von e in 10^-19 C"));
+    words.Counted = text(QT_TRANSLATE_NOOP("Zerbanik", "Messungen in der Schätzung"));
+    words.NoValue = text(QT_TRANSLATE_NOOP("Zerbanik", "kein eindeutiger Wert"));
+    return words;
+}
+
+} // namespace
+
+bool IsSpreadsheetPath(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0;
+}
+
+QString SpreadsheetFilter()
+{
+    return Texts::tr("Tabellen mit Zahlen (*.xlsx)");
+}
+
+std::optional<QString> ExportLogSpreadsheetInBackground(QWidget* parent, const QString& path,
+                                                        std::vector<TMeasurement> rows, const QString& group,
+                                                        bool withCharges, const TFileCalls& calls)
+{
+    const TCsvTexts texts = CsvTexts();
+    const TWorkbookTexts words = WorkbookTexts();
+    const std::string file = QFile::encodeName(path).toStdString();
+    const std::string decimal = QLocale().decimalPoint().toStdString();
+    const std::string name = group.toStdString();
+    std::optional<TWriteResult> result;
+    WorkInBackground(parent, Texts::tr("Messprotokoll wird exportiert …"), [&](TWorkProgress& progress) {
+        const std::vector<TSheet> sheets = LogWorkbook(rows, name, withCharges, decimal, texts, words);
+        if (!progress.Step(1, 2)) // the last moment to stop: a file is written whole or not at all
+            return false;
+        result = WriteXlsxFile(file, sheets, calls);
+        return true;
+    });
+    if (!result)
+        return std::nullopt;
+    return WriteProblemText(path, *result);
+}
+
+QString ExportClassSpreadsheet(const QString& path, const std::vector<TGroupLog>& groups, const TFileCalls& calls)
+{
+    const std::vector<TSheet> sheets =
+        ClassWorkbook(groups, QLocale().decimalPoint().toStdString(), CsvTexts(), WorkbookTexts());
+    return WriteProblemText(path, WriteXlsxFile(QFile::encodeName(path).toStdString(), sheets, calls));
+}
