@@ -861,19 +861,30 @@ void TestMeasurementLogWindow::openAsksBeforeReplacingChanges_data()
 }
 
 // Open, change, open another: the question, and each answer does what it says.
+namespace {
+
+// A saved log of one reading at 200 V, for the tests that open files.
+TSavedLog OneReadingLog()
+{
+    TSavedLog log;
+    log.NextNumber = 2;
+    log.Rows.resize(1);
+    log.Rows[0].Number = 1;
+    log.Rows[0].Voltage = 200;
+    log.Rows[0].Radius = 0.6e-6;
+    return log;
+}
+
+} // namespace
+
 void TestMeasurementLogWindow::openAsksBeforeReplacingChanges()
 {
     QFETCH(QString, answer);
     QFETCH(bool, replaced);
     QFETCH(bool, savedFirst);
     QTemporaryDir dir;
-    TSavedLog other;
+    TSavedLog other = OneReadingLog();
     other.Group = "Gruppe 1";
-    other.NextNumber = 2;
-    other.Rows.resize(1);
-    other.Rows[0].Number = 1;
-    other.Rows[0].Voltage = 200;
-    other.Rows[0].Radius = 0.6e-6;
     const QString first = dir.filePath(QStringLiteral("erste.zerbanik"));
     const QString second = dir.filePath(QStringLiteral("zweite.zerbanik"));
     QVERIFY(WriteLogFile(first.toStdString(), other));
@@ -933,12 +944,7 @@ void TestMeasurementLogWindow::openRefusesWhatIsNoLog()
 void TestMeasurementLogWindow::recentLogsOffered()
 {
     QTemporaryDir dir;
-    TSavedLog other;
-    other.NextNumber = 2;
-    other.Rows.resize(1);
-    other.Rows[0].Number = 1;
-    other.Rows[0].Voltage = 200;
-    other.Rows[0].Radius = 0.6e-6;
+    const TSavedLog other = OneReadingLog();
     const QString first = dir.filePath(QStringLiteral("erste.zerbanik"));
     const QString second = dir.filePath(QStringLiteral("zweite & dritte.zerbanik"));
     QVERIFY(WriteLogFile(first.toStdString(), other));
