@@ -1668,5 +1668,9 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Jede Messung der Klasse mit ihrer Gruppe speichern: als CSV-Datei oder als Tabelle mit Zahlen (.xlsx), dort mit e jeder Gruppe und der Klasse auf einem zweiten Blatt.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zerbanik %1, freie Software unter der GNU General Public License, Version 3 oder später</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

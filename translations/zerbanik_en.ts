@@ -1685,5 +1685,9 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Jede Messung der Klasse mit ihrer Gruppe speichern: als CSV-Datei oder als Tabelle mit Zahlen (.xlsx), dort mit e jeder Gruppe und der Klasse auf einem zweiten Blatt.</source>
         <translation>Save every reading of the class with its group: as a CSV file or as a spreadsheet (.xlsx), which also has each group&apos;s e and the class&apos;s on a second sheet.</translation>
     </message>
+    <message>
+        <source>Zerbanik %1, freie Software unter der GNU General Public License, Version 3 oder später</source>
+        <translation>Zerbanik %1, free software under the GNU General Public License, version 3 or later</translation>
+    </message>
 </context>
 </TS>

@@ -37,7 +37,7 @@ check ar_EG.UTF-8 "" "$english"
 # data folder. The program offers it and uses it for a French desktop and when asked for it.
 lrelease=${LRELEASE:-/usr/lib/qt6/bin/lrelease}
 french="Zerbanik essai en francais"
-mkdir -p "$home/data/zerbanik/translations"
+mkdir -p "$home/data/Zerbanik/translations"
 cat > "$home/fr.ts" <<TS
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
@@ -51,7 +51,7 @@ cat > "$home/fr.ts" <<TS
 </context>
 </TS>
 TS
-"$lrelease" -silent "$home/fr.ts" -qm "$home/data/zerbanik/translations/zerbanik_fr.qm"
+"$lrelease" -silent "$home/fr.ts" -qm "$home/data/Zerbanik/translations/zerbanik_fr.qm"
 "$program" --help | grep -q -- "--language de|en|fr" || { echo "FAIL: --help does not offer fr"; "$program" --help; exit 1; }
 check fr_FR.UTF-8 "" "$french"
 check en_US.UTF-8 "" "$french" --language fr

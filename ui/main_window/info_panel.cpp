@@ -18,7 +18,10 @@ TInfoPanel::TInfoPanel(QWidget* parent)
     hide();
     Image2 = Place(MakePicture(this, InfoPagePicture(InfoPage::Informationen)), 16, 72, 746, 534);
     Image2->hide();
-    Label4 = Place(MakeLabel(this, QStringLiteral("Zerbanik " ZERBANIK_SHORT_VERSION " · " ZERBANIK_LICENCE), 11, false, Qt::white), 872, 616, 119, 13);
+    Label4 = Place(MakeLabel(this, QStringLiteral("Zerbanik " ZERBANIK_VERSION ", " ZERBANIK_LICENCE), 11, false, Qt::white), 872, 616, 119, 13);
+    Label4->setToolTip(Texts::tr("Zerbanik %1, freie Software unter der GNU General Public License, Version 3 oder später")
+                           .arg(QStringLiteral(ZERBANIK_VERSION)));
+    Label4->setAccessibleName(Label4->toolTip());
     Label5 = Place(MakeLabel(this, Texts::tr("Der Zerbanik-Versuch   -   Schwebemethode"), 19, false, Qt::white), 208, 24, 365, 24);
     Image3 = Place(MakePicture(this, InfoPagePicture(InfoPage::Anleitung)), 16, 72, 746, 253);
     Image3->hide();

@@ -26,9 +26,14 @@ QString LanguageCode(const QString& name)
 
 QStringList TranslationFolders()
 {
-    QStringList folders =
-        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("zerbanik/translations"),
-                                  QStandardPaths::LocateDirectory);
+    // "Zerbanik", as the folders of the recovery copies and the settings are named; the lower-case
+    // folder earlier versions named is still read, after it.
+    QStringList folders;
+    for (const QString& name : {QStringLiteral("Zerbanik/translations"), QStringLiteral("zerbanik/translations")})
+        for (const QString& folder :
+             QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, name, QStandardPaths::LocateDirectory))
+            if (!folders.contains(folder))
+                folders << folder;
     folders << kBuiltIn;
     return folders;
 }

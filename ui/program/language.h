@@ -10,7 +10,7 @@
 class QTranslator;
 
 // The languages the program has: German, its source, and one for each translation zerbanik_xx.qm
-// it finds, built in or in a folder "zerbanik/translations" under the data folders
+// it finds, built in or in a folder "Zerbanik/translations" under the data folders
 // ($XDG_DATA_HOME, $XDG_DATA_DIRS). Adding a language is adding such a file (and, if it has them,
 // its info pages info_*_xx.html beside it). Codes like "de", "en", "fr", German first, then sorted.
 QStringList AvailableLanguages();
