@@ -106,7 +106,7 @@ Optionen:
 </source>
         <translation>
 
-Zerbanik – the oil-drop experiment by the balancing method, as a simulation for physics lessons.
+Zerbanik – the oil-drop experiment by the balanced-drop method, a simulation for physics lessons.
 
 Options:
 </translation>
@@ -149,11 +149,11 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Der Zerbanik-Versuch   -   Schwebemethode</source>
-        <translation>Zerbanik – oil-drop experiment (balancing method)</translation>
+        <translation>Zerbanik – oil-drop experiment (balanced-drop method)</translation>
     </message>
     <message>
         <source>Infobox</source>
-        <translation>Info box</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -392,11 +392,11 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Keine Schätzung: Die Ladungen sind für keinen Wert zwischen 1,3 und 1,9 · 10⁻¹⁹ C ganze Vielfache</source>
-        <translation>No estimate: the charges are whole multiples of no value between 1.3 and 1.9 · 10⁻¹⁹ C</translation>
+        <translation>No estimate: the charges are whole multiples of no value between 1.3 and 1.9 × 10⁻¹⁹ C</translation>
     </message>
     <message>
         <source>Schätzung der Elementarladung aus %1 Messungen: e ≈ (%2 ± %3) · 10⁻¹⁹ C (± Standardfehler des gewichteten Mittelwerts)</source>
-        <translation>Estimate of the elementary charge from %1 readings: e ≈ (%2 ± %3) · 10⁻¹⁹ C (± standard error of the weighted mean)</translation>
+        <translation>Estimate of the elementary charge from %1 readings: e ≈ (%2 ± %3) × 10⁻¹⁹ C (± standard error of the weighted mean)</translation>
     </message>
     <message>
         <source> – die Ladungen streuen stark und passen schlecht zu Vielfachen einer Ladung</source>
@@ -404,7 +404,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Die Messungen passen zu %1 · 10⁻¹⁹ C – %2</source>
-        <translation>The readings fit %1 · 10⁻¹⁹ C – %2</translation>
+        <translation>The readings fit %1 × 10⁻¹⁹ C – %2</translation>
     </message>
     <message>
         <source>miss Tröpfchen mit anderen Ladungen</source>
@@ -456,7 +456,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Bei 0 V sinkt ein Tröpfchen gleichförmig. Miss die Zeit t für n Linienabstände („mit Linien“: &lt;nobr&gt;%1 µm&lt;/nobr&gt; je Abstand): &lt;nobr&gt;v = n · %1 µm / t&lt;/nobr&gt;.&lt;br&gt;Stokes: &lt;nobr&gt;r = √(9·η·v / (2·ρ&lt;sub&gt;Öl&lt;/sub&gt;·g))&lt;/nobr&gt; mit &lt;nobr&gt;η = %2·10⁻⁵ Pa·s&lt;/nobr&gt;, &lt;nobr&gt;ρ&lt;sub&gt;Öl&lt;/sub&gt; = %3 kg/m³&lt;/nobr&gt;, &lt;nobr&gt;g = %4 m/s²&lt;/nobr&gt;.</source>
-        <translation>At 0 V a droplet sinks at a steady speed. Measure the time t for n scale divisions (&quot;with lines&quot;: &lt;nobr&gt;%1 µm&lt;/nobr&gt; per division): &lt;nobr&gt;v = n · %1 µm / t&lt;/nobr&gt;.&lt;br&gt;Stokes’ law: &lt;nobr&gt;r = √(9·η·v / (2·ρ&lt;sub&gt;oil&lt;/sub&gt;·g))&lt;/nobr&gt; with &lt;nobr&gt;η = %2·10⁻⁵ Pa·s&lt;/nobr&gt;, &lt;nobr&gt;ρ&lt;sub&gt;oil&lt;/sub&gt; = %3 kg/m³&lt;/nobr&gt;, &lt;nobr&gt;g = %4 m/s²&lt;/nobr&gt;.</translation>
+        <translation>At 0 V a droplet sinks at a steady speed. Measure the time t for n scale divisions (&quot;with lines&quot;: &lt;nobr&gt;%1 µm&lt;/nobr&gt; per division): &lt;nobr&gt;v = n · %1 µm / t&lt;/nobr&gt;.&lt;br&gt;Stokes’ law: &lt;nobr&gt;r = √(9·η·v / (2·ρ&lt;sub&gt;oil&lt;/sub&gt;·g))&lt;/nobr&gt; with &lt;nobr&gt;η = %2 × 10⁻⁵ Pa·s&lt;/nobr&gt;, &lt;nobr&gt;ρ&lt;sub&gt;oil&lt;/sub&gt; = %3 kg/m³&lt;/nobr&gt;, &lt;nobr&gt;g = %4 m/s²&lt;/nobr&gt;.</translation>
     </message>
     <message>
         <source>Messwerkzeuge</source>
@@ -516,11 +516,11 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Hält die Tröpfchen an, wo sie sind, und lässt sie weiterlaufen.</source>
-        <translation>Holds the droplets where they are, and lets them go on.</translation>
+        <translation>Freezes the droplets; press again to let them move.</translation>
     </message>
     <message>
         <source>Wie im echten Labor</source>
-        <translation>As in a real laboratory</translation>
+        <translation>Real-lab effects</translation>
     </message>
     <message>
         <source>Röntgenquelle</source>
@@ -668,7 +668,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Zerbanik-Versuch    Schwebemethode</source>
-        <translation>Zerbanik – oil-drop experiment (balancing method)</translation>
+        <translation>Zerbanik – oil-drop experiment (balanced-drop method)</translation>
     </message>
     <message>
         <source>Fenster waagrecht verschieben</source>
@@ -813,7 +813,7 @@ droplet.</translation>
     </message>
     <message>
         <source>--scale %1: höchstens 4.</source>
-        <translation>--scale %1: 4 at the most.</translation>
+        <translation>--scale %1: the factor must be at most 4.</translation>
     </message>
     <message>
         <source>Das Protokoll ist voll (%1 Messungen): Exportiere es und beginne mit einem neuen Programmstart.</source>
@@ -884,7 +884,7 @@ droplet.</translation>
     </message>
     <message>
         <source>Vertauscht Plus und Minus der Platten: Die obere Platte wird negativ, und positiv geladene Tröpfchen schweben – die Düse sprüht dann solche.</source>
-        <translation>Swaps plus and minus on the plates: the upper plate becomes negative and positively charged droplets float – the sprayer then gives such droplets.</translation>
+        <translation>Swaps plus and minus on the plates: the upper plate becomes negative and positively charged droplets float – the atomiser then produces positively charged droplets.</translation>
     </message>
     <message>
         <source>Ergebnis der Bestrahlung</source>
@@ -996,7 +996,7 @@ droplet.</translation>
     </message>
     <message>
         <source>Die Messungen passen zu e ≈ %1 · 10⁻¹⁹ C, aber so gut passen auch zufällige Ladungen – miss weitere Tröpfchen</source>
-        <translation>The readings fit e ≈ %1 · 10⁻¹⁹ C, but random charges would fit as well – measure more droplets</translation>
+        <translation>The readings fit e ≈ %1 × 10⁻¹⁹ C, but random charges would fit as well – measure more droplets</translation>
     </message>
     <message>
         <source>Bei brownscher Bewegung die mittlere Drift, seit die Spannung zuletzt geändert wurde, mit ihrer Unsicherheit: Je länger du beobachtest, desto genauer.</source>
@@ -1004,7 +1004,7 @@ droplet.</translation>
     </message>
     <message>
         <source>Aus %1 Messungen liegt e zwischen %2 und %3 · 10⁻¹⁹ C (± %4 Standardfehler) – noch zu ungenau für einen Wert</source>
-        <translation>From %1 readings e lies between %2 and %3 · 10⁻¹⁹ C (± %4 standard errors) – still too imprecise for one value</translation>
+        <translation>From %1 readings e lies between %2 and %3 × 10⁻¹⁹ C (± %4 standard errors) – still too imprecise for one value</translation>
     </message>
     <message>
         <source>Drift = %1 ± %2 µm/s</source>

@@ -13,7 +13,7 @@ pid=""
 trap '[[ -n "$pid" ]] && kill -9 $pid 2>/dev/null; rm -rf "$home"' EXIT
 german="Zerbanik-Versuch    Schwebemethode"
 # A pattern (xdotool matches the title as a regular expression, and not the dash as it stands).
-english="Zerbanik.*oil-drop experiment .balancing method."
+english="Zerbanik.*oil-drop experiment .balanced-drop method."
 
 check() { # LANG LANGUAGE EXPECTED-TITLE [OPTIONS…]
     local lang=$1 language=$2 title=$3
