@@ -16,10 +16,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n") # German texts in the file dialog
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "oil-drop experiment simulation for physics lessons")
 # English first, as Debian expects; the German text follows.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Zerbanik is a simulation of the oil-drop experiment by the balanced-drop method,
-for physics lessons, in English and German. Pupils spray charged oil droplets
-into a parallel-plate capacitor, watch them in a microscope view, set the
-voltage until one floats, read its radius and compute its charge.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Zerbanik is a simulation of the oil-drop experiment by the balanced-drop
+method, for physics lessons, in English and German. Pupils spray charged oil
+droplets into a parallel-plate capacitor, watch them in a microscope view, set
+the voltage until one floats, read its radius and compute its charge.
 
 Zerbanik ist eine Simulation des Öltröpfchenversuchs nach der Schwebemethode
 für den Physikunterricht. Die Schülerinnen und Schüler sprühen geladene
