@@ -14,7 +14,7 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 key() { xdotool key --delay 120 "$@"; }
 # ended WHAT: waits for the program to end after WHAT; $status holds its exit status.
 ended() {
-    wait_gone 30 "$pid" "$1"
+    wait_gone 60 "$pid" "$1" # generous: the sanitizer suite on a busy machine ends slowly
     pid=""
 }
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null; }

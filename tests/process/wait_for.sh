@@ -23,7 +23,8 @@ wait_gone() {
     local deadline=$(( $(date +%s) + seconds ))
     while kill -0 "$gone" 2>/dev/null; do
         if (( $(date +%s) >= deadline )); then
-            echo "FAIL: still running $seconds s after $what" >&2
+            # What it still shows says where it stands: a dialog left open, or busy with no window.
+            echo "FAIL: still running $seconds s after $what; its windows: $(xdotool search --onlyvisible --pid "$gone" getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
             exit 1
         fi
         sleep 0.02
