@@ -14,6 +14,7 @@
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -82,23 +83,33 @@ QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasuremen
     return WriteProblemText(path, result);
 }
 
-std::optional<QString> ExportMeasurementsCsvInBackground(QWidget* parent, const QString& path,
-                                                         std::vector<TMeasurement> measurements, bool withCharges,
-                                                         const QString& decimalSeparator, const TFileCalls& calls)
+std::optional<QString> ExportInBackground(QWidget* parent, const QString& path,
+                                          const std::function<TFileWriter()>& prepare)
 {
-    const TCsvTexts texts = CsvTexts();
     const std::string file = QFile::encodeName(path).toStdString();
     std::optional<TWriteResult> result;
     WorkInBackground(parent, Texts::tr("Messprotokoll wird exportiert …"), [&](TWorkProgress& progress) {
-        const std::string text = CsvFileText(measurements, withCharges, decimalSeparator.toStdString(), texts);
+        const TFileWriter write = prepare();
         if (!progress.Step(1, 2)) // the last moment to stop: a file is written whole or not at all
             return false;
-        result = WriteFileDurably(file, text, calls);
+        result = write(file);
         return true;
     });
     if (!result)
         return std::nullopt;
     return WriteProblemText(path, *result);
+}
+
+std::optional<QString> ExportMeasurementsCsvInBackground(QWidget* parent, const QString& path,
+                                                         std::vector<TMeasurement> measurements, bool withCharges,
+                                                         const QString& decimalSeparator, const TFileCalls& calls)
+{
+    const TCsvTexts texts = CsvTexts();
+    return ExportInBackground(parent, path, [&]() -> TFileWriter {
+        auto text = std::make_shared<const std::string>(
+            CsvFileText(measurements, withCharges, decimalSeparator.toStdString(), texts));
+        return [text, &calls](const std::string& file) { return WriteFileDurably(file, *text, calls); };
+    });
 }
 
 QString ExportClassCsv(const QString& path, const std::vector<TGroupLog>& groups, const QString& decimalSeparator,

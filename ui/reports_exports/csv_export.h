@@ -6,7 +6,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -18,6 +20,14 @@ class QWidget;
 QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasurement>& measurements, bool withCharges,
                               const QString& decimalSeparator = QStringLiteral(","),
                               const TFileCalls& calls = SystemFileCalls());
+
+// Writes an export on a thread of its own while the windows stay responsive, with a progress dialog
+// and Cancel over `parent` when it takes a while: `prepare` makes what is written and returns the
+// writer of it, which gets the file's name; Cancel stops between the two. Empty: written; else what
+// went wrong, naming the file; no value: cancelled before anything was written.
+using TFileWriter = std::function<TWriteResult(const std::string& file)>;
+std::optional<QString> ExportInBackground(QWidget* parent, const QString& path,
+                                          const std::function<TFileWriter()>& prepare);
 
 // The same on a thread of its own while the windows stay responsive, with a progress dialog and
 // Cancel over `parent` when it takes a while. No value: cancelled before anything was written.

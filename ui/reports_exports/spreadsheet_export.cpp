@@ -2,7 +2,6 @@
 #include "ui/reports_exports/spreadsheet_export.h"
 
 #include "storage/xlsx_file.h"
-#include "ui/reports_exports/background_work.h"
 #include "ui/reports_exports/csv_export.h"
 #include "ui/shared/file_problem_texts.h"
 #include "ui/shared/texts.h"
@@ -10,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+
+#include <memory>
 
 namespace {
 
@@ -50,20 +51,12 @@ std::optional<QString> ExportLogSpreadsheetInBackground(QWidget* parent, const Q
 {
     const TCsvTexts texts = CsvTexts();
     const TWorkbookTexts words = WorkbookTexts();
-    const std::string file = QFile::encodeName(path).toStdString();
     const std::string decimal = QLocale().decimalPoint().toStdString();
     const std::string name = group.toStdString();
-    std::optional<TWriteResult> result;
-    WorkInBackground(parent, Texts::tr("Messprotokoll wird exportiert …"), [&](TWorkProgress& progress) {
-        const std::vector<TSheet> sheets = LogWorkbook(rows, name, withCharges, decimal, texts, words);
-        if (!progress.Step(1, 2)) // the last moment to stop: a file is written whole or not at all
-            return false;
-        result = WriteXlsxFile(file, sheets, calls);
-        return true;
+    return ExportInBackground(parent, path, [&]() -> TFileWriter {
+        auto sheets = std::make_shared<const std::vector<TSheet>>(LogWorkbook(rows, name, withCharges, decimal, texts, words));
+        return [sheets, &calls](const std::string& file) { return WriteXlsxFile(file, *sheets, calls); };
     });
-    if (!result)
-        return std::nullopt;
-    return WriteProblemText(path, *result);
 }
 
 QString ExportClassSpreadsheet(const QString& path, const std::vector<TGroupLog>& groups, const TFileCalls& calls)
