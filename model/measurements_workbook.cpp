@@ -24,10 +24,7 @@ TTableCell Shown(double value, int decimals)
 }
 
 // The readings' columns: those of the CSV without the codes (a spreadsheet is read by people).
-std::vector<TRowColumn> SheetColumns(bool withCharges)
-{
-    return CsvColumns(withCharges, false);
-}
+constexpr bool kSheetCodes = false;
 
 std::vector<TTableCell> Titles(const std::vector<TRowColumn>& columns, const TCsvTexts& texts)
 {
@@ -44,8 +41,8 @@ void RoundShown(std::vector<TTableCell>& cells)
             cell = Shown(cell.Number->Value, cell.Number->Decimals);
 }
 
-// e with its standard error, or the words that there is none, then the readings that count.
-std::vector<TTableCell> EstimateCells(const TChargeEstimate& estimate, std::size_t counted, const TWorkbookTexts& words)
+// e with its standard error, or the words that there is none, then the readings it used.
+std::vector<TTableCell> EstimateCells(const TChargeEstimate& estimate, const TWorkbookTexts& words)
 {
     std::vector<TTableCell> cells;
     if (const std::optional<TChargeCandidate> value = SingleValue(estimate)) {
@@ -55,7 +52,7 @@ std::vector<TTableCell> EstimateCells(const TChargeEstimate& estimate, std::size
         cells.push_back(Words(words.NoValue));
         cells.emplace_back();
     }
-    cells.push_back({TShownNumber{static_cast<double>(counted), 0}, {}});
+    cells.push_back({TShownNumber{static_cast<double>(estimate.Readings), 0}, {}});
     return cells;
 }
 
@@ -66,7 +63,7 @@ std::vector<TSheet> LogWorkbook(const std::vector<TMeasurement>& rows, const std
                                 const TWorkbookTexts& words)
 {
     TSheet readings{words.ReadingsSheet, {}};
-    const std::vector<TRowColumn> columns = SheetColumns(withCharges);
+    const std::vector<TRowColumn> columns = CsvColumns(withCharges, kSheetCodes);
     readings.Rows.reserve(rows.size() + 1);
     readings.Rows.push_back(Titles(columns, texts));
     const TRowTable table(rows, withCharges, texts, decimalSeparator);
@@ -77,8 +74,7 @@ std::vector<TSheet> LogWorkbook(const std::vector<TMeasurement>& rows, const std
     TSheet estimate{words.EstimateSheet, {}};
     estimate.Rows.push_back({Words(words.Group), Words(group.empty() ? words.NoGroup : group)});
     if (withCharges) { // hidden charges: no e either, it would give them away
-        const std::vector<TChargeReading> counted = EstimateReadings(rows);
-        const std::vector<TTableCell> values = EstimateCells(EstimateElementaryCharge(counted), counted.size(), words);
+        const std::vector<TTableCell> values = EstimateCells(EstimateElementaryCharge(EstimateReadings(rows)), words);
         const std::string* titles[] = {&words.ElementaryCharge, &words.StandardError, &words.Counted};
         for (std::size_t i = 0; i < values.size(); ++i)
             estimate.Rows.push_back({Words(*titles[i]), values[i]});
@@ -90,7 +86,7 @@ std::vector<TSheet> ClassWorkbook(const std::vector<TGroupLog>& groups, const st
                                   const TCsvTexts& texts, const TWorkbookTexts& words)
 {
     TSheet readings{words.ReadingsSheet, {}};
-    const std::vector<TRowColumn> columns = SheetColumns(true);
+    const std::vector<TRowColumn> columns = CsvColumns(true, kSheetCodes);
     std::vector<TTableCell> titles{Words(words.Group), Words(words.InClass)};
     for (TTableCell& title : Titles(columns, texts))
         titles.push_back(std::move(title));
@@ -112,18 +108,14 @@ std::vector<TSheet> ClassWorkbook(const std::vector<TGroupLog>& groups, const st
     estimate.Rows.push_back({Words(words.Group), Words(words.InClass), Words(words.ElementaryCharge),
                              Words(words.StandardError), Words(words.Counted)});
     const TClassResults results = PoolClassResults(groups);
-    std::size_t classCounted = 0;
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        const std::size_t counted = EstimateReadings(groups[g].Rows).size();
-        if (groups[g].Included)
-            classCounted += counted;
         std::vector<TTableCell> line{Words(groups[g].Group), Words(groups[g].Included ? texts.Yes : texts.No)};
-        for (TTableCell& cell : EstimateCells(results.Groups[g].Estimate, counted, words))
+        for (TTableCell& cell : EstimateCells(results.Groups[g].Estimate, words))
             line.push_back(std::move(cell));
         estimate.Rows.push_back(std::move(line));
     }
     std::vector<TTableCell> line{Words(words.Class), TTableCell{}};
-    for (TTableCell& cell : EstimateCells(results.Class, classCounted, words))
+    for (TTableCell& cell : EstimateCells(results.Class, words))
         line.push_back(std::move(cell));
     estimate.Rows.push_back(std::move(line));
     return {std::move(readings), std::move(estimate)};
