@@ -21,14 +21,10 @@ QString Stamp(long long seconds)
         QStringLiteral(".000000Z");
 }
 
-struct TOtherApplication {
-    QXmlStreamAttributes Attributes;
-};
-
 // Our entry for the file: its times, type and the program (with how often it was used, counted on
 // from `count`), beside the other programs that used it.
 void WriteBookmark(QXmlStreamWriter& out, const TRecentUse& use, const QString& added, int count,
-                   const std::vector<TOtherApplication>& others)
+                   const std::vector<QXmlStreamAttributes>& others)
 {
     const QString now = Stamp(use.Now);
     out.writeStartElement(QStringLiteral("bookmark"));
@@ -42,9 +38,9 @@ void WriteBookmark(QXmlStreamWriter& out, const TRecentUse& use, const QString& 
     out.writeEmptyElement(kMimeNs, QStringLiteral("mime-type"));
     out.writeAttribute(QStringLiteral("type"), QString::fromStdString(use.MimeType));
     out.writeStartElement(kBookmarkNs, QStringLiteral("applications"));
-    for (const TOtherApplication& other : others) {
+    for (const QXmlStreamAttributes& other : others) {
         out.writeEmptyElement(kBookmarkNs, QStringLiteral("application"));
-        out.writeAttributes(other.Attributes);
+        out.writeAttributes(other);
     }
     out.writeEmptyElement(kBookmarkNs, QStringLiteral("application"));
     out.writeAttribute(QStringLiteral("name"), QString::fromStdString(use.Application));
@@ -93,7 +89,7 @@ std::string WithRecentUse(const std::string& xbel, const TRecentUse& use)
             in.attributes().value(QLatin1String("href")) == uri) {
             // Ours to renew: its first time and the other programs stay, ours is counted on.
             const QString added = in.attributes().value(QLatin1String("added")).toString();
-            std::vector<TOtherApplication> others;
+            std::vector<QXmlStreamAttributes> others;
             int count = 0;
             for (int depth = 1; depth > 0 && !in.atEnd();) {
                 in.readNext();
@@ -103,7 +99,7 @@ std::string WithRecentUse(const std::string& xbel, const TRecentUse& use)
                         if (in.attributes().value(QLatin1String("name")) == QString::fromStdString(use.Application))
                             count = in.attributes().value(QLatin1String("count")).toInt();
                         else
-                            others.push_back({in.attributes()});
+                            others.push_back(in.attributes());
                     }
                 } else if (in.isEndElement()) {
                     --depth;
