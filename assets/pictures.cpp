@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/pictures.h"
+#include "assets/vector_pictures.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
 #include <QTextDocument>
 
 namespace {
@@ -15,14 +14,6 @@ QImage BlankImage(QSize size)
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
-}
-
-void RenderSvg(QImage& image, const QString& resource, const QRectF& area)
-{
-    QSvgRenderer renderer(resource);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, area);
 }
 
 // Lays out an HTML page from the resources in the given width and paints it at the given place.
@@ -39,51 +30,6 @@ void RenderHtml(QImage& image, const QString& resource, QPointF topLeft, qreal w
     painter.translate(topLeft);
     document.drawContents(&painter);
 }
-
-} // namespace
-
-QImage ApparatusPicture(bool reversed)
-{
-    QImage image = BlankImage(QSize(740, 640));
-    if (!reversed) {
-        RenderSvg(image, QStringLiteral(":/pictures/apparatus.svg"), QRectF(0, 0, 740, 640));
-        return image;
-    }
-    // The same picture with red and blue swapped and the upper terminal's plus turned into the lower's.
-    QFile file(QStringLiteral(":/pictures/apparatus.svg"));
-    file.open(QIODevice::ReadOnly);
-    QByteArray svg = file.readAll();
-    svg.replace("#fe4949", "#RED").replace("#4949fe", "#fe4949").replace("#RED", "#4949fe");
-    svg.replace("M586.5 295.5 h12 M592.5 289.5 v12", "M586.5 295.5 h12");
-    svg.replace("M587.5 345.5 h12\"", "M587.5 345.5 h12 M593.5 339.5 v12\"");
-    QSvgRenderer renderer(svg);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, 740, 640));
-    return image;
-}
-
-QImage SquareImageOf(QSvgRenderer& svg, int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    svg.render(&painter);
-    painter.end();
-    return image;
-}
-
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    QSvgRenderer renderer(QStringLiteral(":/pictures/zerbanik.svg"));
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(SquareImageOf(renderer, size)));
-    return icon;
-}
-
-namespace {
 
 QString g_language = QStringLiteral("de");
 QStringList g_folders;
@@ -128,7 +74,7 @@ QImage InfoPagePicture(InfoPage page)
     case InfoPage::Informationen: {
         QImage image = BlankImage(QSize(746, 534));
         RenderHtml(image, InfoPageSource(page), QPointF(20, 14), 520);
-        RenderSvg(image, QStringLiteral(":/pictures/force_diagram.svg"), QRectF(560, 60, 170, 260));
+        DrawForceDiagram(image, QRectF(560, 60, 170, 260));
         return image;
     }
     case InfoPage::Anleitung: {

@@ -5,17 +5,13 @@
 #include <QImage>
 #include <QStringList>
 
-class QSvgRenderer;
-
 // The apparatus picture, 740 x 640: capacitor, magnifying glass and voltage source.
 // Reversed: the plates' colours and the terminals' signs swapped (upper plate negative).
 QImage ApparatusPicture(bool reversed = false);
 
 // The program's icon, rendered at the usual sizes.
 QIcon ProgramIcon();
-
-// An SVG picture rendered into a transparent square of size × size pixels, as icons are drawn.
-QImage SquareImageOf(QSvgRenderer& svg, int size);
+inline constexpr int kProgramIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 enum class InfoPage { Informationen, Anleitung, Konstanten };
 

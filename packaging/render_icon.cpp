@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's SVG icon as a square PNG of the given size, for the icon theme.
 // Usage: zerbanik_render_icon SVG SIZE PNG
-#include "assets/pictures.h"
+#include "assets/vector_pictures.h"
 
 #include <QGuiApplication>
 #include <QSvgRenderer>

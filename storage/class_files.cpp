@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/class_files.h"
+#include "storage/file_identity.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-
-#include <sys/stat.h>
 
 bool TClassFiles::Add(const QString& path)
 {
@@ -21,10 +20,7 @@ bool TClassFiles::Add(const QString& path, bool inFolder)
     // lstat's view: a link is named as one, never followed.
     const std::int64_t modified = info.exists() || info.isSymLink() ? info.lastModified().toMSecsSinceEpoch() : -1;
     const std::int64_t size = info.isFile() ? info.size() : -1;
-    struct stat state {};
-    const bool regular = ::lstat(QFile::encodeName(absolute).constData(), &state) == 0 && S_ISREG(state.st_mode);
-    const std::uint64_t device = regular ? static_cast<std::uint64_t>(state.st_dev) : 0;
-    const std::uint64_t inode = regular ? static_cast<std::uint64_t>(state.st_ino) : 0;
+    const auto [device, inode] = IdentityOfRegularFile(absolute);
     auto known = std::find_if(m_files.begin(), m_files.end(), [&](const TFile& f) { return f.Path == absolute; });
     if (known != m_files.end() && known->Modified == modified && known->Size == size && known->Inode == inode &&
         known->Device == device && SameFileStillThere(*known)) {

@@ -7,7 +7,8 @@
 #include <QXmlStreamWriter>
 
 #include <cerrno>
-#include <sys/stat.h>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -130,14 +131,15 @@ std::string WithRecentUse(const std::string& xbel, const TRecentUse& use)
 TWriteResult AddRecentUse(const std::string& path, const TRecentUse& use)
 {
     std::string xbel;
-    struct stat info {};
-    if (lstat(path.c_str(), &info) == 0) {
+    std::error_code error;
+    const auto entry = std::filesystem::symlink_status(path, error);
+    if (std::filesystem::exists(entry)) {
         const TReadResult read = ReadRegularFile(path, kMostListBytes);
         if (!read)
             return {TWriteResult::Outcome::Failed, read.Error ? read.Error : EINVAL};
         xbel = read.Bytes;
-    } else if (errno != ENOENT) {
-        return {TWriteResult::Outcome::Failed, errno};
+    } else if (error && error != std::errc::no_such_file_or_directory) {
+        return {TWriteResult::Outcome::Failed, error.value()};
     }
     const std::string renewed = WithRecentUse(xbel, use);
     if (renewed.empty())

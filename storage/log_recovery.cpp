@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/log_recovery.h"
+#include "storage/private_folder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,10 +12,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,20 +23,6 @@ constexpr int kTemporaryTail = 7; // ".XXXXXX"
 QString TemporaryPattern(const QString& name)
 {
     return QLatin1Char('.') + name + QStringLiteral(".??????");
-}
-
-// Opens (creating) a lock file and takes its lock without waiting; -1 when another run holds it
-// (or a link stands in its place).
-int TakeLock(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 QString LockFileOf(const QString& copy)
@@ -58,25 +41,6 @@ QStringList TemporariesOf(const QString& copy)
     for (const QString& name : names)
         paths << folder.filePath(name);
     return paths;
-}
-
-// Makes the folder (and its parents) and keeps it to its owner. Only a real folder of this user's
-// is used: a symbolic link or a file in its place is neither followed nor changed.
-bool PrepareFolder(const QString& folder)
-{
-    QDir().mkpath(QFileInfo(folder).absolutePath());
-    const QByteArray name = QFile::encodeName(folder);
-    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat state {};
-    const bool own = ::fstat(fd, &state) == 0 && S_ISDIR(state.st_mode) && state.st_uid == ::geteuid();
-    if (own && (state.st_mode & 07777) != 0700)
-        (void)::fchmod(fd, 0700);
-    ::close(fd);
-    return own;
 }
 
 // Why a copy cannot be offered, for the record (the window says it in the user's language).
@@ -117,7 +81,7 @@ TLogRecovery::TLogRecovery(const QString& folder)
                              .arg(++made);
     m_file = stem + kSuffix;
     m_lockFile = stem + kLockSuffix;
-    if (PrepareFolder(folder))
+    if (PrepareOwnFolder(folder))
         m_lockFd = TakeLock(m_lockFile);
 }
 
@@ -128,7 +92,7 @@ TLogRecovery::~TLogRecovery()
     // Without a copy the lock file has nothing left to guard.
     if (!QFileInfo::exists(m_file))
         QFile::remove(m_lockFile);
-    ::close(m_lockFd);
+    ReleaseLock(m_lockFd);
 }
 
 TLogRecovery::TSaveResult TLogRecovery::Save(const TMeasurementLog& log)
@@ -197,7 +161,7 @@ void TLogRecovery::RemoveLeftTemporaries()
         QFile::remove(m_folder + QLatin1Char('/') + name);
         if (!QFileInfo::exists(copy))
             QFile::remove(lock);
-        ::close(fd);
+        ReleaseLock(fd);
     }
 }
 
@@ -214,7 +178,7 @@ void TLogRecovery::RemoveLeftLocks()
         if (fd < 0)
             continue; // its run is still going
         QFile::remove(path);
-        ::close(fd);
+        ReleaseLock(fd);
     }
 }
 
@@ -231,8 +195,7 @@ QString TLogRecovery::SetAside(TLeftCopy& copy)
 {
     const QString aside = copy.Path + QStringLiteral(".beschaedigt");
     QFile::remove(aside);
-    // The entry itself, whatever it is (a link is moved, not what it points to).
-    ::rename(QFile::encodeName(copy.Path).constData(), QFile::encodeName(aside).constData());
+    RenameEntry(copy.Path, aside);
     QFile::remove(LockFileOf(copy.Path));
     Release(copy);
     return aside;
@@ -241,6 +204,6 @@ QString TLogRecovery::SetAside(TLeftCopy& copy)
 void TLogRecovery::Release(TLeftCopy& copy)
 {
     if (copy.LockFd >= 0)
-        ::close(copy.LockFd);
+        ReleaseLock(copy.LockFd);
     copy.LockFd = -1;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Durable writes: a file holds either all its new bytes or exactly its old ones, whatever fails.
 #include "storage/durable_file.h"
+#include "storage/windows_names.h"
 
 #include <QtTest>
 
@@ -74,6 +75,8 @@ private slots:
     void readsOnlyRegularFilesWithinTheLimit_data();
     void readsOnlyRegularFilesWithinTheLimit();
     void fileWrittenWhileReadIsChanged();
+    void windowsDeviceNames_data();
+    void windowsDeviceNames();
 };
 
 void TestDurableFile::writesAndKeepsPermissions()
@@ -311,6 +314,30 @@ void TestDurableFile::fileWrittenWhileReadIsChanged()
     const TReadResult still = ReadRegularFile(path, 64 << 20);
     QCOMPARE(still.Result, TReadResult::Outcome::Read);
     QCOMPARE(static_cast<long long>(still.Bytes.size()), static_cast<long long>(QFileInfo(QString::fromStdString(path)).size()));
+}
+
+void TestDurableFile::windowsDeviceNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("device");
+    QTest::newRow("NUL") << "NUL" << true;
+    QTest::newRow("lower case with an extension") << "nul.zerbanik" << true;
+    QTest::newRow("spaces and a dot before the extension") << "Con .csv" << true;
+    QTest::newRow("COM9") << "com9.txt" << true;
+    QTest::newRow("LPT with a superscript digit") << "LPT\u00B9" << true;
+    QTest::newRow("console input") << "CONIN$" << true;
+    QTest::newRow("COM0 is a file") << "COM0" << false;
+    QTest::newRow("COM10 is a file") << "COM10.zerbanik" << false;
+    QTest::newRow("a longer word") << "Console.zerbanik" << false;
+    QTest::newRow("a device name after the first dot") << "Gruppe.NUL" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestDurableFile::windowsDeviceNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, device);
+    QCOMPARE(IsWindowsDeviceName(name.toStdString()), device);
 }
 
 QTEST_APPLESS_MAIN(TestDurableFile)

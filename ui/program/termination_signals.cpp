@@ -1,61 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What both systems' ways of hearing the end share (the rest: termination_signals_posix.cpp and
+// termination_signals_windows.cpp).
 #include "ui/program/termination_signals.h"
 
-#include <QSocketNotifier>
-
-#include <cerrno>
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
-
-namespace {
-
-int g_pipe[2] = {-1, -1};
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-void Handler(int signal)
+void TTerminationSignals::Deliver(int signal)
 {
-    const int saved = errno;
-    const unsigned char number = static_cast<unsigned char>(signal);
-    [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &number, 1);
-    errno = saved;
-}
-
-} // namespace
-
-TTerminationSignals::TTerminationSignals(QObject* parent)
-    : QObject(parent)
-{
-    if (g_pipe[0] >= 0 || ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return; // one at a time; without a pipe the system's default ending stays
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TTerminationSignals::ReadPipe);
-    struct sigaction action {};
-    action.sa_handler = Handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : kSignals)
-        ::sigaction(signal, &action, nullptr);
-}
-
-TTerminationSignals::~TTerminationSignals()
-{
-    if (!m_notifier)
-        return;
-    for (int signal : kSignals)
-        std::signal(signal, SIG_DFL);
-    ::close(g_pipe[0]);
-    ::close(g_pipe[1]);
-    g_pipe[0] = g_pipe[1] = -1;
-}
-
-void TTerminationSignals::ReadPipe()
-{
-    unsigned char number = 0;
-    while (::read(g_pipe[0], &number, 1) == 1) {
-        if (m_last != 0)
-            continue; // the first one decides; the program is ending already
-        m_last = number;
-        emit Received(number);
-    }
+    if (m_last != 0)
+        return; // the first one decides; the program is ending already
+    m_last = signal;
+    emit Received(signal);
 }
