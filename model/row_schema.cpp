@@ -50,6 +50,7 @@ namespace {
 
 constexpr std::string_view kCountsOnce = "counts-once-as=";
 constexpr std::string_view kPaired = "paired-with=";
+constexpr std::string_view kLastRow = "last-row";
 
 struct TNoteCode {
     TRowNote Note;
@@ -89,6 +90,8 @@ std::string RowCodes(const TRowFacts& facts)
         codes.emplace_back("xrays-changed");
     else if (facts.AfterXrays == TChargeAfterXrays::Unchanged)
         codes.emplace_back("xrays-unchanged");
+    if (facts.LastRow)
+        codes.emplace_back(kLastRow);
     std::string cell;
     for (const std::string& code : codes)
         cell += (cell.empty() ? "" : " ") + code;
@@ -116,6 +119,8 @@ TRowFacts ReadRowCodes(std::string_view codes)
             noted = true;
         } else if (const int paired = NumberAfter(code, kPaired); paired > 0 && !facts.PairedWith) {
             facts.PairedWith = paired;
+        } else if (code == kLastRow) {
+            facts.LastRow = true;
         } else if (code == "xrays-changed" && facts.AfterXrays == TChargeAfterXrays::NotIrradiated) {
             facts.AfterXrays = TChargeAfterXrays::Changed;
         } else if (code == "xrays-unchanged" && facts.AfterXrays == TChargeAfterXrays::NotIrradiated) {

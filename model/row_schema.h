@@ -50,10 +50,12 @@ struct TRowFacts {
     int CountsOnceWith = 0; // CountsOnce: the row that counts
     int PairedWith = 0;     // the earlier row of the same droplet at another voltage
     TChargeAfterXrays AfterXrays = TChargeAfterXrays::NotIrradiated;
+    bool LastRow = false; // the export's last row: a file cut after an earlier row lacks it
     bool operator==(const TRowFacts&) const = default;
 };
 // The facts as one cell of space-separated codes: "moving", "moving-counted", "not-in-estimate",
-// "unwatched", "counts-once-as=N", "paired-with=N", "xrays-changed", "xrays-unchanged". Empty: none.
+// "unwatched", "counts-once-as=N", "paired-with=N", "xrays-changed", "xrays-unchanged", "last-row".
+// Empty: none.
 std::string RowCodes(const TRowFacts& facts);
 // The codes read back. A code it does not know (a newer version's) is passed over; of codes that
 // say the same kind of thing twice the first counts.

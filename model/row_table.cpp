@@ -101,7 +101,8 @@ void TRowTable::Cells(std::size_t row, const std::vector<TRowColumn>& columns, s
         }
         case TRowColumn::Codes:
             cells.push_back({std::nullopt, RowCodes({r.Note, r.Note == TRowNote::CountsOnce ? r.CountsOnceWith : 0,
-                                                     pairing ? pairing->EarlierNumber : 0, r.AfterXrays})});
+                                                     pairing ? pairing->EarlierNumber : 0, r.AfterXrays,
+                                                     row + 1 == m_rows.size()})});
             break;
         case TRowColumn::Count:
             break;

@@ -347,6 +347,12 @@ void TestClassResults::csvThatIsNoExportRefused_data()
     QByteArray keys = good;
     keys.replace(";fall_time_s;", ";fall_seconds;");
     QTest::newRow("a needed key missing") << keys << false;
+    // Cut after a row (a copy still going on, a full stick): the export's last row is missing.
+    QByteArray cut = good;
+    cut.chop(2);
+    cut.truncate(cut.lastIndexOf("\r\n") + 2);
+    QVERIFY(cut.count("\r\n") == good.count("\r\n") - 1);
+    QTest::newRow("cut after a row") << cut << true;
 }
 
 void TestClassResults::csvThatIsNoExportRefused()
@@ -369,20 +375,23 @@ void TestClassResults::rowCodes_data()
     QTest::addColumn<int>("countsOnceWith");
     QTest::addColumn<int>("pairedWith");
     QTest::addColumn<int>("afterXrays");
+    QTest::addColumn<bool>("lastRow");
     QTest::addColumn<bool>("asWritten"); // RowCodes writes exactly these codes for those facts
     const int none = int(TRowNote::None), changed = int(TChargeAfterXrays::Changed), no = int(TChargeAfterXrays::NotIrradiated);
-    QTest::newRow("nothing") << "" << none << 0 << 0 << no << true;
-    QTest::newRow("moving, counted") << "moving-counted" << int(TRowNote::MovingCounted) << 0 << 0 << no << true;
-    QTest::newRow("unwatched") << "unwatched" << int(TRowNote::Unwatched) << 0 << 0 << no << true;
-    QTest::newRow("left out") << "not-in-estimate" << int(TRowNote::NotInEstimate) << 0 << 0 << no << true;
+    QTest::newRow("nothing") << "" << none << 0 << 0 << no << false << true;
+    QTest::newRow("moving, counted") << "moving-counted" << int(TRowNote::MovingCounted) << 0 << 0 << no << false << true;
+    QTest::newRow("unwatched") << "unwatched" << int(TRowNote::Unwatched) << 0 << 0 << no << false << true;
+    QTest::newRow("left out") << "not-in-estimate" << int(TRowNote::NotInEstimate) << 0 << 0 << no << false << true;
     QTest::newRow("once, paired, X-rays") << "counts-once-as=3 paired-with=12 xrays-changed" << int(TRowNote::CountsOnce) << 3
-                                          << 12 << changed << true;
+                                          << 12 << changed << false << true;
     QTest::newRow("unchanged") << "moving xrays-unchanged" << int(TRowNote::Moving) << 0 << 0
-                               << int(TChargeAfterXrays::Unchanged) << true;
-    QTest::newRow("a newer version's code") << "glowing moving" << int(TRowNote::Moving) << 0 << 0 << no << false;
-    QTest::newRow("not a row number") << "paired-with=x paired-with=-2 counts-once-as=" << none << 0 << 0 << no << false;
+                               << int(TChargeAfterXrays::Unchanged) << false << true;
+    QTest::newRow("a newer version's code") << "glowing moving" << int(TRowNote::Moving) << 0 << 0 << no << false << false;
+    QTest::newRow("not a row number") << "paired-with=x paired-with=-2 counts-once-as=" << none << 0 << 0 << no << false << false;
+    QTest::newRow("the export's last row") << "paired-with=2 xrays-unchanged last-row" << none << 0 << 2
+                                           << int(TChargeAfterXrays::Unchanged) << true << true;
     QTest::newRow("two notes") << "moving unwatched  paired-with=4 paired-with=5" << int(TRowNote::Moving) << 0 << 4 << no
-                               << false;
+                               << false << false;
 }
 
 void TestClassResults::rowCodes()
@@ -392,8 +401,9 @@ void TestClassResults::rowCodes()
     QFETCH(int, countsOnceWith);
     QFETCH(int, pairedWith);
     QFETCH(int, afterXrays);
+    QFETCH(bool, lastRow);
     QFETCH(bool, asWritten);
-    const TRowFacts expected{TRowNote(note), countsOnceWith, pairedWith, TChargeAfterXrays(afterXrays)};
+    const TRowFacts expected{TRowNote(note), countsOnceWith, pairedWith, TChargeAfterXrays(afterXrays), lastRow};
     QVERIFY(ReadRowCodes(codes.toStdString()) == expected);
     if (asWritten)
         QCOMPARE(QString::fromStdString(RowCodes(expected)), codes);

@@ -78,7 +78,7 @@ void TestMeasurement::noChargeAtZeroVolts()
 {
     QVERIFY(!ChargeOf(0, 0.5e-6).has_value());
     const std::string csv = GermanCsv({{1, 0, 0.5e-6, -26.5e-6}});
-    QCOMPARE(QString::fromStdString(csv).split("\r\n").at(2), QStringLiteral("1;0;0,50;;;-26,50;bewegt sich;Klick;;;nein;;moving"));
+    QCOMPARE(QString::fromStdString(csv).split("\r\n").at(2), QStringLiteral("1;0;0,50;;;-26,50;bewegt sich;Klick;;;nein;;moving last-row"));
 }
 
 namespace {
@@ -584,7 +584,7 @@ void TestMeasurement::numbersInAnyLocale()
     std::setlocale(LC_ALL, "C");
     const QString cells = separator == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(";"); // beside a point, commas
     QCOMPARE(csv.split(QStringLiteral("\r\n")).at(2),
-             QStringList({"1", "95", "0" + separator + "73", "0" + separator + "00", "", "Klick", "", "", "", ""}).join(cells));
+             QStringList({"1", "95", "0" + separator + "73", "0" + separator + "00", "", "Klick", "", "", "", "last-row"}).join(cells));
     std::setlocale(LC_ALL, locale.constData());
     const QString shown = QString::fromStdString(FloatToText(0.73L, sep));
     const QString volts = QString::fromStdString(FloatToText(95.0L, sep));

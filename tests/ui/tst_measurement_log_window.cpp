@@ -337,14 +337,14 @@ void TestMeasurementLogWindow::exportRoundTrip()
                                       "Linienabstände;in der Schätzung;gleiches Tröpfchen;Kennungen"));
     QVERIFY(lines[1].startsWith(QStringLiteral("number;voltage_V;")));
     QCOMPARE(lines[2], QStringLiteral("1;168;0,50;-1,606;-1,00;-0,12;;Klick;;;ja;;"));
-    QCOMPARE(lines[3], QStringLiteral("2;0;0,73;;;-40,00;bewegt sich;Klick;;;nein;;moving"));
+    QCOMPARE(lines[3], QStringLiteral("2;0;0,73;;;-40,00;bewegt sich;Klick;;;nein;;moving last-row"));
     // An existing file is replaced as a whole.
     QCOMPARE(ExportMeasurementsCsv(path, {rows[0]}, false), QString());
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll().mid(3)), QStringLiteral("Nr.;U in V;r in µm;Drift in µm/s;Hinweis;r aus;Fallzeit in s;Linienabstände;gleiches Tröpfchen;Kennungen\r\n"
                                                      "number;voltage_V;radius_um;drift_um_per_s;note;radius_from;fall_time_s;fall_gaps;same_droplet;codes\r\n"
-                                                     "1;168;0,50;-0,12;;Klick;;;;\r\n"));
+                                                     "1;168;0,50;-0,12;;Klick;;;;last-row\r\n"));
 }
 
 void TestMeasurementLogWindow::exportFailureIsReported()
