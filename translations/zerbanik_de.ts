@@ -1672,5 +1672,9 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Zerbanik %1, freie Software unter der GNU General Public License, Version 3 oder später</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bestrahlung vorbei: Das angeklickte Tröpfchen hat jetzt eine andere Ladung. Die Tröpfchen stehen still, damit es in der Lupe bleibt: Stelle die Spannung neu ein und klicke „Weiter“.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

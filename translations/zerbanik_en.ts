@@ -1689,5 +1689,9 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Zerbanik %1, freie Software unter der GNU General Public License, Version 3 oder später</source>
         <translation>Zerbanik %1, free software under the GNU General Public License, version 3 or later</translation>
     </message>
+    <message>
+        <source>Bestrahlung vorbei: Das angeklickte Tröpfchen hat jetzt eine andere Ladung. Die Tröpfchen stehen still, damit es in der Lupe bleibt: Stelle die Spannung neu ein und klicke „Weiter“.</source>
+        <translation>Exposure over: the droplet you clicked now has a different charge. The droplets are paused so that it stays in view: set the voltage again and click “Resume”.</translation>
+    </message>
 </context>
 </TS>

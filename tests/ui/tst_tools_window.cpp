@@ -3,6 +3,7 @@
 // the mark on the selected droplet, pause, the fall method in the log, and the popup that belongs
 // to its droplet.
 #include "form_fixture.h"
+#include "model/motion_loop.h"
 #include "model/droplet_dynamics.h"
 #include "model/extra_physics.h"
 #include "model/physical_constants.h"
@@ -731,10 +732,17 @@ void TestToolsWindow::rowSaysWhatTheExposureDid()
     const int slot = SlotOfDroplet(log.Log().Rows().at(0).Droplet);
     QVERIFY2(slot > 0, "the droplet stayed in the lens");
     const bool changed = Droplets[slot].Charge != before;
+    // A new charge: the droplets were stopped, so that this one stays in view, and the pupil is told.
+    const QString result = tools().ExposureResult->text();
+    QCOMPARE(result.contains(QStringLiteral("Die Tröpfchen stehen still")), changed);
+    QCOMPARE(PauseState(form().Lab()), TPauseState::Halted);
+    QVERIFY(tools().ExposureResult->isVisible());
     form().TrackBar1->setValue(500 - 57); // another voltage, so that the reading is taken
     clickView(Droplets[slot].Col, Droplets[slot].Row);
     log.AddSnapshot();
     QCOMPARE(log.Table->model()->rowCount(), 2);
+    // Its new row says what the exposure did: the message is gone once that has a row.
+    QCOMPARE(tools().ExposureResult->isVisible(), !changed);
     const QString said = log.Table->model()->index(1, 8).data().toString();
     QVERIFY2(said.endsWith(changed ? QStringLiteral("Ladung nach Röntgen geändert")
                                    : QStringLiteral("Ladung nach Röntgen unverändert")),

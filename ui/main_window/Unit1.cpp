@@ -6,6 +6,7 @@
 
 #include "model/droplet_table.h"
 #include "model/extra_physics.h"
+#include "model/motion_loop.h"
 #include "model/runtime_random.h"
 #include "model/voltage_scale.h"
 #include "ui/main_window/accessible_slider.h"
@@ -57,9 +58,19 @@ TForm1::TForm1(TExperiment* handedIn, std::unique_ptr<TExperiment> own)
     m_voltageShown = m_lab.OnVoltageChanged([this] { ShowPlateVoltage(); });
     XrayIndicator->WatchedDroplet = [this] { return m_selectedDroplet; };
     XrayIndicator->ExposureEnded = [this](const TChargeChanges& changes) {
+        // A droplet with a new charge soon leaves the lens: the droplets stop where they are, as
+        // the pause button stops them, until the pupil has read the message and goes on.
+        const bool changed = changes.WatchedChanged.value_or(false);
+        const bool held = changed && PauseState(m_lab) == TPauseState::Running;
+        if (held) {
+            StopRequested = true;
+            LoopHalted = true;
+        }
+        m_exposedDroplet = changed ? m_selectedDroplet : 0;
         if (m_tools)
-            m_tools->ShowExposureResult(changes);
+            m_tools->ShowExposureResult(changes, held);
     };
+    m_measurements.AddObserver(&m_exposureClearer);
     static_cast<TTrackBar*>(TrackBar1)->SetLab(&m_lab); // what a screen reader hears with the slider
     m_measurements.AddObserver(&m_recoveryKeeper);
     // The teacher's remembered choices (none: the original program).
@@ -77,8 +88,20 @@ TForm1::~TForm1()
 {
     m_log.reset(); // its table stops observing the log first
     m_measurements.RemoveObserver(&m_recoveryKeeper);
+    m_measurements.RemoveObserver(&m_exposureClearer);
     if (ViewSurface == PaintBox1)
         ViewSurface = nullptr;
+}
+
+void TForm1::ClearExposureResultOnNewRow()
+{
+    const std::vector<TMeasurement>& rows = m_measurements.Rows();
+    if (m_exposedDroplet == 0 || rows.empty() || rows.back().Droplet != m_exposedDroplet ||
+        rows.back().AfterXrays == TChargeAfterXrays::NotIrradiated)
+        return;
+    m_exposedDroplet = 0;
+    if (m_tools)
+        m_tools->HideExposureResult(); // the row says it now
 }
 
 void TForm1::ConnectHandlers()

@@ -188,7 +188,10 @@ private:
     std::unique_ptr<TLogRecovery> m_recovery;
     QString m_recoveryProblem; // why the recovery copy could not be written; empty: it was
     void KeepRecoveryCopy();
+    void ClearExposureResultOnNewRow();
     TLogChangeListener m_recoveryKeeper{[this] { KeepRecoveryCopy(); }};
+    std::uint64_t m_exposedDroplet = 0; // its charge changed by the last exposure, until it has a new row
+    TLogChangeListener m_exposureClearer{[this] { ClearExposureResultOnNewRow(); }};
     bool m_endBySignal = false;
     bool m_toldChoiceNotKept = false;
     void TellChoiceNotKept(); // a teacher's choice could not be written to the settings file

@@ -62,7 +62,9 @@ public:
 
     // Shows the voltage's tenths and polarity without announcing them as the user's choice.
     void ShowVoltage(const TPlateVoltage& voltage);
-    void ShowExposureResult(const TChargeChanges& changes); // after a short exposure
+    // After a short exposure; `held`: the droplets were stopped so that the changed one stays in view.
+    void ShowExposureResult(const TChargeChanges& changes, bool held = false);
+    void HideExposureResult();
 
 signals:
     void ShowRadiusChanged(bool show);

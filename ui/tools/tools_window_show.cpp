@@ -27,9 +27,13 @@
 
 #include <algorithm>
 #include <cmath>
-void TToolsWindow::ShowExposureResult(const TChargeChanges& changes)
+void TToolsWindow::ShowExposureResult(const TChargeChanges& changes, bool held)
 {
-    if (changes.WatchedChanged)
+    if (changes.WatchedChanged && *changes.WatchedChanged && held)
+        ExposureResult->setText(Texts::tr("Bestrahlung vorbei: Das angeklickte Tröpfchen hat jetzt eine andere "
+                                          "Ladung. Die Tröpfchen stehen still, damit es in der Lupe bleibt: Stelle "
+                                          "die Spannung neu ein und klicke „Weiter“."));
+    else if (changes.WatchedChanged)
         ExposureResult->setText(*changes.WatchedChanged
                                     ? Texts::tr("Bestrahlung vorbei: Das angeklickte Tröpfchen hat jetzt eine andere "
                                                 "Ladung. Stelle es neu ein.")
@@ -41,6 +45,12 @@ void TToolsWindow::ShowExposureResult(const TChargeChanges& changes)
                                     .arg(changes.Compared));
     ExposureResult->setAccessibleDescription(ExposureResult->text()); // the name alone says nothing of it
     ExposureResult->show();
+}
+
+void TToolsWindow::HideExposureResult()
+{
+    ExposureResult->hide();
+    ExposureResult->setAccessibleDescription(QString());
 }
 
 void TToolsWindow::ShowVoltage(const TPlateVoltage& voltage)
