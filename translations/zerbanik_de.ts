@@ -1676,5 +1676,14 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Bestrahlung vorbei: Das angeklickte Tröpfchen hat jetzt eine andere Ladung. Die Tröpfchen stehen still, damit es in der Lupe bleibt: Stelle die Spannung neu ein und klicke „Weiter“.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, bewegt sich</source>
+        <extracomment>What a screen reader says for a moving row&apos;s number, e.g. &quot;2, bewegt sich&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegt sich: Das Tröpfchen schwebte beim Anklicken nicht (mehr als %1 µm/s Drift). Die Zeile zählt nur, wenn sie angehakt ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1693,5 +1693,14 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Bestrahlung vorbei: Das angeklickte Tröpfchen hat jetzt eine andere Ladung. Die Tröpfchen stehen still, damit es in der Lupe bleibt: Stelle die Spannung neu ein und klicke „Weiter“.</source>
         <translation>Exposure over: the droplet you clicked now has a different charge. The droplets are paused so that it stays in view: set the voltage again and click “Resume”.</translation>
     </message>
+    <message>
+        <source>%1, bewegt sich</source>
+        <extracomment>What a screen reader says for a moving row&apos;s number, e.g. &quot;2, bewegt sich&quot;.</extracomment>
+        <translation>%1, moving</translation>
+    </message>
+    <message>
+        <source>Bewegt sich: Das Tröpfchen schwebte beim Anklicken nicht (mehr als %1 µm/s Drift). Die Zeile zählt nur, wenn sie angehakt ist.</source>
+        <translation>Moving: the droplet was not balanced when you clicked it (drift above %1 µm/s). The row counts only if it is ticked.</translation>
+    </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTranslator>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QMessageBox>
 #include <QAbstractButton>
@@ -456,6 +457,17 @@ void TestMeasurementLogWindow::movingReadingsAreFlagged()
     QCOMPARE(flag.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
     QVERIFY(flag.flags() & Qt::ItemIsUserCheckable);
     QVERIFY(!(log().Table->model()->index(2, 6).flags() & Qt::ItemIsUserCheckable)); // a floating one has no box
+    // It stands out in the first columns too (a small window shows the note's column only when
+    // scrolled): in colour, with a mark by its number that a screen reader says in words.
+    const QAbstractItemModel& table = *log().Table->model();
+    for (int column = 0; column < 3; ++column) {
+        QVERIFY(table.index(3, column).data(Qt::ForegroundRole).value<QColor>().isValid());
+        QVERIFY(!table.index(2, column).data(Qt::ForegroundRole).isValid());
+    }
+    QVERIFY(!table.index(3, 0).data(Qt::DecorationRole).value<QPixmap>().isNull());
+    QVERIFY(table.index(2, 0).data(Qt::DecorationRole).isNull());
+    QCOMPARE(table.index(3, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("4, bewegt sich"));
+    QVERIFY(table.index(3, 0).data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("Bewegt sich:")));
     QCOMPARE(chargesInHistogram(), 3);
     QVERIFY2(log().EstimateLabel->text().contains(QStringLiteral("1 Messung) nicht mitgezählt")) ||
                  log().EstimateLabel->text().contains(QStringLiteral("nicht mitgezählt")),

@@ -7,7 +7,36 @@
 
 #include "ui/shared/shown_numbers.h"
 
+#include <QColor>
+#include <QPainter>
+#include <QPixmap>
+
 #include <algorithm>
+
+namespace {
+
+// A moving row's colour and mark, so that it stands out in the columns on screen even where the
+// note's column is out of view (a small window): a dark orange, legible on white (contrast 6.5:1).
+const QColor kMovingRowColour(160, 64, 0);
+
+// An up-and-down arrow beside the row's number, drawn rather than a character that a font may lack.
+QPixmap MovingMark()
+{
+    static const QPixmap mark = [] {
+        QPixmap pixmap(12, 14);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(kMovingRowColour, 1.6));
+        painter.drawLine(QPointF(6, 1.5), QPointF(6, 12.5));
+        painter.drawPolyline(QPolygonF({QPointF(2.5, 5), QPointF(6, 1.5), QPointF(9.5, 5)}));
+        painter.drawPolyline(QPolygonF({QPointF(2.5, 9), QPointF(6, 12.5), QPointF(9.5, 9)}));
+        return pixmap;
+    }();
+    return mark;
+}
+
+} // namespace
 
 TMeasurementTableModel::TMeasurementTableModel(TMeasurementLog& log, QObject* parent)
     : QAbstractTableModel(parent), m_log(log), m_voltageDecimals(VoltageDecimals(log.Rows()))
@@ -129,11 +158,23 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return index.column() == FlagColumn || index.column() == SameDropletColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                             : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+        return IsMoving(m) ? QVariant(kMovingRowColour) : QVariant();
+    case Qt::DecorationRole:
+        return index.column() == NumberColumn && IsMoving(m) ? QVariant(MovingMark()) : QVariant();
+    case Qt::AccessibleTextRole:
+        //: What a screen reader says for a moving row's number, e.g. "2, bewegt sich".
+        return index.column() == NumberColumn && IsMoving(m) ? QVariant(Texts::tr("%1, bewegt sich").arg(m.Number))
+                                                             : QVariant();
     case Qt::CheckStateRole:
         if (index.column() == FlagColumn && IsMoving(m))
             return m.IncludeAnyway ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::ToolTipRole:
+        if (index.column() == NumberColumn && IsMoving(m))
+            return Texts::tr("Bewegt sich: Das Tröpfchen schwebte beim Anklicken nicht (mehr als %1 µm/s Drift). "
+                             "Die Zeile zählt nur, wenn sie angehakt ist.")
+                .arg(FixedNumberText(kFloatingDriftLimit * 1e6, 1));
         if (index.column() == FlagColumn && IsMoving(m))
             return Texts::tr("Angehakt: trotzdem in Histogramm und Schätzung mitzählen.");
         if (index.column() == FlagColumn && ReasonOf(index.row()) == TLeftOut::Repeated)
