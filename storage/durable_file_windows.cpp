@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Durable writes and careful reads on Windows: the same promises as on POSIX systems, with
-// FlushFileBuffers for fsync and MoveFileExW (write-through) for rename. Paths are UTF-8.
+// FlushFileBuffers for fsync and MoveFileExW (write-through) for rename. Paths come as QFile::encodeName
+// gives them on Windows: in the system's ANSI code page.
 #include "storage/durable_file.h"
 #include "storage/windows_names.h"
 
@@ -13,13 +14,13 @@
 
 namespace {
 
-std::wstring Wide(const std::string& utf8)
+std::wstring Wide(const std::string& path)
 {
-    if (utf8.empty())
+    if (path.empty())
         return {};
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    const int length = ::MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+    ::MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), wide.data(), length);
     return wide;
 }
 

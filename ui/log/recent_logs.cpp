@@ -14,6 +14,10 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#ifdef Q_OS_WIN
+#include <shlobj.h>
+#endif
+
 namespace {
 
 const QString kRecentKey = QStringLiteral("Protokoll/ZuletztGeoeffnet");
@@ -63,6 +67,15 @@ void TRecentLogsMenu::Remember(const QString& path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     Store(WithRecent(Stored(), QFile::encodeName(absolute).toStdString()));
     Fill();
+    TellDesktop(absolute);
+}
+
+void TRecentLogsMenu::TellDesktop(const QString& absolute)
+{
+#ifdef Q_OS_WIN
+    // Windows' own list (the jump list and "Recent" in Explorer).
+    ::SHAddToRecentDocs(SHARD_PATHW, QDir::toNativeSeparators(absolute).toStdWString().c_str());
+#else
     // The desktop's list: where it cannot be written (or is no list this program understands), the
     // program's own list still has the log.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -71,6 +84,7 @@ void TRecentLogsMenu::Remember(const QString& path)
     AddRecentUse(QFile::encodeName(xbel).toStdString(),
                  {QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded).toStdString(), "application/x-zerbanik-log",
                   "Zerbanik", "'zerbanik %u'", QDateTime::currentSecsSinceEpoch()});
+#endif
 }
 
 void TRecentLogsMenu::Forget(const QString& path)

@@ -20,5 +20,7 @@ public:
 
 private:
     void Fill();
+    // Adds the log to the desktop's list of recently used files (on Windows: the system's own).
+    static void TellDesktop(const QString& absolute);
     std::function<void(const QString&)> m_open;
 };
