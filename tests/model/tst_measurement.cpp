@@ -528,7 +528,7 @@ void TestMeasurement::csvRoundTrip()
     QCOMPARE(lines[1], QStringLiteral("number;voltage_V;radius_um;charge_1e-19C;charge_per_e;drift_um_per_s;note;"
                                       "radius_from;fall_time_s;fall_gaps;in_estimate;same_droplet;codes"));
     QLocale german(QLocale::German);
-    const QStringList codes{"", "", "moving", "paired-with=1"};
+    const QStringList codes{"", "", "moving", "paired-with=1 last-row"};
     for (int i = 0; i < 4; ++i) {
         const QStringList cells = lines[i + 2].split(';');
         QCOMPARE(cells.size(), 13);
@@ -560,7 +560,7 @@ void TestMeasurement::csvRoundTrip()
     // Without the charges (for exercises) the charge columns are left out, and so are the multiples.
     const QString hidden = QString::fromStdString(GermanCsv(written, false));
     QVERIFY(!hidden.contains(QStringLiteral("q/e")) && !hidden.contains(QStringLiteral("n2/n1")));
-    QVERIFY(hidden.contains(QStringLiteral("Nr. 1: U1/U2 = -2,00;paired-with=1\r\n")));
+    QVERIFY(hidden.contains(QStringLiteral("Nr. 1: U1/U2 = -2,00;paired-with=1 last-row\r\n")));
 }
 
 void TestMeasurement::numbersInAnyLocale_data()
