@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/xlsx_file.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -14,30 +17,6 @@ namespace {
 
 constexpr std::size_t kMostSheetRows = 1048576; // the format's own limit
 constexpr std::size_t kMostWorkbookBytes = std::size_t{1} << 31;
-
-// A folder of our own for the library's work files, gone with everything in it at the end.
-class TWorkFolder {
-public:
-    TWorkFolder()
-    {
-        std::error_code error;
-        std::string pattern = (std::filesystem::temp_directory_path(error) / "zerbanik-xlsx-XXXXXX").string();
-        if (!error && mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ~TWorkFolder()
-    {
-        std::error_code ignored;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ignored);
-    }
-    TWorkFolder(const TWorkFolder&) = delete;
-    TWorkFolder& operator=(const TWorkFolder&) = delete;
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 // A sheet's name as the format allows it: at most 31 characters, none of []:*?/\.
 std::string SheetName(std::string name)
@@ -105,14 +84,15 @@ TWriteResult WriteXlsxFile(const std::string& path, const std::vector<TSheet>& s
         if (sheet.Rows.size() > kMostSheetRows)
             return {TWriteResult::Outcome::Failed, EFBIG};
     // The library writes to a file it names: it works in a folder of our own, and the finished
-    // workbook goes to the target as every file does.
-    const TWorkFolder work;
-    if (work.Path().empty())
+    // workbook goes to the target as every file does. The folder goes with everything in it at the end.
+    const QTemporaryDir workFolder(QDir::tempPath() + QStringLiteral("/zerbanik-xlsx-XXXXXX"));
+    const std::string workPath = workFolder.isValid() ? QFile::encodeName(workFolder.path()).toStdString() : std::string();
+    if (workPath.empty())
         return {TWriteResult::Outcome::Failed, errno ? errno : EIO};
-    const std::string file = work.Path() + "/workbook.xlsx";
+    const std::string file = workPath + "/workbook.xlsx";
     lxw_workbook_options options{};
     options.constant_memory = 1; // rows go to the work folder as they come, not all into memory
-    std::string folder = work.Path();
+    std::string folder = workPath;
     options.tmpdir = folder.data();
     lxw_workbook* book = workbook_new_opt(file.c_str(), &options);
     if (!book)
