@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -30,6 +32,10 @@ void RenderHtml(QImage& image, const QString& resource, QPointF topLeft, qreal w
     painter.translate(topLeft);
     document.drawContents(&painter);
 }
+
+// Where the voltmeter's unit stands in the apparatus picture: on the panel's grey, below the display.
+constexpr QRect kUnitArea(634, 322, 55, 24);
+constexpr int kUnitBaseline = 340;
 
 QString g_language = QStringLiteral("de");
 QStringList g_folders;
@@ -121,4 +127,22 @@ QString InfoPageText(InfoPage page)
     QTextDocument document;
     document.setHtml(html);
     return document.toPlainText().simplified();
+}
+
+QImage ApparatusPicture(bool reversed, const QString& unit)
+{
+    QImage image = ApparatusDrawing(reversed);
+    if (unit == QLatin1String("Volt"))
+        return image;
+    QPainter painter(&image);
+    painter.fillRect(kUnitArea, QColor(0xbf, 0xbf, 0xbf));
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const int width = painter.fontMetrics().horizontalAdvance(unit);
+    painter.drawText(kUnitArea.center().x() + 1 - width / 2, kUnitBaseline, unit);
+    return image;
 }

@@ -3,11 +3,13 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QString>
 #include <QStringList>
 
 // The apparatus picture, 740 x 640: capacitor, magnifying glass and voltage source.
-// Reversed: the plates' colours and the terminals' signs swapped (upper plate negative).
-QImage ApparatusPicture(bool reversed = false);
+// Reversed: the plates' colours and the terminals' signs swapped (upper plate negative). `unit` is
+// the word under the voltmeter: the picture's own "Volt", or another language's.
+QImage ApparatusPicture(bool reversed = false, const QString& unit = QStringLiteral("Volt"));
 
 // The program's icon, rendered at the usual sizes.
 QIcon ProgramIcon();

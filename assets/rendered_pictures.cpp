@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-QImage ApparatusPicture(bool reversed)
+QImage ApparatusDrawing(bool reversed)
 {
     return QImage(reversed ? QStringLiteral(":/rendered/apparatus_reversed.png") : QStringLiteral(":/rendered/apparatus.png"))
         .convertToFormat(QImage::Format_RGB32);

@@ -19,7 +19,7 @@ void RenderSvg(QImage& image, QSvgRenderer& renderer, const QRectF& area)
 
 } // namespace
 
-QImage ApparatusPicture(bool reversed)
+QImage ApparatusDrawing(bool reversed)
 {
     QImage image(QSize(740, 640), QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -10,6 +10,9 @@ class QSvgRenderer;
 // The pictures drawn from the program's SVG files. Where Qt's SVG module is not at hand (the Windows
 // build), the same pictures come as PNGs rendered by these functions on the building machine.
 
+// The apparatus picture as drawn, with the unit "Volt" under the voltmeter.
+QImage ApparatusDrawing(bool reversed);
+
 // The force diagram of the info panel, on white, into `area` of `page`.
 void DrawForceDiagram(QImage& page, const QRectF& area);
 

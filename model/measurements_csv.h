@@ -25,6 +25,7 @@ struct TCsvTexts {
     std::string XraysChanged;   // after X-rays, beside the pairing: the droplet's charge changed
     std::string XraysUnchanged; // … or did not
     std::string LogName;        // the name a log's files are offered under, before the group's
+    std::string Voltage = "U";  // the plate voltage's symbol, in the pairing "U1/U2 = …"
 };
 
 // The separator between a CSV file's cells: "," beside a decimal point, ";" beside a decimal comma

@@ -88,7 +88,8 @@ void TRowTable::Cells(std::size_t row, const std::vector<TRowColumn>& columns, s
             // The ratio's decimals as a row shows them; the pairing's numbers in words, as the table has them.
             std::string text;
             if (pairing) {
-                text = m_texts.RowNumber + ' ' + std::to_string(pairing->EarlierNumber) + ": U1/U2 = " +
+                text = m_texts.RowNumber + ' ' + std::to_string(pairing->EarlierNumber) + ": " + m_texts.Voltage + "1/" +
+                    m_texts.Voltage + "2 = " +
                     FixedText(ShownRatio(*pairing).Value, ShownRatio(*pairing).Decimals, m_decimalSeparator);
                 if (m_withCharges)
                     text += ", n2/n1 = " + std::to_string(pairing->Multiple) + '/' + std::to_string(pairing->EarlierMultiple);

@@ -914,7 +914,7 @@ klickt wird.</source>
     </message>
     <message>
         <source>dd.MM.yyyy, HH:mm</source>
-        <extracomment>The date and time of the copy, in the form QDateTime::toString takes</extracomment>
+        <extracomment>The date and time of the copy, in the form QDateTime::toString takes, or &quot;short&quot; for the desktop&apos;s own short form</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1683,6 +1683,21 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
     </message>
     <message>
         <source>Bewegt sich: Das Tröpfchen schwebte beim Anklicken nicht (mehr als %1 µm/s Drift). Die Zeile zählt nur, wenn sie angehakt ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volt</source>
+        <extracomment>The unit under the voltmeter in the apparatus picture</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Wert.</source>
+        <extracomment>An option such as --scale given last, without its value.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U</source>
+        <extracomment>The plate voltage&apos;s symbol in a CSV export&apos;s pairing of two rows: &quot;U1/U2 = 0,83&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

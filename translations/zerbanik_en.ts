@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>U in V</source>
-        <translation>U / V</translation>
+        <translation>V / V</translation>
     </message>
     <message>
         <source>r in µm</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Drift in µm/s</source>
-        <translation>Drift / µm/s</translation>
+        <translation>Drift / µm s⁻¹</translation>
     </message>
     <message>
         <source>Hinweis</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Linienabstände</source>
-        <translation>Scale divisions</translation>
+        <translation>Graticule divisions</translation>
     </message>
     <message>
         <source>in der Schätzung</source>
@@ -125,19 +125,19 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>„%1“ ist eine symbolische Verknüpfung. Es wurde nichts gespeichert – wähle die Datei unter ihrem eigentlichen Pfad.</source>
-        <translation>&quot;%1&quot; is a symbolic link. Nothing was saved – choose the file under its real path.</translation>
+        <translation>“%1” is a symbolic link. Nothing was saved – choose the file under its real path.</translation>
     </message>
     <message>
         <source>„%1“ ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe). Es wurde nichts gespeichert.</source>
-        <translation>&quot;%1&quot; is not a regular file (but a folder, a device or a pipe). Nothing was saved.</translation>
+        <translation>“%1” is not an ordinary file (but a folder, a device or a pipe). Nothing was saved.</translation>
     </message>
     <message>
         <source>Der Ordner „%1“ existiert nicht (%2).</source>
-        <translation>The folder &quot;%1&quot; does not exist (%2).</translation>
+        <translation>The folder “%1” does not exist (%2).</translation>
     </message>
     <message>
         <source>Beim Schreiben von „%1“ ging etwas schief (%2). %3</source>
-        <translation>Something went wrong while writing &quot;%1&quot; (%2). %3</translation>
+        <translation>Something went wrong while writing “%1” (%2). %3</translation>
     </message>
     <message>
         <source>Die Datei wurde nicht verändert.</source>
@@ -173,7 +173,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Die Sicherungskopie des Protokolls kann in „%1“ nicht angelegt werden: Exportiere es, bevor das Programm endet.</source>
-        <translation>The recovery copy of the log cannot be created in &quot;%1&quot;: export the log before the program ends.</translation>
+        <translation>The recovery copy of the log cannot be created in “%1”: export the log before the program ends.</translation>
     </message>
     <message>
         <source>Die Sicherungskopie des Protokolls konnte nicht geschrieben werden (%1): Exportiere es, bevor das Programm endet.</source>
@@ -229,7 +229,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Gefallene Linienabstände</source>
-        <translation>Scale divisions fallen</translation>
+        <translation>Divisions fallen</translation>
     </message>
     <message>
         <source>Fallzeit übernehmen</source>
@@ -237,7 +237,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>r aus der Zeit der Stoppuhr (bei 0 V gemessen), U aus dem letzten Klick auf das schwebende Tröpfchen.</source>
-        <translation>r from the stopwatch time (measured at 0 V), U from the last click on the balanced droplet.</translation>
+        <translation>r from the stopwatch time (measured at 0 V), V from the last click on the balanced droplet.</translation>
     </message>
     <message>
         <source>Histogramm von q/e</source>
@@ -266,7 +266,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Nr. %1: U₁/U₂ = %2 = q₂/q₁</source>
-        <translation>No. %1: U₁/U₂ = %2 = q₂/q₁</translation>
+        <translation>No. %1: V₁/V₂ = %2 = q₂/q₁</translation>
     </message>
     <message>
         <source>Tabelle</source>
@@ -286,7 +286,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Kein Radius: Beim Anklicken wird er nicht angezeigt. Miss ihn mit der Fallmethode (Stoppuhr, dann „Fallzeit übernehmen“).</source>
-        <translation>No radius: it is not shown on a click. Measure it by the fall method (stopwatch, then &quot;Record fall time&quot;).</translation>
+        <translation>No radius: it is not shown on a click. Measure it by the fall method (stopwatch, then “Record fall time”).</translation>
     </message>
     <message>
         <source>Dieses Tröpfchen steht bei %1 V schon im Protokoll (Nr. %2). Miss es bei einer anderen Spannung oder wähle ein anderes.</source>
@@ -348,7 +348,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>%1 gespeichert in „%2“%3.</source>
-        <translation>%1 saved in &quot;%2&quot;%3.</translation>
+        <translation>%1 saved in “%2”%3.</translation>
     </message>
     <message>
         <source> (ohne Ladungen)</source>
@@ -360,7 +360,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Letzte Messung: U = %1 V, r = %2, %3</source>
-        <translation>Last reading: U = %1 V, r = %2, %3</translation>
+        <translation>Last reading: V = %1 V, r = %2, %3</translation>
     </message>
     <message>
         <source>Drift = %1 µm/s</source>
@@ -380,11 +380,11 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source> (%1 nicht mitgezählt: bewegt sich)</source>
-        <translation> (%1 not counted: moving)</translation>
+        <translation> (%1 not counted: the droplet was moving)</translation>
     </message>
     <message>
         <source>Eine Schätzung der Elementarladung erscheint ab drei Messungen mit Ladung</source>
-        <translation>An estimate of the elementary charge appears from three readings with a charge</translation>
+        <translation>An estimate of e appears once three readings count</translation>
     </message>
     <message>
         <source>Keine Schätzung: Eine Ladung ist null</source>
@@ -412,7 +412,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>weitere oder genauere Messungen unterscheiden sie</source>
-        <translation>more or more precise readings tell them apart</translation>
+        <translation>more readings, or more precise ones, will tell them apart</translation>
     </message>
     <message>
         <source>Angehakt: trotzdem in Histogramm und Schätzung mitzählen.</source>
@@ -424,11 +424,11 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Fallmethode: Fallzeit und Zahl der Linienabstände (je 10 µm), aus denen r berechnet ist.</source>
-        <translation>Fall method: the fall time and the number of scale divisions (10 µm each) from which r is calculated.</translation>
+        <translation>Fall method: the fall time and the number of graticule divisions (10 µm each) from which r is calculated.</translation>
     </message>
     <message>
         <source>Bei 0 V hält keine elektrische Kraft das Tröpfchen: q = … / U ist nicht bestimmt.</source>
-        <translation>At 0 V no electric force holds the droplet: q = … / U is undetermined.</translation>
+        <translation>At 0 V no electric force holds the droplet: q = … / V is undetermined.</translation>
     </message>
     <message>
         <source>q in 10⁻¹⁹ C</source>
@@ -436,11 +436,11 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Woher der Radius stammt: „Klick“ – beim Anklicken abgelesen, „Fallzeit“ – mit der Fallmethode gemessen.</source>
-        <translation>Where the radius comes from: &quot;click&quot; – read on a click, &quot;fall&quot; – measured by the fall method.</translation>
+        <translation>Where the radius comes from: “click” – read on a click, “fall” – measured by the fall method.</translation>
     </message>
     <message>
         <source>Dasselbe Tröpfchen bei zwei Spannungen (etwa nach einer Ladungsänderung durch die Röntgenquelle), nur bei Messungen, die zählen: Der Radius kürzt sich heraus, q₂/q₁ = U₁/U₂. Prüfe, ob das ein Bruch kleiner ganzer Zahlen n₂/n₁ ist.</source>
-        <translation>The same droplet at two voltages (after the X-ray source changed its charge, for example), only for readings that count: the radius cancels, q₂/q₁ = U₁/U₂. Check that it is a fraction of small whole numbers n₂/n₁.</translation>
+        <translation>The same droplet at two voltages (after the X-ray source changed its charge, for example), only for readings that count: the radius cancels, q₂/q₁ = V₁/V₂. Check that it is a fraction of small whole numbers n₂/n₁.</translation>
     </message>
     <message>
         <source>Senkrechte Geschwindigkeit beim Anklicken, positiv nach oben: je näher an 0, desto besser schwebte das Tröpfchen.</source>
@@ -448,7 +448,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>„bewegt sich“: schneller als %1 µm/s – das Tröpfchen schwebte nicht (etwa 1 V neben dem Schwebepunkt). Solche Messungen zählen nur, wenn sie angehakt sind.</source>
-        <translation>&quot;moving&quot;: faster than %1 µm/s – the droplet did not float (about 1 V off the balancing voltage). Such readings count only when ticked.</translation>
+        <translation>“moving”: faster than %1 µm/s – the droplet did not float (about 1 V off the balancing voltage). Such readings count only when ticked.</translation>
     </message>
     <message>
         <source>Tröpfchenradius</source>
@@ -456,7 +456,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Bei 0 V sinkt ein Tröpfchen gleichförmig. Miss die Zeit t für n Linienabstände („mit Linien“: &lt;nobr&gt;%1 µm&lt;/nobr&gt; je Abstand): &lt;nobr&gt;v = n · %1 µm / t&lt;/nobr&gt;.&lt;br&gt;Stokes: &lt;nobr&gt;r = √(9·η·v / (2·ρ&lt;sub&gt;Öl&lt;/sub&gt;·g))&lt;/nobr&gt; mit &lt;nobr&gt;η = %2·10⁻⁵ Pa·s&lt;/nobr&gt;, &lt;nobr&gt;ρ&lt;sub&gt;Öl&lt;/sub&gt; = %3 kg/m³&lt;/nobr&gt;, &lt;nobr&gt;g = %4 m/s²&lt;/nobr&gt;.</source>
-        <translation>At 0 V a droplet sinks at a steady speed. Measure the time t for n scale divisions (&quot;with lines&quot;: &lt;nobr&gt;%1 µm&lt;/nobr&gt; per division): &lt;nobr&gt;v = n · %1 µm / t&lt;/nobr&gt;.&lt;br&gt;Stokes’ law: &lt;nobr&gt;r = √(9·η·v / (2·ρ&lt;sub&gt;oil&lt;/sub&gt;·g))&lt;/nobr&gt; with &lt;nobr&gt;η = %2 × 10⁻⁵ Pa·s&lt;/nobr&gt;, &lt;nobr&gt;ρ&lt;sub&gt;oil&lt;/sub&gt; = %3 kg/m³&lt;/nobr&gt;, &lt;nobr&gt;g = %4 m/s²&lt;/nobr&gt;.</translation>
+        <translation>At 0 V a droplet sinks at a steady speed. Measure the time t for n graticule divisions (“with lines”: &lt;nobr&gt;%1 µm&lt;/nobr&gt; per division): &lt;nobr&gt;v = n · %1 µm / t&lt;/nobr&gt;.&lt;br&gt;Stokes’ law: &lt;nobr&gt;r = √(9·η·v / (2·ρ&lt;sub&gt;oil&lt;/sub&gt;·g))&lt;/nobr&gt; with &lt;nobr&gt;η = %2 × 10⁻⁵ Pa·s&lt;/nobr&gt;, &lt;nobr&gt;ρ&lt;sub&gt;oil&lt;/sub&gt; = %3 kg/m³&lt;/nobr&gt;, &lt;nobr&gt;g = %4 m/s²&lt;/nobr&gt;.</translation>
     </message>
     <message>
         <source>Messwerkzeuge</source>
@@ -508,7 +508,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Aus: Ein Klick wählt das Tröpfchen, zeigt aber „r = ?“ – den Radius finden die Schülerinnen und Schüler mit der Fallmethode.</source>
-        <translation>Off: a click chooses the droplet but shows &quot;r = ?&quot; – the pupils find the radius by the fall method.</translation>
+        <translation>Off: a click chooses the droplet but shows “r = ?” – the pupils find the radius by the fall method.</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -528,7 +528,7 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Röntgenstrahlung ändert die Ladung der Tröpfchen ab und zu um genau eine Elementarladung. Ein schwebendes Tröpfchen beginnt plötzlich zu steigen oder zu sinken. Stelle es neu ein und vergleiche: U₁/U₂ = n₂/n₁ – dasselbe Tröpfchen, zwei ganzzahlige Ladungen.</source>
-        <translation>X-rays now and then change the droplets’ charge by exactly one elementary charge. A floating droplet suddenly starts to rise or sink. Set it floating again and compare: U₁/U₂ = n₂/n₁ – the same droplet, two whole-number charges.</translation>
+        <translation>X-rays now and then change the droplets’ charge by exactly one elementary charge. A floating droplet suddenly starts to rise or sink. Set it floating again and compare: V₁/V₂ = n₂/n₁ – the same droplet, two whole-number charges.</translation>
     </message>
     <message>
         <source>brownsche Bewegung</source>
@@ -580,19 +580,19 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     </message>
     <message>
         <source>Zeit im Versuch: wird gemessen …</source>
-        <translation>Time in the experiment: being measured …</translation>
+        <translation>Measuring the simulation speed …</translation>
     </message>
     <message>
         <source>Die Zeit im Versuch steht still.</source>
-        <translation>The experiment’s clock is stopped.</translation>
+        <translation>The simulation is not running.</translation>
     </message>
     <message>
         <source>Zeitlupe: 1&#xa0;s im Versuch ≈&#xa0;%1&#xa0;s</source>
-        <translation>Slow motion: 1&#xa0;s takes ≈&#xa0;%1&#xa0;s</translation>
+        <translation>Slow motion: 1&#xa0;s of experiment takes ≈&#xa0;%1&#xa0;s</translation>
     </message>
     <message>
         <source>Zeitraffer: 1&#xa0;s im Versuch ≈&#xa0;%1&#xa0;s</source>
-        <translation>Fast motion: 1&#xa0;s takes ≈&#xa0;%1&#xa0;s</translation>
+        <translation>Fast motion: 1&#xa0;s of experiment takes ≈&#xa0;%1&#xa0;s</translation>
     </message>
     <message>
         <source>Weiter</source>
@@ -747,11 +747,11 @@ droplet.</translation>
     </message>
     <message>
         <source>Sie wurde als „%1“ beiseitegelegt.</source>
-        <translation>It was put aside as &quot;%1&quot;.</translation>
+        <translation>It was put aside as “%1”.</translation>
     </message>
     <message>
         <source>Das Protokoll vom %1 mit %2 wurde nicht gespeichert.</source>
-        <translation>The log of %1 with %2 was not saved.</translation>
+        <translation>A log from %1 (%2) was not saved.</translation>
     </message>
     <message>
         <source>Das Programm wurde beendet, ohne dass es exportiert war. Wiederherstellen öffnet es im Messprotokoll; Verwerfen löscht es.</source>
@@ -801,11 +801,11 @@ droplet.</translation>
     </message>
     <message>
         <source>Unbekannte Option „%1“.</source>
-        <translation>Unknown option &quot;%1&quot;.</translation>
+        <translation>Unknown option “%1”.</translation>
     </message>
     <message>
         <source>--scale erwartet eine Zahl von 1 bis 4, nicht &quot;%1&quot;.</source>
-        <translation>--scale expects a number from 1 to 4, not &quot;%1&quot;.</translation>
+        <translation>--scale expects a number from 1 to 4, not “%1”.</translation>
     </message>
     <message>
         <source>--scale %1: kleiner als 1 geht nicht – Qt zeichnet das Fenster dann unvollständig. Auf einem kleinen Bildschirm erscheinen bei 1 Rollbalken.</source>
@@ -825,7 +825,7 @@ droplet.</translation>
     </message>
     <message>
         <source>Die Wahl kann nicht in „%1“ gespeichert werden. Sie gilt nur, bis das Programm endet.</source>
-        <translation>The choice cannot be saved in &quot;%1&quot;. It holds only until the program ends.</translation>
+        <translation>The choice cannot be saved in “%1”. It holds only until the program ends.</translation>
     </message>
     <message>
         <source>Ein Protokoll mit %1 wurde nicht gespeichert.</source>
@@ -852,7 +852,7 @@ droplet.</translation>
     </message>
     <message>
         <source>Gib an, über wie viele Linienabstände (%1 bis %2) das Tröpfchen gefallen ist.</source>
-        <translation>Enter through how many scale divisions (%1 to %2) the droplet fell.</translation>
+        <translation>Enter through how many graticule divisions (%1 to %2) the droplet fell.</translation>
     </message>
     <message>
         <source> (%1 nicht in der Schätzung: über %2 e oder unter %3 e)</source>
@@ -923,12 +923,12 @@ droplet.</translation>
     </message>
     <message>
         <source>Die Sprache „%1“ gibt es nicht: %2.</source>
-        <translation>There is no language &quot;%1&quot;: %2.</translation>
+        <translation>There is no language “%1”: %2.</translation>
     </message>
     <message>
         <source>dd.MM.yyyy, HH:mm</source>
-        <extracomment>The date and time of the copy, in the form QDateTime::toString takes</extracomment>
-        <translation>yyyy-MM-dd, HH:mm</translation>
+        <extracomment>The date and time of the copy, in the form QDateTime::toString takes, or &quot;short&quot; for the desktop&apos;s own short form</extracomment>
+        <translation>short</translation>
     </message>
     <message>
         <source>Die Spannung ist zu grob eingestellt – stelle sie in 0,1-V-Schritten ein (Umschalt + Pfeiltaste)</source>
@@ -944,15 +944,15 @@ droplet.</translation>
     </message>
     <message>
         <source>Die Fallzeiten sind kurz gegen die Hundertstel der Stoppuhr – miss über mehr Linienabstände</source>
-        <translation>The fall times are short compared with the stopwatch’s hundredths – time falls through more scale divisions</translation>
+        <translation>The fall times are short compared with the stopwatch’s hundredths – time falls through more graticule divisions</translation>
     </message>
     <message>
         <source>Die Fallzeiten sind kurz gegen die Reaktionszeit – miss über mehr Linienabstände oder in Zeitlupe</source>
-        <translation>The fall times are short compared with your reaction time – time falls through more scale divisions or in slow motion</translation>
+        <translation>The fall times are short compared with your reaction time – time falls through more graticule divisions or in slow motion</translation>
     </message>
     <message>
         <source>Die brownsche Bewegung streut die Fallzeiten – miss über mehr Linienabstände</source>
-        <translation>Brownian motion scatters the fall times – time falls through more scale divisions</translation>
+        <translation>Brownian motion scatters the fall times – time falls through more graticule divisions</translation>
     </message>
     <message>
         <source>Spannung nur auf %1 V genau eingestellt</source>
@@ -1193,7 +1193,7 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     </message>
     <message>
         <source>mit der Klasse</source>
-        <translation>With the class</translation>
+        <translation>Agrees with class?</translation>
     </message>
     <message>
         <source>Alle Messungen</source>
@@ -1235,7 +1235,7 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     </message>
     <message>
         <source>in der Klassenauswertung</source>
-        <translation>In the class results</translation>
+        <translation>Included</translation>
     </message>
     <message>
         <source>Der Wert dieser Gruppe weicht um mehr als das %1-Fache der gemeinsamen Unsicherheit vom mittleren Wert der Gruppen ab: Messungen prüfen.</source>
@@ -1284,7 +1284,7 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     </message>
     <message>
         <source>Geladene Öltröpfchen schweben im Plattenkondensator, wenn die Spannung U ihre Gewichtskraft ausgleicht. Aus U und dem Radius r folgt die Ladung q jedes Tröpfchens; die Ladungen sind Vielfache der Elementarladung e.</source>
-        <translation>Charged oil droplets float in the parallel-plate capacitor when the voltage U balances their weight. U and the radius r give each droplet&apos;s charge q; the charges are multiples of the elementary charge e.</translation>
+        <translation>Charged oil droplets float in the parallel-plate capacitor when the voltage V balances their weight. V and the radius r give each droplet&apos;s charge q; the charges are multiples of the elementary charge e.</translation>
     </message>
     <message>
         <source>Konstanten: ρ&lt;sub&gt;Öl&lt;/sub&gt; = %1 kg/m³, g = %2 m/s², d = %3 mm</source>
@@ -1392,7 +1392,7 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     </message>
     <message>
         <source>Nur für die Lehrkraft (--teacher): die Ladung, die das Tröpfchen wirklich trug, aus U, r und Drift der Messung berechnet. Rot: q/e der Gruppe liegt näher an einer anderen ganzen Zahl.</source>
-        <translation>For the teacher only (--teacher): the charge the droplet really carried, worked out from the reading&apos;s U, r and drift. Red: the group&apos;s q/e lies nearer another whole number.</translation>
+        <translation>For the teacher only (--teacher): the charge the droplet really carried, worked out from the reading&apos;s V, r and drift. Red: the group&apos;s q/e lies nearer another whole number.</translation>
     </message>
     <message>
         <source>Aufruf: zerbanik [-h | --help] [-v | --version] [--scale FAKTOR] [--language %1] [--teacher] [Qt-Optionen] [PROTOKOLL]</source>
@@ -1400,7 +1400,7 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     </message>
     <message>
         <source>Für die Lehrkraft: Die Klassenauswertung zeigt zu jeder Messung beim Anklicken die Ladung, die das Tröpfchen wirklich trug, aus U, r und Drift der Messung berechnet – zum Prüfen der Gruppen. Kein Bericht und keine Datei enthält sie.</source>
-        <translation>For the teacher: the class&apos;s results show, for every reading taken with a click, the charge the droplet really carried, worked out from the reading&apos;s U, r and drift – to check the groups&apos; work. No report and no file holds it.</translation>
+        <translation>For the teacher: the class&apos;s results show, for every reading taken with a click, the charge the droplet really carried, worked out from the reading&apos;s V, r and drift – to check the groups&apos; work. No report and no file holds it.</translation>
     </message>
     <message>
         <source>Fall: </source>
@@ -1493,7 +1493,7 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <comment>over</comment>
         <translation>
             <numerusform>%n scale division</numerusform>
-            <numerusform>%n scale divisions</numerusform>
+            <numerusform>%n graticule divisions</numerusform>
         </translation>
     </message>
     <message>
@@ -1535,7 +1535,7 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     </message>
     <message>
         <source>„%1“ wurde gerade geändert, während es gelesen wurde: Öffne es noch einmal, sobald es fertig gespeichert oder kopiert ist.</source>
-        <translation>&quot;%1&quot; changed while it was being read: open it again once it has been saved or copied completely.</translation>
+        <translation>“%1” changed while it was being read: open it again once it has been saved or copied completely.</translation>
     </message>
     <message>
         <source>Nicht gelesene oder doppelte Dateien</source>
@@ -1543,11 +1543,11 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     </message>
     <message>
         <source>„%1“ ist dieselbe Datei wie „%2“ (ein zweiter Name für sie).</source>
-        <translation>&quot;%1&quot; is the same file as &quot;%2&quot; (a second name for it).</translation>
+        <translation>“%1” is the same file as “%2” (a second name for it).</translation>
     </message>
     <message>
         <source>„%1“ wiederholt die Gruppe „%2“ aus „%3“.</source>
-        <translation>&quot;%1&quot; repeats the group &quot;%2&quot; from &quot;%3&quot;.</translation>
+        <translation>“%1” repeats the group “%2” from “%3”.</translation>
     </message>
     <message>
         <source>Nur einmal gezählt:
@@ -1557,7 +1557,7 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     </message>
     <message>
         <source>„%1“ hat mehr Messungen, als die Klassenauswertung von einer Gruppe liest (höchstens %2).</source>
-        <translation>&quot;%1&quot; holds more readings than the class results read from one group (at most %2).</translation>
+        <translation>“%1” holds more readings than the class results read from one group (at most %2).</translation>
     </message>
     <message numerus="yes">
         <source>%n bewegte Messung(en) mitgezählt</source>
@@ -1599,11 +1599,11 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     </message>
     <message>
         <source>Die Ladung mit Vorzeichen. Ihr Betrag: |q| = (4/3)·π·ρ_Öl·g·d·r³/U; das Vorzeichen aus der Polung: Ist die obere Platte +, trägt das schwebende Tröpfchen Elektronen, q &lt; 0; nach „Umpolen“ schweben positiv geladene, q &gt; 0.</source>
-        <translation>The charge with its sign. Its size: |q| = (4/3)·π·ρ_oil·g·d·r³/U; its sign from the polarity: with the upper plate + the floating droplet carries electrons, q &lt; 0; after “Reverse polarity” positively charged droplets float, q &gt; 0.</translation>
+        <translation>The charge with its sign. Its size: |q| = (4/3)·π·ρ_oil·g·d·r³/V; its sign from the polarity: with the upper plate + the floating droplet carries electrons, q &lt; 0; after “Reverse polarity” positively charged droplets float, q &gt; 0.</translation>
     </message>
     <message>
         <source>Formel: |q| = (4/3) · π · ρ&lt;sub&gt;Öl&lt;/sub&gt; · g · d · r³ / U; das Vorzeichen aus der Polung: Ist die obere Platte +, trägt das schwebende Tröpfchen Elektronen, q &amp;lt; 0 (umgepolt: q &amp;gt; 0).</source>
-        <translation>Formula: |q| = (4/3) · π · ρ&lt;sub&gt;oil&lt;/sub&gt; · g · d · r³ / U; the sign from the polarity: with the upper plate + the floating droplet carries electrons, q &amp;lt; 0 (reversed: q &amp;gt; 0).</translation>
+        <translation>Formula: |q| = (4/3) · π · ρ&lt;sub&gt;oil&lt;/sub&gt; · g · d · r³ / V; the sign from the polarity: with the upper plate + the floating droplet carries electrons, q &amp;lt; 0 (reversed: q &amp;gt; 0).</translation>
     </message>
     <message>
         <source>Beim Beenden gehen die Messungen verloren, die nicht gespeichert sind.</source>
@@ -1615,7 +1615,7 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     </message>
     <message>
         <source>Ladungen ausgeblendet – rechnet selbst: q aus U und r jeder Zeile, dann e aus den Ladungen.</source>
-        <translation>Charges hidden – work them out yourselves: q from U and r of each row, then e from the charges.</translation>
+        <translation>Charges hidden – work them out yourselves: q from V and r of each row, then e from the charges.</translation>
     </message>
     <message>
         <source>Hinweis zu den ausgeblendeten Ladungen</source>
@@ -1701,6 +1701,21 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
     <message>
         <source>Bewegt sich: Das Tröpfchen schwebte beim Anklicken nicht (mehr als %1 µm/s Drift). Die Zeile zählt nur, wenn sie angehakt ist.</source>
         <translation>Moving: the droplet was not balanced when you clicked it (drift above %1 µm/s). The row counts only if it is ticked.</translation>
+    </message>
+    <message>
+        <source>Volt</source>
+        <extracomment>The unit under the voltmeter in the apparatus picture</extracomment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Wert.</source>
+        <extracomment>An option such as --scale given last, without its value.</extracomment>
+        <translation>%1 needs a value.</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <extracomment>The plate voltage&apos;s symbol in a CSV export&apos;s pairing of two rows: &quot;U1/U2 = 0,83&quot;</extracomment>
+        <translation>V</translation>
     </message>
 </context>
 </TS>

@@ -169,7 +169,7 @@ status=$?
 set -e
 [[ $status -eq 2 ]] || fail "--bogus ended with $status, not 2"
 # In the C locale the program speaks English.
-grep -q "\"--bogus\"" "$work/bogus.txt" && grep -q "Usage: zerbanik" "$work/bogus.txt" || fail "--bogus: $(cat "$work/bogus.txt")"
+grep -q "“--bogus”" "$work/bogus.txt" && grep -q "Usage: zerbanik" "$work/bogus.txt" || fail "--bogus: $(cat "$work/bogus.txt")"
 echo "--version, --help (0), --bogus (2, with the reason and the usage): as expected"
 
 "$end_program" "$program" idle ende

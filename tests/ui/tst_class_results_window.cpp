@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Klassenauswertung": the groups' saved logs from files and a watched folder, side by side.
 #include "form_fixture.h"
+#include "../model/csv_texts.h"
 #include "model/droplet_dynamics.h"
 #include "model/physical_constants.h"
 #include "model/reading_snapshot.h"
@@ -271,20 +272,28 @@ void TestClassResultsWindow::csvExportsBesideSavedLogs()
     QVERIFY(english != languages.end());
     put(QStringLiteral("group3.csv"), MeasurementsToCsv(third.Rows, false, ".", *english)); // charges hidden
     put(QStringLiteral("fremd.csv"), "Name;Wert\r\nA;1\r\n");
+    // An English export from before the keys line, with the titles English had then.
+    TCsvTexts earlier = *english;
+    earlier.Columns.at(1) = "U / V";
+    earlier.Columns.at(5) = "Drift / µm/s";
+    earlier.Columns.at(9) = "Scale divisions";
+    QVERIFY(earlier.Columns != english->Columns);
+    put(QStringLiteral("group4.csv"), WithoutKeys(MeasurementsToCsv(GroupLog("", {5, 3, 4}).Rows, true, ".", earlier), ','));
 
     TClassResultsWindow window;
     window.WatchFolder(share.path());
-    QCOMPARE(window.GroupTable->rowCount(), 3);
-    // In the order of the files' names; a CSV's group is named by its file.
+    QCOMPARE(window.GroupTable->rowCount(), 4);
+    QCOMPARE(Text(window.GroupTable, 1, TClassResultsWindow::GroupNameColumn), QStringLiteral("group4"));
+    QCOMPARE(Text(window.GroupTable, 1, TClassResultsWindow::ReadingsColumn), QStringLiteral("3"));
     QCOMPARE(Text(window.GroupTable, 0, TClassResultsWindow::GroupNameColumn), QStringLiteral("group3"));
-    QCOMPARE(Text(window.GroupTable, 1, TClassResultsWindow::GroupNameColumn), QStringLiteral("Gruppe 1"));
-    QCOMPARE(Text(window.GroupTable, 2, TClassResultsWindow::GroupNameColumn), QStringLiteral("gruppe2"));
+    QCOMPARE(Text(window.GroupTable, 2, TClassResultsWindow::GroupNameColumn), QStringLiteral("Gruppe 1"));
+    QCOMPARE(Text(window.GroupTable, 3, TClassResultsWindow::GroupNameColumn), QStringLiteral("gruppe2"));
     QCOMPARE(Text(window.GroupTable, 0, TClassResultsWindow::ReadingsColumn), QStringLiteral("3"));
-    QCOMPARE(Text(window.GroupTable, 2, TClassResultsWindow::ReadingsColumn), QStringLiteral("5"));
-    QCOMPARE(Text(window.GroupTable, 2, TClassResultsWindow::FileColumn), QStringLiteral("gruppe2.csv (CSV)"));
-    QCOMPARE(Text(window.GroupTable, 1, TClassResultsWindow::FileColumn), QStringLiteral("gruppe1.zerbanik"));
-    QCOMPARE(Text(window.GroupTable, 2, TClassResultsWindow::AgreementColumn), QStringLiteral("stimmt überein"));
-    QVERIFY2(window.ClassLabel->text().contains(QStringLiteral("aus 12 Messungen")), qPrintable(window.ClassLabel->text()));
+    QCOMPARE(Text(window.GroupTable, 3, TClassResultsWindow::ReadingsColumn), QStringLiteral("5"));
+    QCOMPARE(Text(window.GroupTable, 3, TClassResultsWindow::FileColumn), QStringLiteral("gruppe2.csv (CSV)"));
+    QCOMPARE(Text(window.GroupTable, 2, TClassResultsWindow::FileColumn), QStringLiteral("gruppe1.zerbanik"));
+    QCOMPARE(Text(window.GroupTable, 3, TClassResultsWindow::AgreementColumn), QStringLiteral("stimmt überein"));
+    QVERIFY2(window.ClassLabel->text().contains(QStringLiteral("aus 15 Messungen")), qPrintable(window.ClassLabel->text()));
     QVERIFY2(window.ProblemLabel->text().contains(QStringLiteral("fremd.csv")) &&
                  window.ProblemLabel->text().contains(QStringLiteral("weder ein gespeichertes Messprotokoll noch ein CSV-Export")),
              qPrintable(window.ProblemLabel->text()));

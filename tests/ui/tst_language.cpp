@@ -140,7 +140,7 @@ void TestLanguage::windowsInBothLanguages_data()
     QTest::newRow("de") << "de" << "Sprühen" << "Messwerkzeuge" << "q gleich vier Drittel mal pi mal rho"
                         << "Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus;";
     QTest::newRow("en") << "en" << "Spray" << "Measuring tools" << "q equals four thirds times pi times rho"
-                        << "No.;U / V;r / µm;q / 10^-19 C;q/e;Drift / µm/s;Note;r from;";
+                        << "No.;V / V;r / µm;q / 10^-19 C;q/e;Drift / µm s⁻¹;Note;r from;";
 }
 
 // Main window, info pages, the log with rows of every kind (moving, left out, a fall, a pair),

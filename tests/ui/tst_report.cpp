@@ -97,8 +97,8 @@ void TestReport::pdfReadsBack_data()
     QTest::addColumn<QString>("estimate");
     QTest::newRow("German, 3 rows") << "de" << 3 << "Öltröpfchenversuch – Messprotokoll" << "U in V" << "Schätzung der Elementarladung aus";
     QTest::newRow("German, 120 rows") << "de" << 120 << "Öltröpfchenversuch – Messprotokoll" << "U in V" << "Schätzung der Elementarladung aus";
-    QTest::newRow("English, 3 rows") << "en" << 3 << "Oil-drop experiment – measurement log" << "U / V" << "Estimate of the elementary charge from";
-    QTest::newRow("English, 120 rows") << "en" << 120 << "Oil-drop experiment – measurement log" << "U / V" << "Estimate of the elementary charge from";
+    QTest::newRow("English, 3 rows") << "en" << 3 << "Oil-drop experiment – measurement log" << "V / V" << "Estimate of the elementary charge from";
+    QTest::newRow("English, 120 rows") << "en" << 120 << "Oil-drop experiment – measurement log" << "V / V" << "Estimate of the elementary charge from";
 }
 
 void TestReport::pdfReadsBack()

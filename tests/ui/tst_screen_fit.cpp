@@ -67,7 +67,10 @@ void TestScreenFit::commandLine_data()
     QTest::newRow("a comma is no decimal point") << QStringList{"zerbanik", "--scale", "1,5"} << int(A::Error) << 0.0
                                                  << QStringLiteral("\"1,5\"") << QString();
     QTest::newRow("value missing") << QStringList{"zerbanik", "--scale"} << int(A::Error) << 0.0
-                                   << QStringLiteral("Wert") << QString();
+                                   << QStringLiteral("zerbanik: --scale braucht einen Wert.\n") << QString();
+    QTest::newRow("--language without its value") << QStringList{"zerbanik", "--scale", "2", "--language"} << int(A::Error)
+                                                  << 0.0 << QStringLiteral("zerbanik: --language braucht einen Wert.\n")
+                                                  << QString();
     QTest::newRow("unknown option") << QStringList{"zerbanik", "--bogus"} << int(A::Error) << 0.0
                                     << QStringLiteral("Unbekannte Option „--bogus“") << QString();
     // Named as written: once "-xyz" was reported as "--xyz".

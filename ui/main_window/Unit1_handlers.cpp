@@ -51,7 +51,7 @@ void TForm1::ShowPlateVoltage()
         TrackBar1->setValue(position); // its handler finds the lab at these volts already
     if (voltage.Reversed() != m_reversedShown) {
         m_reversedShown = voltage.Reversed();
-        m_apparatus = ApparatusPicture(m_reversedShown);
+        m_apparatus = ApparatusPicture(m_reversedShown, Texts::tr("Volt"));
         Image1->setPixmap(QPixmap::fromImage(m_apparatus));
     }
     UpdateVoltage();

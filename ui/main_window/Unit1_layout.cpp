@@ -60,7 +60,8 @@ void TForm1::CreateControls()
     windowLayout->setContentsMargins(0, 0, 0, 0);
     windowLayout->addWidget(m_scrollArea);
 
-    m_apparatus = ApparatusPicture();
+    //: The unit under the voltmeter in the apparatus picture
+    m_apparatus = ApparatusPicture(false, Texts::tr("Volt"));
     Image1 = Place(MakePicture(area, m_apparatus), 8, 8, 740, 641);
     PaintBox1 = Place(new TPaintBox(area), 55, 107, 440, 440);
 

@@ -11,6 +11,7 @@
 #include "ui/shared/outside_text.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -81,8 +82,10 @@ void TForm1::OfferRecovery()
         }
         const QDateTime savedAt = QDateTime::fromSecsSinceEpoch(saved.SavedAt);
         const QString rows = Texts::tr("%n Messung(en)", nullptr, static_cast<int>(saved.Rows.size()));
-        //: The date and time of the copy, in the form QDateTime::toString takes
-        const QString when = savedAt.toString(Texts::tr("dd.MM.yyyy, HH:mm"));
+        //: The date and time of the copy, in the form QDateTime::toString takes, or "short" for the desktop's own short form
+        const QString format = Texts::tr("dd.MM.yyyy, HH:mm");
+        const QString when = format == QLatin1String("short") ? QLocale().toString(savedAt, QLocale::ShortFormat)
+                                                              : savedAt.toString(format);
         // A time no calendar can show (a copy changed by hand) is left out of the question.
         const QString question =
             savedAt.isValid()

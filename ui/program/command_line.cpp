@@ -154,6 +154,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments, const QString& versi
     if (!parsed) {
         if (!parser.unknownOptionNames().isEmpty())
             return fail(Texts::tr("Unbekannte Option „%1“.").arg(AsWritten(arguments, parser.unknownOptionNames().first())));
+        // The one value-taking option the parser can find without its value is the last argument.
+        const QString last = arguments.size() > 1 ? arguments.last() : QString();
+        for (const QCommandLineOption* own : {&scale, &language})
+            if (last.startsWith(QLatin1String("--")) && own->names().contains(last.mid(2)))
+                //: An option such as --scale given last, without its value.
+                return fail(Texts::tr("%1 braucht einen Wert.").arg(last));
         return fail(Texts::tr("Der Option fehlt ihr Wert (%1).").arg(parser.errorText()));
     }
     // Qt's options take one dash; ours two. "-teacher" read as "--teacher" would switch the true

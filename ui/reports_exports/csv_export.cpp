@@ -49,6 +49,21 @@ TCsvTexts CsvTextsFrom(const std::function<QString(const char*)>& translate)
     texts.XraysChanged = text(QT_TRANSLATE_NOOP("Zerbanik", "Ladung nach Röntgen geändert"));
     texts.XraysUnchanged = text(QT_TRANSLATE_NOOP("Zerbanik", "Ladung nach Röntgen unverändert"));
     texts.LogName = text(QT_TRANSLATE_NOOP("Zerbanik", "Messprotokoll"));
+    //: The plate voltage's symbol in a CSV export's pairing of two rows: "U1/U2 = 0,83"
+    texts.Voltage = text(QT_TRANSLATE_NOOP("Zerbanik", "U"));
+    return texts;
+}
+
+// The English titles as exports written before the keys line carry them, since reworded: such an
+// export is known by its header alone.
+TCsvTexts EarlierEnglish(TCsvTexts texts)
+{
+    const auto title = [&texts](TRowColumn column) -> std::string& {
+        return texts.Columns[static_cast<std::size_t>(column)];
+    };
+    title(TRowColumn::Voltage) = "U / V";
+    title(TRowColumn::Drift) = "Drift / µm/s";
+    title(TRowColumn::FallGaps) = "Scale divisions";
     return texts;
 }
 
@@ -71,6 +86,8 @@ std::vector<TCsvTexts> CsvTextsOfEveryLanguage()
             const QString translated = loaded ? translator.translate("Zerbanik", source) : QString();
             return translated.isEmpty() ? QString::fromUtf8(source) : translated;
         }));
+        if (language == QLatin1String("en"))
+            all.push_back(EarlierEnglish(all.back()));
     }
     return all;
 }
