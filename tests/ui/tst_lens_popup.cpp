@@ -4,7 +4,10 @@
 // clear command never leaves droplets on the lens that are no longer in the table.
 #include "form_fixture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
+#include <vector>
 #include "assets/pictures.h"
 #include "model/droplet_dynamics.h"
 #include "ui/log/measurement_log_window.h"
@@ -36,6 +39,7 @@ private slots:
     void popupKeepsClearOfAWanderingDroplet();
     void markSaysWhichDroplet();
     void clearAfterAPausedLoopLeavesNoPictures();
+    void partsShowAsTheWholeDoes();
 };
 
 // Run at scale 1 and at a fractional scale, where a device pixel on the popup's edge belongs half to
@@ -138,6 +142,60 @@ void TestLensPopup::clearAfterAPausedLoopLeavesNoPictures()
     QVERIFY(form().Lab().MotionPasses() > passes + 100); // the loop did run inside the clear
     QCOMPARE(DropletCount, 0);
     QVERIFY(ViewBitmap == clean);
+}
+
+// Run at scale 1 and at the fit of a 1920 x 1080 screen (1.35): a part of the lens repainted alone
+// shows what a repaint of the whole shows (a droplet leaving through the top left a notch in the
+// ring), and the seven scale lines have one weight (every other one was drawn thicker).
+void TestLensPopup::partsShowAsTheWholeDoes()
+{
+    CopyBackground(ApparatusPicture());
+    PaintScaleLines(true);
+    form().PaintBox1->repaint();
+    QImage whole = LensOnScreen();
+    QTRY_VERIFY_WITH_TIMEOUT(std::exchange(whole, LensOnScreen()) == whole, 20000);
+    // A droplet rising up and across to the top of the lens and leaving there, each step shown
+    // alone as the loop shows it: the lines first, its old place wiped, its new one drawn.
+    const QImage clean = ViewBitmap;
+    int col = 200, row = 60;
+    DrawDroplet(col, row, 4, 3e-5);
+    FlushView();
+    for (; row > 9; --row, col += row % 3 == 0) {
+        PaintScaleLines(true);
+        EraseDroplet(col, row, 4);
+        DrawDroplet(col + (row % 3 == 1), row - 1, 4, 4e-5);
+        FlushView();
+        QCoreApplication::processEvents();
+    }
+    EraseDroplet(col, row, 6); // gone: wiped with a margin, as a droplet that leaves is
+    EraseDroplet(col, row + 1, 6);
+    PaintScaleLines(true);
+    FlushView();
+    QVERIFY(ViewBitmap == clean);
+    const auto differing = [&] {
+        const QImage now = LensOnScreen();
+        int count = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                count += std::abs(qGray(now.pixel(x, y)) - qGray(whole.pixel(x, y))) > 8; // smoothing rounds either way
+        return count;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(differing() == 0,
+                              qPrintable(QStringLiteral("%1 pixels differ from the whole lens").arg(differing())), 5000);
+    // Each line's ink across a column through the lens centre: its darkness summed over the rows
+    // around it, in device pixels.
+    const double scale = whole.height() / 440.0;
+    const int x = static_cast<int>(220 * scale);
+    std::vector<double> inks;
+    for (const int y : {70, 120, 170, 220, 270, 320, 370}) {
+        double ink = 0;
+        for (int row = static_cast<int>((y - 2) * scale); row <= static_cast<int>((y + 3) * scale); ++row)
+            ink += 255 - qGray(whole.pixel(x, row)) - (255 - qGray(LensGrey));
+        inks.push_back(ink);
+    }
+    const auto [least, most] = std::minmax_element(inks.begin(), inks.end());
+    QVERIFY2(*least > 0 && *most / *least < 1.25,
+             qPrintable(QStringLiteral("the lines' ink from %1 to %2").arg(*least).arg(*most)));
 }
 
 QTEST_MAIN(TestLensPopup)

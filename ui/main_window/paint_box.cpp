@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 TPaintBox::TPaintBox(QWidget* parent)
     : QWidget(parent)
 {
@@ -13,18 +15,36 @@ TPaintBox::TPaintBox(QWidget* parent)
 
 void TPaintBox::ShowViewBitmap(const QRegion& area)
 {
-    repaint(area);
+    if (devicePixelRatioF() == std::floor(devicePixelRatioF())) {
+        repaint(area);
+        return;
+    }
+    // Smoothed, a changed pixel reaches into the device pixels its neighbours share: two more on
+    // every side, so that the repainted device pixels take in all it reaches.
+    QRegion wider;
+    for (const QRect& part : area)
+        wider += part.adjusted(-2, -2, 2, 2);
+    repaint(wider & rect());
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // One pixel more on every side, clipped to what is repainted: at a fractional scale a device
-    // pixel on the edge of the area belongs half to it, and would otherwise keep what covered it
-    // (a closed popup left a line). At scale 1 the clip makes it the same picture.
-    for (const QRect& area : event->region()) {
-        const QRect wider = area.adjusted(-1, -1, 1, 1) & rect();
-        painter.drawImage(wider, ViewBitmap, wider);
+    if (devicePixelRatioF() == std::floor(devicePixelRatioF())) {
+        // One pixel more on every side, clipped to what is repainted. At a whole scale each view
+        // pixel is whole device pixels: a part of the picture is the same as the whole.
+        for (const QRect& area : event->region()) {
+            const QRect wider = area.adjusted(-1, -1, 1, 1) & rect();
+            painter.drawImage(wider, ViewBitmap, wider);
+        }
+    } else {
+        // At a fractional scale a view pixel covers a fraction of device pixels: the whole picture,
+        // scaled once and smoothly, and clipped to what is repainted, so that a part drawn alone
+        // matches its neighbours (a droplet leaving through the top left a notch in the ring) and
+        // every line has the same weight.
+        painter.setClipRegion(event->region());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), ViewBitmap);
     }
     if (m_mark) {
         painter.setPen(QPen(QColor(kMarkColour), 1));
