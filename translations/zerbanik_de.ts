@@ -1700,5 +1700,19 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <extracomment>The plate voltage&apos;s symbol in a CSV export&apos;s pairing of two rows: &quot;U1/U2 = 0,83&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Anzahl</source>
+        <extracomment>The histogram&apos;s vertical axis: how many readings fall into a bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Am meisten begrenzt: %1.</source>
+        <extracomment>Under a value of e: the main limit of the readings and what to do about it, e.g. &quot;Am meisten begrenzt: Die Spannung ist zu grob eingestellt – stelle sie … ein.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Was die Schätzung am meisten begrenzt</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

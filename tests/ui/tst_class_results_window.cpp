@@ -207,16 +207,25 @@ void TestClassResultsWindow::trueChargesForTheTeacherOnly()
     TClassResultsWindow teacher;
     teacher.ShowTrueCharges();
     teacher.AddFiles({file});
-    QCOMPARE(teacher.ReadingTable->columnCount(), 7);
-    QCOMPARE(teacher.ReadingTable->horizontalHeaderItem(6)->text(), QStringLiteral("wahre Ladung"));
+    QCOMPARE(teacher.ReadingTable->columnCount(), 9);
+    // Beside the truth, what the group found and how the droplet moved: q/e and the drift.
+    const QStringList headers{QStringLiteral("q/e"), QStringLiteral("Drift in µm/s"), QStringLiteral("wahre Ladung")};
+    for (int column = 6; column < 9; ++column)
+        QCOMPARE(teacher.ReadingTable->horizontalHeaderItem(column)->text(), headers[column - 6]);
     const QStringList expected{QStringLiteral("-2 e"), QStringLiteral("-3 e"), QStringLiteral("-5 e"),
                                QStringLiteral("-3 e"), QStringLiteral("–")};
     for (int row = 0; row < 5; ++row)
-        QCOMPARE(Text(teacher.ReadingTable, row, 6), expected[row]);
-    QCOMPARE(teacher.ReadingTable->item(3, 6)->foreground().color(), QColor(0xa0, 0, 0));
-    QCOMPARE(teacher.ReadingTable->item(1, 6)->foreground().style(), Qt::NoBrush); // found as it is
-    QVERIFY2(QRegularExpression(QStringLiteral("q/e = -(3,9\\d|4,0\\d):")).match(teacher.ReadingTable->item(3, 6)->toolTip()).hasMatch(),
-             qPrintable(teacher.ReadingTable->item(3, 6)->toolTip()));
+        QCOMPARE(Text(teacher.ReadingTable, row, 8), expected[row]);
+    QVERIFY2(QRegularExpression(QStringLiteral("^-(3,9\\d|4,0\\d)$")).match(Text(teacher.ReadingTable, 3, 6)).hasMatch(),
+             qPrintable(Text(teacher.ReadingTable, 3, 6)));
+    // The drift of the droplet that did not float (upward positive), as the log shows it.
+    QVERIFY2(QRegularExpression(QStringLiteral("^-?\\d+,\\d\\d$")).match(Text(teacher.ReadingTable, 3, 7)).hasMatch() &&
+                 Text(teacher.ReadingTable, 3, 7) != QStringLiteral("0,00"),
+             qPrintable(Text(teacher.ReadingTable, 3, 7)));
+    QCOMPARE(teacher.ReadingTable->item(3, 8)->foreground().color(), QColor(0xa0, 0, 0));
+    QCOMPARE(teacher.ReadingTable->item(1, 8)->foreground().style(), Qt::NoBrush); // found as it is
+    QVERIFY2(QRegularExpression(QStringLiteral("q/e = -(3,9\\d|4,0\\d):")).match(teacher.ReadingTable->item(3, 8)->toolTip()).hasMatch(),
+             qPrintable(teacher.ReadingTable->item(3, 8)->toolTip()));
 
     QTemporaryDir out;
     QVERIFY(teacher.ExportTo(out.filePath(QStringLiteral("klasse.csv"))));
@@ -332,7 +341,7 @@ void TestClassResultsWindow::openedFromTheLog()
     QCOMPARE(log->findChildren<TClassResultsWindow*>().size(), 1);
     QCOMPARE(log->ClassResults()->ReadingTable->columnCount(), 6); // no true charges without --teacher
     fixture.form->ShowTrueCharges(); // as main does for --teacher
-    QCOMPARE(log->ClassResults()->ReadingTable->columnCount(), 7);
+    QCOMPARE(log->ClassResults()->ReadingTable->columnCount(), 9);
     fixture.Close();
 }
 

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -218,10 +219,16 @@ void TestMeasurementLogWindow::deleteUndoAndHideCharges()
     QVERIFY(!log().DeleteButton->isEnabled()); // a second click deletes nothing more
     QVERIFY(log().StatusLabel->text().contains(QStringLiteral("Strg+Z")));
     // Ctrl+Z is the log window's shortcut: it acts while that window is active, which a busy
-    // machine's window manager may take a while to make it.
-    log().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&log(), 30000));
-    QTest::keyClick(&log(), Qt::Key_Z, Qt::ControlModifier);
+    // machine's window manager may take a while to make it, and may move again after the wait. So
+    // the key is given again until it acted (a second undo with nothing left to undo does nothing).
+    QElapsedTimer waited;
+    waited.start();
+    while (log().Table->model()->rowCount() != 3 && waited.elapsed() < 30000) {
+        log().activateWindow();
+        if (QTest::qWaitForWindowActive(&log(), 5000))
+            QTest::keyClick(&log(), Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
     QCOMPARE(log().Table->model()->rowCount(), 3);
     QCOMPARE(cell(1, 0), QStringLiteral("2")); // back in its place
 
@@ -260,10 +267,17 @@ void TestMeasurementLogWindow::estimateFromThreeRows()
         GiveDrift(1, 0);
         clickView(200, 200);
         log().AddSnapshot();
-        if (volts != 56)
+        if (volts != 56) {
             QVERIFY(log().EstimateLabel->text().contains(QStringLiteral("ab drei Messungen")));
+            QVERIFY(log().LimitLabel->isHidden()); // no value yet: nothing to improve
+        }
     }
     QVERIFY2(log().EstimateLabel->text().contains(QStringLiteral("e ≈ (1,60")), qPrintable(log().EstimateLabel->text()));
+    // Under the value, in the window and not only in a cell's tip: what limits it and what to do.
+    QVERIFY(!log().LimitLabel->isHidden());
+    QVERIFY2(log().LimitLabel->text().startsWith(QStringLiteral("Am meisten begrenzt: ")) &&
+                 log().LimitLabel->text().contains(QStringLiteral(" – ")),
+             qPrintable(log().LimitLabel->text()));
     const THistogram shown = log().Histogram->Shown();
     for (int n : {1, 2, 3})
         QCOMPARE(shown.CountAt(n), 1);
@@ -318,7 +332,8 @@ void TestMeasurementLogWindow::histogramBarsReadable()
     // 5 e twice and once with the other sign (sizes count): the highest bar, three readings.
     const double perReading = runs.back().Height / 3.0;
     QCOMPARE(std::lround(runs.front().Height / perReading), 3L - barsNearThree + 1); // three in one bar, or two and one
-    const double threeE = 34 + 3 * (width - 12 - 34) / 11.0; // where the axis has its tick 3
+    const int left = 34 + log().Histogram->fontMetrics().height(); // the counts and the axis's name
+    const double threeE = left + 3 * (width - 12 - left) / 11.0;     // where the axis has its tick 3
     QVERIFY(std::abs((runs.front().First + runs.front().Last) / 2.0 - threeE) <= 1.5);
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kLeft = 40;
+constexpr int kLeft = 40 + 16; // the counts, and the axis's name beside them
 constexpr int kRightMargin = 14;
 constexpr int kNarrowestBar = 8;
 

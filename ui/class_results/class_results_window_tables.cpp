@@ -84,8 +84,11 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
     return item;
 }
 
-// The teacher's column, after the six every window shows.
-constexpr int kTrueChargeColumn = 6;
+// The teacher's columns, after the six every window shows: the group's q/e and drift, to judge a
+// reading by, and the droplet's true charge.
+constexpr int kMultipleColumn = 6;
+constexpr int kDriftColumn = 7;
+constexpr int kTrueChargeColumn = 8;
 
 // The droplet's true charge in e, marked where the group's q/e lies nearer another whole number.
 QTableWidgetItem* TrueChargeCell(const TMeasurement& reading, const TRowCells& cells)
@@ -213,8 +216,15 @@ void TClassResultsWindow::ShowReadings(const std::vector<TGroupLog>& groups)
             ReadingTable->setItem(row, 4, Cell(cells.Charge ? FixedNumberText(cells.Charge->Value, cells.Charge->Decimals)
                                                             : QString(), right));
             ReadingTable->setItem(row, 5, Cell(cells.InEstimate && group.Included ? Texts::tr("ja") : Texts::tr("nein")));
-            if (m_trueCharges)
+            if (m_trueCharges) {
+                ReadingTable->setItem(row, kMultipleColumn,
+                                      Cell(cells.Multiple ? FixedNumberText(cells.Multiple->Value, cells.Multiple->Decimals)
+                                                          : QString(), right));
+                ReadingTable->setItem(row, kDriftColumn,
+                                      Cell(cells.Drift ? FixedNumberText(cells.Drift->Value, cells.Drift->Decimals)
+                                                       : QString(), right));
                 ReadingTable->setItem(row, kTrueChargeColumn, TrueChargeCell(group.Rows[i], cells));
+            }
         }
     }
     ReadingTable->resizeColumnsToContents();
@@ -252,6 +262,8 @@ void TClassResultsWindow::ShowTrueCharges()
         return;
     m_trueCharges = true;
     ReadingTable->setColumnCount(kTrueChargeColumn + 1);
+    ReadingTable->setHorizontalHeaderItem(kMultipleColumn, new QTableWidgetItem(Texts::tr("q/e")));
+    ReadingTable->setHorizontalHeaderItem(kDriftColumn, new QTableWidgetItem(Texts::tr("Drift in µm/s")));
     auto* header = new QTableWidgetItem(Texts::tr("wahre Ladung"));
     header->setToolTip(Texts::tr("Nur für die Lehrkraft (--teacher): die Ladung, die das Tröpfchen wirklich trug, aus "
                                  "U, r und Drift der Messung berechnet. Rot: q/e der Gruppe liegt näher an einer anderen "

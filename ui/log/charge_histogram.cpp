@@ -2,6 +2,7 @@
 #include "ui/log/charge_histogram.h"
 
 #include "model/charge_histogram.h"
+#include "ui/shared/texts.h"
 
 #include <QPainter>
 
@@ -21,7 +22,7 @@ void TChargeHistogram::SetCharges(const std::vector<double>& charges)
 
 int TChargeHistogram::Left() const
 {
-    return 34;
+    return 34 + fontMetrics().height(); // the counts, and the axis's name beside them
 }
 
 int TChargeHistogram::Right() const
@@ -90,4 +91,12 @@ void DrawHistogramAxes(QPainter& painter, const QFontMetrics& metrics, const THi
                      QStringLiteral("|q|/e"));
     painter.drawText(QRect(0, top, left - 6, metrics.height()), Qt::AlignRight, QString::number(frame.Highest));
     painter.drawText(QRect(0, bottom - metrics.height(), left - 6, metrics.height()), Qt::AlignRight, QStringLiteral("0"));
+    // The count axis's name, read upwards along its left edge.
+    painter.save();
+    painter.translate(0, (top + bottom) / 2);
+    painter.rotate(-90);
+    //: The histogram's vertical axis: how many readings fall into a bar
+    painter.drawText(QRect(-(bottom - top) / 2, 0, bottom - top, metrics.height()), Qt::AlignCenter,
+                     Texts::tr("Anzahl"));
+    painter.restore();
 }

@@ -245,6 +245,14 @@ QString EstimateText(const TChargeEstimate& estimate, const TLeftOutCounts& left
     return text + notCounted + QStringLiteral(".");
 }
 
+QString LimitLine(const TChargeEstimate& estimate, TLimit limit)
+{
+    if (estimate.Result != TChargeEstimate::Outcome::Unique)
+        return {};
+    //: Under a value of e: the main limit of the readings and what to do about it, e.g. "Am meisten begrenzt: Die Spannung ist zu grob eingestellt – stelle sie … ein."
+    return Texts::tr("Am meisten begrenzt: %1.").arg(LimitAdvice(limit));
+}
+
 QString RowCountText(std::size_t rows)
 {
     return Texts::tr("%n Zeile(n)", nullptr, static_cast<int>(rows));

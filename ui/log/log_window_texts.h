@@ -18,6 +18,9 @@ QString RefusalText(const TRefusalReason& reason);
 // readings most, named where the estimate gives no single value.
 QString EstimateText(const TChargeEstimate& estimate, const TLeftOutCounts& leftOut, const QList<int>& unfitting = {},
                      TLimit limit = TLimit::VoltageStep);
+// The line under a single value of e: what limits the readings most, and what to do about it
+// (where there is no single value, EstimateText says it). Empty otherwise.
+QString LimitLine(const TChargeEstimate& estimate, TLimit limit);
 // "3 Zeilen": a count of the log's rows, for the status line.
 QString RowCountText(std::size_t rows);
 // What limits one reading, for its tooltip: "q auf ±1,8 % genau; am meisten begrenzt: …", and for a

@@ -104,6 +104,10 @@ void TMeasurementLogWindow::CreateControls()
     HistogramNote->setWordWrap(true);
     EstimateLabel = new QLabel(this);
     EstimateLabel->setWordWrap(true);
+    LimitLabel = new QLabel(this);
+    LimitLabel->setWordWrap(true);
+    LimitLabel->setAccessibleName(Texts::tr("Was die Schätzung am meisten begrenzt"));
+    LimitLabel->hide();
     // Where histogram and estimate were, with the charges hidden: why the page is empty.
     HiddenChargesNote = new QLabel(Texts::tr("Ladungen ausgeblendet – rechnet selbst: q aus U und r jeder Zeile, "
                                              "dann e aus den Ladungen."),
@@ -353,6 +357,7 @@ void TMeasurementLogWindow::UpdateCharts()
     EstimateLabel->setVisible(!hide);
     HiddenChargesNote->setVisible(hide);
     UpdateEstimate(reasons);
+    LimitLabel->setVisible(!hide && !LimitLabel->text().isEmpty());
 }
 
 void TMeasurementLogWindow::UpdateEstimate(const std::vector<TLeftOut>& reasons)
@@ -360,5 +365,7 @@ void TMeasurementLogWindow::UpdateEstimate(const std::vector<TLeftOut>& reasons)
     const TChargeEstimate estimate = EstimateElementaryCharge(EstimateReadings(m_log.Rows(), reasons));
     const std::vector<int> numbers = RowNumbersOf(m_log.Rows(), reasons, estimate.Unfitting);
     const QList<int> unfitting(numbers.begin(), numbers.end());
-    EstimateLabel->setText(EstimateText(estimate, CountLeftOut(reasons), unfitting, MainLimit(m_log.Rows(), reasons)));
+    const TLimit limit = MainLimit(m_log.Rows(), reasons);
+    EstimateLabel->setText(EstimateText(estimate, CountLeftOut(reasons), unfitting, limit));
+    LimitLabel->setText(LimitLine(estimate, limit));
 }

@@ -113,6 +113,7 @@ public:
     QPushButton* FallButton = nullptr;
     QLabel* SnapshotLabel = nullptr;
     QLabel* EstimateLabel = nullptr;
+    QLabel* LimitLabel = nullptr; // under a value of e: what limits it most, and what to do
     QLabel* HistogramNote = nullptr;
     QLabel* HiddenChargesNote = nullptr; // shown instead of histogram and estimate while the charges are hidden
     QLabel* StatusLabel = nullptr;

@@ -52,6 +52,7 @@ void TMeasurementLogWindow::LayOut()
     chartColumn->addWidget(Histogram, 1);
     chartColumn->addWidget(HistogramNote);
     chartColumn->addWidget(EstimateLabel);
+    chartColumn->addWidget(LimitLabel);
     m_pages = new QTabWidget(this);
     m_pages->setAccessibleName(Texts::tr("Messprotokoll: Tabelle oder Auswertung"));
     m_pages->setDocumentMode(true);

@@ -38,6 +38,8 @@ TReportContent TMeasurementLogWindow::Report() const
         if (HistogramNote->isVisible())
             report.Html += QStringLiteral("<p>%1</p>").arg(Html(HistogramNote->text()));
         report.Html += QStringLiteral("<h2>%1</h2><p>%2</p>").arg(Texts::tr("Auswertung"), Html(EstimateLabel->text()));
+        if (!LimitLabel->text().isEmpty())
+            report.Html += QStringLiteral("<p>%1</p>").arg(Html(LimitLabel->text()));
     }
     return report;
 }
