@@ -914,7 +914,7 @@ klickt wird.</source>
     </message>
     <message>
         <source>dd.MM.yyyy, HH:mm</source>
-        <extracomment>The date and time of the copy, in the form QDateTime::toString takes, or &quot;short&quot; for the desktop&apos;s own short form</extracomment>
+        <extracomment>A date and time, in the form QDateTime::toString takes, or &quot;short&quot; for the desktop&apos;s own short form</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -927,7 +927,7 @@ droplet.</translation>
     </message>
     <message>
         <source>dd.MM.yyyy, HH:mm</source>
-        <extracomment>The date and time of the copy, in the form QDateTime::toString takes, or &quot;short&quot; for the desktop&apos;s own short form</extracomment>
+        <extracomment>A date and time, in the form QDateTime::toString takes, or &quot;short&quot; for the desktop&apos;s own short form</extracomment>
         <translation>short</translation>
     </message>
     <message>

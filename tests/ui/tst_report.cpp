@@ -130,6 +130,12 @@ void TestReport::pdfReadsBack()
     const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(title), qPrintable(text.left(2000)));
     QVERIFY2(text.contains(QStringLiteral("Tisch 4 – Nord")), qPrintable(text.left(2000)));
+    // The date as the language writes it: German as always, English in the locale's short form.
+    const QDate today = QDate::currentDate();
+    const QString date = language == QStringLiteral("en")
+                             ? QStringLiteral("Date: ") + QLocale().toString(today, QLocale::ShortFormat)
+                             : QStringLiteral("Datum: ") + today.toString(QStringLiteral("dd.MM.yyyy"));
+    QVERIFY2(text.contains(date), qPrintable(date + QStringLiteral(" in ") + text.left(500)));
     QVERIFY2(text.contains(estimate), qPrintable(text.right(2000)));
     // Negative numbers with one minus sign, the typographic one, as in the formula (the PDF had "-").
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\s\u2212\\d"))) &&

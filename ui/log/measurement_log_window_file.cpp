@@ -11,6 +11,7 @@
 #include "ui/log/log_file_dialogs.h"
 #include "ui/shared/outside_text.h"
 #include "ui/log/log_window_texts.h"
+#include "ui/shared/shown_numbers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -237,7 +238,7 @@ bool TMeasurementLogWindow::Load(const QString& path, bool askFirst)
                                    : Texts::tr("%1 der Gruppe „%2“ geöffnet").arg(RowCountText(saved.Rows.size()), group);
     if (savedAt.isValid())
         //: %1: the date and time the log was saved
-        text += Texts::tr(", gespeichert am %1").arg(savedAt.toString(Texts::tr("dd.MM.yyyy, HH:mm")));
+        text += Texts::tr(", gespeichert am %1").arg(DateTimeText(savedAt));
     StatusLabel->setText(text + QLatin1Char('.'));
     Table->scrollToBottom();
     return true;

@@ -9,9 +9,9 @@
 #include "ui/shared/file_problem_texts.h"
 #include "ui/log/measurement_log_window.h"
 #include "ui/shared/outside_text.h"
+#include "ui/shared/shown_numbers.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -82,10 +82,7 @@ void TForm1::OfferRecovery()
         }
         const QDateTime savedAt = QDateTime::fromSecsSinceEpoch(saved.SavedAt);
         const QString rows = Texts::tr("%n Messung(en)", nullptr, static_cast<int>(saved.Rows.size()));
-        //: The date and time of the copy, in the form QDateTime::toString takes, or "short" for the desktop's own short form
-        const QString format = Texts::tr("dd.MM.yyyy, HH:mm");
-        const QString when = format == QLatin1String("short") ? QLocale().toString(savedAt, QLocale::ShortFormat)
-                                                              : savedAt.toString(format);
+        const QString when = DateTimeText(savedAt);
         // A time no calendar can show (a copy changed by hand) is left out of the question.
         const QString question =
             savedAt.isValid()

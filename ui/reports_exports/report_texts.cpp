@@ -14,7 +14,7 @@ QString ReportHead(const QString& title, const QString& group, const QDateTime& 
     if (!group.isEmpty())
         html += Texts::tr("Gruppe: %1").arg(Html(group)) + QStringLiteral("<br/>");
     //: %1: the date and time the report was made
-    html += Texts::tr("Datum: %1").arg(when.toString(Texts::tr("dd.MM.yyyy, HH:mm")));
+    html += Texts::tr("Datum: %1").arg(DateTimeText(when));
     return html + QStringLiteral("</p>");
 }
 
