@@ -14,6 +14,8 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -31,6 +33,7 @@
 
 #include <QAbstractItemModelTester>
 
+#include <algorithm>
 #include <cerrno>
 #include <numeric>
 #include <unistd.h>
@@ -107,6 +110,7 @@ private slots:
     void openRefusesWhatIsNoLog_data();
     void openRefusesWhatIsNoLog();
     void recentLogsOffered();
+    void fileMenuReachedByScreenReader();
 };
 
 namespace {
@@ -1008,6 +1012,35 @@ void TestMeasurementLogWindow::recentLogsOffered()
     log().RecentMenu->actions().last()->trigger();
     QVERIFY(offered().isEmpty());
     QVERIFY(!log().RecentMenu->menuAction()->isEnabled());
+}
+
+// A screen reader opens "Datei" by its action and reads every entry of the menu, each with its name.
+void TestMeasurementLogWindow::fileMenuReachedByScreenReader()
+{
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(log().FileButton);
+    QVERIFY(button && button->actionInterface());
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Datei: Protokoll speichern oder öffnen"));
+    QVERIFY2(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()),
+             qPrintable(button->actionInterface()->actionNames().join(u',')));
+    QMenu* menu = log().FileButton->menu();
+    bool read = false;
+    QTimer::singleShot(0, menu, [menu, &read] {
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 30000);
+        QStringList names;
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; list && i < list->childCount(); ++i)
+            if (QAccessibleInterface* entry = list->child(i); entry->role() == QAccessible::MenuItem)
+                names << entry->text(QAccessible::Name);
+        for (const QString& entry : {QStringLiteral("Speichern"), QStringLiteral("Öffnen…"), QStringLiteral("Exportieren…"),
+                                     QStringLiteral("Als PDF speichern…"), QStringLiteral("Zuletzt geöffnet")})
+            QVERIFY2(std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(entry); }),
+                     qPrintable(entry + QStringLiteral(" not in ") + names.join(u'|')));
+        read = true;
+        menu->close();
+    });
+    button->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction()); // a button's menu runs its own loop
+    QVERIFY(read);
+    QVERIFY(!menu->isVisible());
 }
 
 QTEST_MAIN(TestMeasurementLogWindow)
