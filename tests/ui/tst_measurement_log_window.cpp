@@ -15,7 +15,9 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QProcess>
 #include <QTimer>
+#include <QWindow>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -111,6 +113,7 @@ private slots:
     void openRefusesWhatIsNoLog();
     void recentLogsOffered();
     void fileMenuReachedByScreenReader();
+    void restoredAsBeforeMaximized();
 };
 
 namespace {
@@ -1041,6 +1044,31 @@ void TestMeasurementLogWindow::fileMenuReachedByScreenReader()
     button->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction()); // a button's menu runs its own loop
     QVERIFY(read);
     QVERIFY(!menu->isVisible());
+}
+
+// Maximized, the log is arranged wide; restored, it comes back to its place and width (the wide
+// arrangement's least width held it 345 px past the edge of a 1366 x 768 screen).
+void TestMeasurementLogWindow::restoredAsBeforeMaximized()
+{
+    const QRect before = log().geometry();
+    QVERIFY(before.width() < TMeasurementLogWindow::kNarrowWidth);
+    // As the title bar's button does it: asked of the window manager, not of Qt.
+    const auto maximized = [&](bool on) {
+        QCOMPARE(QProcess::execute(QStringLiteral("wmctrl"),
+                                   {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(log().winId()), QStringLiteral("-b"),
+                                    QStringLiteral("%1,maximized_vert,maximized_horz").arg(on ? "add" : "remove")}),
+                 0);
+    };
+    maximized(true);
+    QTRY_VERIFY_WITH_TIMEOUT(log().width() >= TMeasurementLogWindow::kNarrowWidth && !log().IsNarrow(), 30000);
+    QTest::qWait(300); // the wide arrangement's sizes reach the window manager (sooner, the fault may hide; never a false one)
+    maximized(false);
+    QTRY_VERIFY2_WITH_TIMEOUT(std::abs(log().width() - before.width()) <= 24, // the window manager keeps it in its room
+                              qPrintable(QStringLiteral("%1 wide, was %2").arg(log().width()).arg(before.width())), 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT((log().geometry().topLeft() - before.topLeft()).manhattanLength() <= 24,
+                              qPrintable(QDebug::toString(log().geometry()) + QStringLiteral(", was ") + QDebug::toString(before)),
+                              30000);
+    QVERIFY(log().FileButton->isVisible());
 }
 
 QTEST_MAIN(TestMeasurementLogWindow)

@@ -59,6 +59,9 @@ void TMeasurementLogWindow::LayOut()
     m_sideBySide = new QHBoxLayout;
     m_tablePart = tablePart;
     auto* layout = new QVBoxLayout(this);
+    // The window's least size is the narrow arrangement's (set in Arrange), whichever is shown: held
+    // to the wide one's, a window restored from maximized stayed that wide, past the screen's edge.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addLayout(m_sideBySide, 1);
     layout->addWidget(m_pages, 1);
     layout->addWidget(StatusLabel);
@@ -160,6 +163,7 @@ void TMeasurementLogWindow::Arrange(bool narrow)
         m_pages->addTab(m_tablePart, Texts::tr("Tabelle"));
         m_pages->addTab(m_chartPart, Texts::tr("Auswertung"));
         m_pages->show();
+        setMinimumSize(layout()->totalMinimumSize());
     } else {
         m_pages->clear(); // the pages stay, reparented by the layout below
         m_sideBySide->addWidget(m_tablePart, 2);
