@@ -1714,5 +1714,21 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Was die Schätzung am meisten begrenzt</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Messprotokoll wird gespeichert …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert: abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messprotokoll wird geöffnet …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht geöffnet: abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

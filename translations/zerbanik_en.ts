@@ -1731,5 +1731,21 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Was die Schätzung am meisten begrenzt</source>
         <translation>What limits the estimate most</translation>
     </message>
+    <message>
+        <source>Messprotokoll wird gespeichert …</source>
+        <translation>Saving the measurement log …</translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert: abgebrochen.</source>
+        <translation>Not saved: cancelled.</translation>
+    </message>
+    <message>
+        <source>Messprotokoll wird geöffnet …</source>
+        <translation>Opening the measurement log …</translation>
+    </message>
+    <message>
+        <source>Nicht geöffnet: abgebrochen.</source>
+        <translation>Not opened: cancelled.</translation>
+    </message>
 </context>
 </TS>

@@ -86,6 +86,7 @@ private slots:
     void pdfReadsBack();
     void hiddenChargesStayHidden();
     void longReportCanBeCancelled();
+    void longLogSavedAndOpenedWhileTheWindowsRun();
 };
 
 void TestReport::pdfReadsBack_data()
@@ -218,6 +219,27 @@ void TestReport::longReportCanBeCancelled()
     QVERIFY2(log.StatusLabel->text().contains(QStringLiteral("abgebrochen")), qPrintable(log.StatusLabel->text()));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+// A log of many rows takes a while to save and to open: the windows stay responsive meanwhile (the
+// event loop went still for seconds), and the file holds every row.
+void TestReport::longLogSavedAndOpenedWhileTheWindowsRun()
+{
+    TMeasurementLogWindow& log = *m_fixture.form->MeasurementLog();
+    constexpr int kRows = 200'000;
+    log.Restore(Rows(kRows));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lang.zerbanik"));
+    int ticks = 0;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] { ++ticks; });
+    watcher.start(1);
+    QVERIFY2(log.SaveTo(path), qPrintable(log.StatusLabel->text()));
+    QVERIFY2(ticks >= 2, qPrintable(QString::number(ticks)));
+    ticks = 0; // saved: opened again without a question
+    QVERIFY2(log.OpenFrom(path), qPrintable(log.StatusLabel->text()));
+    QVERIFY2(ticks >= 2, qPrintable(QString::number(ticks)));
+    QCOMPARE(log.TableModel->rowCount(), kRows);
 }
 
 QTEST_MAIN(TestReport)

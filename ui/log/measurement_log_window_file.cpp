@@ -4,9 +4,12 @@
 #include "ui/log/recent_logs.h"
 #include "ui/shared/texts.h"
 
+#include "model/measurement_log_file.h"
+#include "storage/durable_file.h"
 #include "storage/log_file.h"
 #include "ui/class_results/class_results_window.h"
 #include "ui/shared/file_problem_texts.h"
+#include "ui/reports_exports/background_work.h"
 #include "ui/reports_exports/report_document.h"
 #include "ui/log/log_file_dialogs.h"
 #include "ui/shared/outside_text.h"
@@ -158,7 +161,22 @@ bool TMeasurementLogWindow::SaveTo(QString path)
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + QLatin1String(kLogFileSuffix);
     const TSavedLog saved = SavedLogOf(m_log, QDateTime::currentSecsSinceEpoch());
-    const TWriteResult written = WriteLogFile(QFile::encodeName(path).toStdString(), saved, FileCalls);
+    // On a thread of its own: a long log takes seconds, the windows stay responsive, and Cancel
+    // stops it until its text is made (then it is written whole: a file is all or nothing).
+    const std::string file = QFile::encodeName(path).toStdString();
+    std::optional<TWriteResult> result;
+    WorkInBackground(this, Texts::tr("Messprotokoll wird gespeichert …"), [&, calls = FileCalls](TWorkProgress& progress) {
+        const std::string text = SavedLogText(saved);
+        if (!progress.Step(1, 2))
+            return false;
+        result = WriteFileDurably(file, text, calls);
+        return true;
+    });
+    if (!result) {
+        StatusLabel->setText(Texts::tr("Nicht gespeichert: abgebrochen."));
+        return false;
+    }
+    const TWriteResult& written = *result;
     if (!written) {
         const QString error = WriteProblemText(path, written);
         StatusLabel->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
@@ -218,7 +236,20 @@ bool TMeasurementLogWindow::OpenFrom(const QString& path)
 
 bool TMeasurementLogWindow::Load(const QString& path, bool askFirst)
 {
-    const TLogFileReading reading = ReadLogFile(QFile::encodeName(path).toStdString());
+    // Read as a long log is saved: on a thread of its own, with Cancel.
+    const std::string file = QFile::encodeName(path).toStdString();
+    std::optional<TLogFileReading> read;
+    WorkInBackground(this, Texts::tr("Messprotokoll wird geöffnet …"), [&](TWorkProgress& progress) {
+        if (!progress.Step(0, 1))
+            return false;
+        read = ReadLogFile(file);
+        return true;
+    });
+    if (!read) {
+        StatusLabel->setText(Texts::tr("Nicht geöffnet: abgebrochen."));
+        return false;
+    }
+    const TLogFileReading& reading = *read;
     if (!reading) {
         const QString error = OpenProblemText(path, reading);
         StatusLabel->setText(Texts::tr("Nicht geöffnet: %1").arg(error));
