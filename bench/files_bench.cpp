@@ -3,12 +3,14 @@
 // a CSV export written and read, and a CSV whose rows each name the one before as the same droplet
 // (the chain a hostile file can make). Each operation runs in a child process of its own, so that its
 // peak memory is its own. Prints the time and peak memory per size and the time's ratio per decade
-// (linear: about 10).
+// (linear: about 10). The spreadsheet export writes its workbook into the folder of $TMPDIR (or /tmp).
 // Usage: files_bench [LARGEST]   (default 1000000: 10³ … 10⁶ rows)
 #include "csv_texts.h"
 #include "model/measurement_log_file.h"
 #include "model/measurements_csv.h"
 #include "model/measurements_csv_reading.h"
+#include "model/measurements_workbook.h"
+#include "storage/xlsx_file.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -123,6 +125,20 @@ int main(int argc, char** argv)
         {"CSV export", [](std::size_t n) {
              auto rows = std::make_shared<std::vector<TMeasurement>>(Rows(n, false));
              return std::function<bool()>([rows] { return !MeasurementsToCsv(*rows, true, ",", GermanCsvTexts()).empty(); });
+         }},
+        {"spreadsheet export", [](std::size_t n) {
+             auto rows = std::make_shared<std::vector<TMeasurement>>(Rows(n, false));
+             return std::function<bool()>([rows] {
+                 const TWorkbookTexts words{"Messwerte", "Schätzung von e", "Gruppe", "(ohne Namen)", "in der Klassenauswertung",
+                                            "Klasse", "e in 10^-19 C", "Standardfehler in 10^-19 C", "Messungen", "kein Wert"};
+                 const char* folder = std::getenv("TMPDIR");
+                 const std::string path = std::string(folder && *folder ? folder : "/tmp") + "/files_bench_" +
+                                          std::to_string(getpid()) + ".xlsx";
+                 const bool written = static_cast<bool>(
+                     WriteXlsxFile(path, LogWorkbook(*rows, "Gruppe 3", true, ",", GermanCsvTexts(), words)));
+                 std::remove(path.c_str());
+                 return written;
+             });
          }},
         {"CSV read", [&languages](std::size_t n) {
              auto csv = std::make_shared<std::string>(MeasurementsToCsv(Rows(n, false), true, ",", GermanCsvTexts()));

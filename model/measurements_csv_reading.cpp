@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -284,8 +285,10 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
     }
     // One droplet for rows the file names as the same one, one of its own for every other row.
     // Sets of rows joined as they are named; each lookup shortens the path it walked, so that a
-    // chain of rows each naming the next takes linear time, not quadratic.
-    std::map<int, int> droplet;
+    // chain of rows each naming the next takes linear time, not quadratic (and a hash of the numbers,
+    // not a tree, keeps a long file's lookups constant).
+    std::unordered_map<int, int> droplet;
+    droplet.reserve(reading.Rows.size());
     for (const TMeasurement& m : reading.Rows)
         droplet[m.Number] = m.Number;
     const auto root = [&droplet](int number) {
