@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/measurement_log_file.h"
+#include "model/row_numbers_seen.h"
 
 #include "model/reading_limits.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <set>
 
 namespace {
 
@@ -135,7 +135,7 @@ TSavedLogReading ReadSavedLog(std::string_view text)
     std::string_view body = text.substr(kHeader.size() + 1, checksumAt - kHeader.size() - 1);
     std::size_t declaredRows = 0;
     bool haveRows = false, haveNext = false, haveTime = false;
-    std::set<int> numbers;
+    TRowNumbersSeen numbers;
     while (!body.empty()) {
         const std::size_t newline = body.find('\n');
         if (newline == std::string_view::npos)
@@ -176,7 +176,7 @@ TSavedLogReading ReadSavedLog(std::string_view text)
                     return fail("a row cannot be read");
                 m.AfterXrays = xrays == "changed" ? TChargeAfterXrays::Changed : TChargeAfterXrays::Unchanged;
             }
-            if (m.Number < 1 || m.Number > kHighestRowNumber || !IsPlausibleReading(m) || !numbers.insert(m.Number).second)
+            if (m.Number < 1 || m.Number > kHighestRowNumber || !IsPlausibleReading(m) || !numbers.Add(m.Number))
                 return fail("a row holds impossible values");
             reading.Log.Rows.push_back(m);
             if (reading.Log.Rows.size() > std::size_t{kHighestRowNumber})
@@ -191,7 +191,7 @@ TSavedLogReading ReadSavedLog(std::string_view text)
         return fail("a line of the head is missing or wrong");
     if (declaredRows != reading.Log.Rows.size())
         return fail("the number of rows does not match");
-    if (!numbers.empty() && *numbers.rbegin() >= reading.Log.NextNumber)
+    if (numbers.Highest() >= reading.Log.NextNumber)
         return fail("the next row number is taken");
     return reading;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/measurements_csv_reading.h"
+#include "model/row_numbers_seen.h"
 
 #include "model/reading_limits.h"
 
@@ -10,7 +11,6 @@
 #include <unordered_map>
 #include <numeric>
 #include <optional>
-#include <set>
 #include <utility>
 
 namespace {
@@ -203,7 +203,7 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
     const char decimal = layout.Separator == ',' ? '.' : ',';
     const auto place = [&layout](TRowColumn column) { return layout.Place.at(column); };
     std::vector<std::pair<int, int>> sameAs; // row number, the row number it names as the same droplet
-    std::set<int> numbers;
+    TRowNumbersSeen numbers;
     for (std::size_t i = layout.FirstRow; i < lines.size(); ++i) {
         const std::vector<std::string> cells = CsvCells(lines[i], layout.Separator);
         if (cells.size() != layout.Cells)
@@ -213,7 +213,7 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
         double volts = 0, micrometres = 0;
         int voltDecimals = 0;
         if (!Whole(cell(TRowColumn::Number), m.Number) || m.Number < 1 || m.Number > kHighestRowNumber ||
-            !numbers.insert(m.Number).second || !Number(cell(TRowColumn::Voltage), decimal, volts, &voltDecimals) ||
+            !numbers.Add(m.Number) || !Number(cell(TRowColumn::Voltage), decimal, volts, &voltDecimals) ||
             !Number(cell(TRowColumn::Radius), decimal, micrometres) || !(micrometres > 0))
             return fail("a row cannot be read");
         m.Voltage = volts;
