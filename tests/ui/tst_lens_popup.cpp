@@ -145,8 +145,8 @@ void TestLensPopup::clearAfterAPausedLoopLeavesNoPictures()
 }
 
 // Run at scale 1 and at the fit of a 1920 x 1080 screen (1.35): a part of the lens repainted alone
-// shows what a repaint of the whole shows (a droplet leaving through the top left a notch in the
-// ring), and the seven scale lines have one weight (every other one was drawn thicker).
+// shows what a repaint of the whole shows (a droplet leaving through the top was once seen to leave
+// a notch in the ring), and the seven scale lines have one weight (every other one was drawn thicker).
 void TestLensPopup::partsShowAsTheWholeDoes()
 {
     CopyBackground(ApparatusPicture());

@@ -40,8 +40,8 @@ void TPaintBox::paintEvent(QPaintEvent* event)
     } else {
         // At a fractional scale a view pixel covers a fraction of device pixels: the whole picture,
         // scaled once and smoothly, and clipped to what is repainted, so that a part drawn alone
-        // matches its neighbours (a droplet leaving through the top left a notch in the ring) and
-        // every line has the same weight.
+        // matches the whole and every scale line has the same weight (scaled pixel by pixel, every
+        // other line was twice as thick).
         painter.setClipRegion(event->region());
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), ViewBitmap);
