@@ -1730,5 +1730,13 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Nicht geöffnet: abgebrochen.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source> und %n weitere</source>
+        <extracomment>After the first ten numbers of rows that fit no multiple: &quot;1, 2, … 10 und 25 weitere&quot;</extracomment>
+        <translation>
+            <numerusform> und %n weitere</numerusform>
+            <numerusform> und %n weitere</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

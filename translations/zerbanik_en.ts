@@ -1747,5 +1747,13 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Nicht geöffnet: abgebrochen.</source>
         <translation>Not opened: cancelled.</translation>
     </message>
+    <message numerus="yes">
+        <source> und %n weitere</source>
+        <extracomment>After the first ten numbers of rows that fit no multiple: &quot;1, 2, … 10 und 25 weitere&quot;</extracomment>
+        <translation>
+            <numerusform> and %n more</numerusform>
+            <numerusform> and %n more</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "ui/program/language.h"
 #include "ui/log/measurement_log_window.h"
 #include "ui/main_window/panel.h"
+#include "ui/log/log_window_texts.h"
 #include "ui/log/recent_logs.h"
 #include "ui/shared/texts.h"
 #include "storage/log_file.h"
@@ -114,6 +115,7 @@ private slots:
     void recentLogsOffered();
     void fileMenuReachedByScreenReader();
     void restoredAsBeforeMaximized();
+    void longListOfUnfittingRowsIsShort();
 };
 
 namespace {
@@ -1069,6 +1071,20 @@ void TestMeasurementLogWindow::restoredAsBeforeMaximized()
                               qPrintable(QDebug::toString(log().geometry()) + QStringLiteral(", was ") + QDebug::toString(before)),
                               30000);
     QVERIFY(log().FileButton->isVisible());
+}
+
+// Rows that fit no multiple are named by number, the first ten of them: a long log's list of
+// thousands made the estimate's line unreadable and took the window seconds to lay out.
+void TestMeasurementLogWindow::longListOfUnfittingRowsIsShort()
+{
+    QList<int> unfitting;
+    for (int n = 1; n <= 25; ++n)
+        unfitting << n;
+    const QString text = EstimateText(TChargeEstimate{}, TLeftOutCounts{}, unfitting);
+    QVERIFY2(text.contains(QStringLiteral("(Nr. 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 15 weitere passen zu keinem Vielfachen)")),
+             qPrintable(text));
+    QVERIFY2(EstimateText(TChargeEstimate{}, TLeftOutCounts{}, {4, 9}).contains(QStringLiteral("(Nr. 4, 9 passen zu keinem Vielfachen)")),
+             qPrintable(EstimateText(TChargeEstimate{}, TLeftOutCounts{}, {4, 9})));
 }
 
 QTEST_MAIN(TestMeasurementLogWindow)

@@ -176,12 +176,18 @@ QString EstimateText(const TChargeEstimate& estimate, const TLeftOutCounts& left
                           .arg(kMostElementaryCharges)
                           .arg(FixedNumberText(kFewestElementaryCharges, 1));
     if (!unfitting.isEmpty()) {
+        // The first few by number: a long log's list of thousands is read by no one, and the window
+        // took seconds to lay it out.
+        constexpr qsizetype kNamed = 10;
         QStringList numbers;
-        for (int n : unfitting)
+        for (int n : unfitting.mid(0, kNamed))
             numbers << QString::number(n);
+        QString named = numbers.join(QStringLiteral(", "));
+        if (unfitting.size() > kNamed)
+            //: After the first ten numbers of rows that fit no multiple: "1, 2, … 10 und 25 weitere"
+            named += Texts::tr(" und %n weitere", nullptr, static_cast<int>(unfitting.size() - kNamed));
         //: Rows whose charge is no whole multiple of any e′ from 1,3 to 1,9 · 10⁻¹⁹ C: left out of the estimate.
-        notCounted += Texts::tr(" (Nr. %1 passt zu keinem Vielfachen)", nullptr, static_cast<int>(unfitting.size()))
-                          .arg(numbers.join(QStringLiteral(", ")));
+        notCounted += Texts::tr(" (Nr. %1 passt zu keinem Vielfachen)", nullptr, static_cast<int>(unfitting.size())).arg(named);
     }
     using Outcome = TChargeEstimate::Outcome;
     QString text;
