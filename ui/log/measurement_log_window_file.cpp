@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+#include <utility>
 
 namespace {
 
@@ -236,13 +237,15 @@ bool TMeasurementLogWindow::OpenFrom(const QString& path)
 
 bool TMeasurementLogWindow::Load(const QString& path, bool askFirst)
 {
-    // Read as a long log is saved: on a thread of its own, with Cancel.
+    // Read as a long log is saved: on a thread of its own. Cancel, pressed while it is read, leaves
+    // the log as it was (the dialog shows only after half a second, so it is asked once read).
     const std::string file = QFile::encodeName(path).toStdString();
     std::optional<TLogFileReading> read;
     WorkInBackground(this, Texts::tr("Messprotokoll wird geöffnet …"), [&](TWorkProgress& progress) {
-        if (!progress.Step(0, 1))
+        TLogFileReading reading = ReadLogFile(file);
+        if (!progress.Step(1, 1))
             return false;
-        read = ReadLogFile(file);
+        read = std::move(reading);
         return true;
     });
     if (!read) {
