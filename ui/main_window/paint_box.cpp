@@ -13,9 +13,14 @@ TPaintBox::TPaintBox(QWidget* parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+bool TPaintBox::WholeScale() const
+{
+    return devicePixelRatioF() == std::floor(devicePixelRatioF());
+}
+
 void TPaintBox::ShowViewBitmap(const QRegion& area)
 {
-    if (devicePixelRatioF() == std::floor(devicePixelRatioF())) {
+    if (WholeScale()) {
         repaint(area);
         return;
     }
@@ -30,7 +35,7 @@ void TPaintBox::ShowViewBitmap(const QRegion& area)
 void TPaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (devicePixelRatioF() == std::floor(devicePixelRatioF())) {
+    if (WholeScale()) {
         // One pixel more on every side, clipped to what is repainted. At a whole scale each view
         // pixel is whole device pixels: a part of the picture is the same as the whole.
         for (const QRect& area : event->region()) {

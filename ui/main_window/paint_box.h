@@ -31,6 +31,9 @@ protected:
 
 private:
     QRect MarkArea() const;
+    // Each view pixel is whole device pixels: a changed part is drawn alone. At a fractional scale the
+    // whole picture is scaled smoothly, and a changed part repainted with two pixels around it.
+    bool WholeScale() const;
 
     std::optional<QPoint> m_mark;
     int m_markRadius = 0;
