@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
         window.repaint();
         const double restoreSeconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         next.Discard(left[0]);
-        std::printf("%9d  %10.1f  %18.2f  %18.2f\n", size, megabytes, readSeconds, restoreSeconds);
+        std::printf("%9d  %10.1f  %18.3f  %18.3f\n", size, megabytes, readSeconds, restoreSeconds);
         std::fflush(stdout);
     }
     return 0;

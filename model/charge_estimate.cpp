@@ -122,14 +122,20 @@ std::vector<Stretch> FitsInRange(const std::vector<Used>& used)
         std::size_t Charge; // which charge
         int Above;          // its multiple for e′ just above
     };
+    const auto eachCrossing = [&used](auto&& take) {
+        for (std::size_t i = 0; i < used.size(); ++i) {
+            const double q = used[i].Size;
+            for (int n = std::max(1, static_cast<int>(q / kHighestElementaryCharge - 0.5));
+                 q / (n + 0.5) > kLowestElementaryCharge; ++n)
+                if (q / (n + 0.5) < kHighestElementaryCharge)
+                    take(Crossing{q / (n + 0.5), i, n});
+        }
+    };
+    std::size_t count = 0; // counted first: a log of 10^6 readings has millions of crossings
+    eachCrossing([&count](const Crossing&) { ++count; });
     std::vector<Crossing> crossings;
-    for (std::size_t i = 0; i < used.size(); ++i) {
-        const double q = used[i].Size;
-        for (int n = std::max(1, static_cast<int>(q / kHighestElementaryCharge - 0.5));
-             q / (n + 0.5) > kLowestElementaryCharge; ++n)
-            if (q / (n + 0.5) < kHighestElementaryCharge)
-                crossings.push_back({q / (n + 0.5), i, n});
-    }
+    crossings.reserve(count);
+    eachCrossing([&crossings](const Crossing& x) { crossings.push_back(x); });
     std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.At < b.At; });
 
     const double firstEnd = crossings.empty() ? kHighestElementaryCharge : crossings.front().At;

@@ -120,6 +120,7 @@ void TMeasurementLog::InsertRow(std::size_t at, const TMeasurement& row)
 {
     Tell([at](TMeasurementLogObserver& o) { o.BeforeInsert(at); });
     m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(at), row);
+    RowsChanged();
     Tell([](TMeasurementLogObserver& o) { o.AfterInsert(); });
 }
 
@@ -127,6 +128,7 @@ void TMeasurementLog::RemoveRow(std::size_t at)
 {
     Tell([at](TMeasurementLogObserver& o) { o.BeforeRemove(at); });
     m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(at));
+    RowsChanged();
     Tell([](TMeasurementLogObserver& o) { o.AfterRemove(); });
 }
 
@@ -179,11 +181,32 @@ void TMeasurementLog::SetIncludeAnyway(std::size_t row, bool include)
     if (row >= m_rows.size() || m_rows[row].IncludeAnyway == include)
         return;
     m_rows[row].IncludeAnyway = include;
+    RowsChanged();
     Tell([row](TMeasurementLogObserver& o) {
         o.RowChanged(row);
         o.PairingsChanged(); // a row that counts now (or no longer) pairs with its droplet's others
     });
     Changed();
+}
+
+void TMeasurementLog::KnowLeftOut() const
+{
+    if (m_leftOutKnown)
+        return;
+    m_leftOut = WhyLeftOut(m_rows, &m_repeatedRows);
+    m_leftOutKnown = true;
+}
+
+const std::vector<TLeftOut>& TMeasurementLog::LeftOut() const
+{
+    KnowLeftOut();
+    return m_leftOut;
+}
+
+const std::vector<std::size_t>& TMeasurementLog::RepeatedRows() const
+{
+    KnowLeftOut();
+    return m_repeatedRows;
 }
 
 std::optional<TPairing> TMeasurementLog::PairingOf(std::size_t row) const
@@ -204,6 +227,7 @@ void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber, TR
     }
     Tell([](TMeasurementLogObserver& o) { o.BeforeReset(); });
     m_rows = std::move(rows);
+    RowsChanged();
     m_deleted.clear();
     m_witnesses.clear(); // the earlier run's droplets are gone: their later rows have nothing to compare
     m_nextNumber = nextNumber;

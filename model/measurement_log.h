@@ -99,6 +99,10 @@ public:
     void SetIncludeAnyway(std::size_t row, bool include);
 
     const std::vector<TMeasurement>& Rows() const { return m_rows; }
+    // Why each row stays out of the estimate, and the place of the row each repeat repeats: made
+    // once per change of the rows and shared by the table, the histogram and the estimate.
+    const std::vector<TLeftOut>& LeftOut() const;
+    const std::vector<std::size_t>& RepeatedRows() const;
     std::optional<TPairing> PairingOf(std::size_t row) const;
     int NextNumber() const { return m_nextNumber; }
 
@@ -151,6 +155,11 @@ private:
     bool m_snapshotTaken = false;     // as a row of any kind: a click reading is taken once
     bool m_snapshotFallTaken = false; // as a fall row: a fall may still follow a click reading
     std::vector<TMeasurement> m_rows;
+    void RowsChanged() { m_leftOutKnown = false; } // after every change of m_rows
+    void KnowLeftOut() const;
+    mutable bool m_leftOutKnown = false;
+    mutable std::vector<TLeftOut> m_leftOut;
+    mutable std::vector<std::size_t> m_repeatedRows;
     int m_nextNumber = 1;
     bool m_unsaved = false;
     std::string m_group;

@@ -81,6 +81,7 @@ private slots:
     void restoreReplacesRowsInOneNotice();
     void openedLogIsTheSavedOne();
     void fallRowAfterItsClickReading();
+    void reasonsFollowEveryChange();
     void fallRowRefusals_data();
     void fallRowRefusals();
     void rowsSayWhatXraysDid_data();
@@ -753,6 +754,50 @@ void TestMeasurementLog::fallRowAfterItsClickReading()
     QCOMPARE(csv[4].section(u';', 10, 10), QStringLiteral("ja"));  // moving, counted by the pupil
     QCOMPARE(csv[5].section(u';', 10, 10), QStringLiteral("nein")); // its fall row, moving
     QCOMPARE(csv[6].section(u';', 10, 10), QStringLiteral("ja"));
+}
+
+// The reasons the log keeps for its views are made once per change: after each kind of change they
+// must be what a fresh pass says, and the one-pass rule must agree with the row-by-row rule where
+// many rows share droplets and voltages (the pass's table then has to tell apart keys that collide).
+void TestMeasurementLog::reasonsFollowEveryChange()
+{
+    TMeasurementLog log;
+    const auto agrees = [&log](const char* after) {
+        std::vector<std::size_t> repeats;
+        const std::vector<TLeftOut> fresh = WhyLeftOut(log.Rows(), &repeats);
+        QVERIFY2(log.LeftOut() == fresh, after);
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            std::size_t repeated = 0;
+            QVERIFY2(WhyLeftOut(log.Rows(), i, &repeated) == fresh[i], after);
+            if (fresh[i] == TLeftOut::Repeated)
+                QVERIFY2(repeated == repeats[i] && log.RepeatedRows()[i] == repeats[i], after);
+        }
+    };
+    std::vector<TMeasurement> rows;
+    for (int k = 0; k < 3000; ++k) { // 300 droplets at 5 voltages, some moving, in a scrambled order
+        rows.push_back(Reading(100 + 20 * ((k * 31) % 5), 0.5e-6, static_cast<std::uint64_t>(1 + (k * 7919) % 300),
+                               k % 11 == 0 ? 2e-6 : 0));
+        rows.back().Number = k + 1;
+    }
+    log.Restore(rows, 3001);
+    QVERIFY(std::count(log.LeftOut().begin(), log.LeftOut().end(), TLeftOut::Repeated) > 1000);
+    agrees("restored");
+    log.SetSnapshot(Reading(100, 0.5e-6, 5000));
+    QVERIFY(log.Take());
+    QVERIFY(log.TakeFall(2, false, 0.75L)); // a fall row of the same droplet and voltage: a repeat
+    QCOMPARE(log.LeftOut().back(), TLeftOut::Repeated);
+    agrees("taken");
+    log.Delete({0, 1, 2, 40, 41});
+    agrees("deleted");
+    log.Undo();
+    agrees("undone");
+    const auto moving = std::find(log.LeftOut().begin(), log.LeftOut().end(), TLeftOut::Moving) - log.LeftOut().begin();
+    log.SetIncludeAnyway(static_cast<std::size_t>(moving), true);
+    agrees("counted anyway");
+    rows = log.Rows();
+    std::reverse(rows.begin(), rows.end());
+    log.Restore(std::move(rows), log.NextNumber());
+    agrees("restored reversed");
 }
 
 // Why a fall timing cannot become a row, in the order a pupil meets them. `before` is what happened

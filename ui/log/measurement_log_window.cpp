@@ -345,7 +345,7 @@ void TMeasurementLogWindow::UpdateSnapshot()
 
 void TMeasurementLogWindow::UpdateCharts()
 {
-    const std::vector<TLeftOut> reasons = WhyLeftOut(m_log.Rows());
+    const std::vector<TLeftOut>& reasons = m_log.LeftOut();
     const std::vector<double> charges = HistogramCharges(m_log.Rows(), reasons);
     const bool hide = HideChargesBox->isChecked();
     ExportButton->setEnabled(!m_log.Rows().empty());

@@ -31,7 +31,7 @@ TReportContent TMeasurementLogWindow::Report() const
     report.Html += m_log.Rows().empty() ? QStringLiteral("<p>%1</p>").arg(Texts::tr("Noch keine Messung."))
                                         : ModelTable(*TableModel, columns);
     if (charges) {
-        const std::vector<double> shown = HistogramCharges(m_log.Rows(), WhyLeftOut(m_log.Rows()));
+        const std::vector<double> shown = HistogramCharges(m_log.Rows(), m_log.LeftOut());
         report.Histogram = ChartPicture<TChargeHistogram>([&](TChargeHistogram& chart) { chart.SetCharges(shown); });
         report.Html += QStringLiteral("<h2>%1</h2><p><img src=\"histogram\" width=\"640\" height=\"260\"/></p>")
                            .arg(Texts::tr("Histogramm von |q|/e")); // as its axis says

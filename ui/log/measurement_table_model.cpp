@@ -40,8 +40,8 @@ QPixmap MovingMark()
 
 TMeasurementTableModel::TMeasurementTableModel(TMeasurementLog& log, QObject* parent)
     : QAbstractTableModel(parent), m_log(log), m_voltageDecimals(VoltageDecimals(log.Rows()))
+    , m_hadRepeats(std::find(log.LeftOut().begin(), log.LeftOut().end(), TLeftOut::Repeated) != log.LeftOut().end())
 {
-    m_reasons = WhyLeftOut(m_log.Rows(), &m_repeats);
     m_log.AddObserver(this);
 }
 
@@ -321,21 +321,19 @@ void TMeasurementTableModel::PairingsChanged()
 TLeftOut TMeasurementTableModel::ReasonOf(int row, std::size_t* repeats) const
 {
     const auto at = static_cast<std::size_t>(row);
-    if (m_reasons.size() != m_log.Rows().size()) // asked after rows came or went, before the change is complete
-        m_reasons = WhyLeftOut(m_log.Rows(), &m_repeats);
     if (repeats)
-        *repeats = m_repeats[at];
-    return m_reasons[at];
+        *repeats = m_log.RepeatedRows()[at];
+    return m_log.LeftOut()[at];
 }
 
 void TMeasurementTableModel::LogChanged()
 {
     // A row may count again, or no longer, when another row of its droplet comes or goes: only
     // where repeated readings are, or were, the whole column is shown anew.
-    const auto repeated = [this] { return std::find(m_reasons.begin(), m_reasons.end(), TLeftOut::Repeated) != m_reasons.end(); };
-    const bool before = repeated();
-    m_reasons = WhyLeftOut(m_log.Rows(), &m_repeats);
-    if ((before || repeated()) && rowCount() > 0)
+    const std::vector<TLeftOut>& reasons = m_log.LeftOut();
+    const bool before = m_hadRepeats;
+    m_hadRepeats = std::find(reasons.begin(), reasons.end(), TLeftOut::Repeated) != reasons.end();
+    if ((before || m_hadRepeats) && rowCount() > 0)
         emit dataChanged(index(0, FlagColumn), index(rowCount() - 1, FlagColumn), {Qt::DisplayRole, Qt::ToolTipRole});
     // One format for the column: a row with tenths gives every row its tenths.
     if (const int decimals = VoltageDecimals(m_log.Rows()); decimals != m_voltageDecimals) {

@@ -52,10 +52,6 @@ private:
     TMeasurementLog& m_log;
     bool m_chargesHidden = false;
     int m_voltageDecimals = 0; // of the whole voltage column
-    // Why each row stays out of the estimate, and which row a repeated one repeats: made once per
-    // change of the log, so that a view asking for a thousand rows' widths does not scan the log
-    // for each.
-    mutable std::vector<TLeftOut> m_reasons;
-    mutable std::vector<std::size_t> m_repeats;
+    bool m_hadRepeats = false; // at the last complete change: a row repeated another
     TLeftOut ReasonOf(int row, std::size_t* repeats = nullptr) const;
 };
