@@ -2,7 +2,7 @@
 // The class's results with many groups: 30 groups' saved logs of 20 readings each in a folder, the
 // window watching it. Times opening (reading every file, pooling, the tables and the histogram
 // shown and painted) and a redraw after one group's file changed, each as the median of several
-// runs. Prints the figures; asserts nothing. Run it on an X server (Xvfb) or with
+// runs (the reading again runs on a thread of its own). Prints the figures; asserts nothing. Run it on an X server (Xvfb) or with
 // QT_QPA_PLATFORM=offscreen; see bench/README.md. Usage: class_bench [GROUPS READINGS RUNS]
 #include "model/physical_constants.h"
 #include "storage/log_file.h"
@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QStyleFactory>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -83,7 +84,7 @@ int main(int argc, char* argv[])
             std::printf("the groups' files could not be written\n");
             return 1;
         }
-    std::vector<double> opening, redrawing;
+    std::vector<double> opening, redrawing, held;
     QSize shown;
     for (int run = 0; run < runs; ++run) {
         TClassResultsWindow window; // at the size it opens with on this screen
@@ -97,9 +98,13 @@ int main(int argc, char* argv[])
         const int changed = 1 + run % groups;
         TSavedLog again = GroupLog(changed, readings + 1);
         WriteLogFile(share.filePath(QStringLiteral("gruppe%1.zerbanik").arg(changed)).toStdString(), again);
+        QEventLoop shown;
+        QObject::connect(&window, &TClassResultsWindow::FilesReadAgain, &shown, &QEventLoop::quit);
         QElapsedTimer clock;
         clock.start();
-        window.Refresh();
+        window.Refresh(); // read on a thread of its own: the window waits here for nothing
+        held.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        shown.exec();
         window.repaint();
         redrawing.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         WriteLogFile(share.filePath(QStringLiteral("gruppe%1.zerbanik").arg(changed)).toStdString(), GroupLog(changed, readings));
@@ -110,6 +115,8 @@ int main(int argc, char* argv[])
                 *std::min_element(opening.begin(), opening.end()), *std::max_element(opening.begin(), opening.end()));
     std::printf("  one group changed, redrawn       %7.1f ms  (%.1f-%.1f)\n", Median(redrawing),
                 *std::min_element(redrawing.begin(), redrawing.end()), *std::max_element(redrawing.begin(), redrawing.end()));
+    std::printf("    of it the window's thread held by the reading %5.2f ms  (%.2f-%.2f)\n", Median(held),
+                *std::min_element(held.begin(), held.end()), *std::max_element(held.begin(), held.end()));
     // A log of a million readings and a hard link to it in the watched folder: written by a child
     // process, so that the peak memory printed is the window's alone.
     const QString large = share.filePath(QStringLiteral("riesig.zerbanik"));
@@ -129,5 +136,22 @@ int main(int argc, char* argv[])
     getrusage(RUSAGE_SELF, &usage);
     std::printf("  with a %lld MB log of 10^6 readings and a hard link to it: open %.1f ms, peak memory %ld MB, %d groups\n",
                 QFileInfo(large).size() >> 20, milliseconds, usage.ru_maxrss / 1024, window.GroupTable->rowCount());
+    // The large log saved again with one reading more, as a group's growing log is: read again.
+    if (const pid_t child = fork(); child == 0) {
+        _exit(WriteLogFile(large.toStdString(), GroupLog(99, 1'000'001)) ? 0 : 1);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    QEventLoop readAgain;
+    QObject::connect(&window, &TClassResultsWindow::FilesReadAgain, &readAgain, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    window.Refresh();
+    const double heldMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    readAgain.exec();
+    window.repaint();
+    std::printf("  that log saved again: shown after %.1f ms, the window's thread held %.2f ms\n",
+                static_cast<double>(clock.nsecsElapsed()) / 1e6, heldMs);
     return 0;
 }

@@ -50,6 +50,17 @@ bool TClassFiles::Add(const QString& path, bool inFolder)
     return true;
 }
 
+bool TClassFiles::ReadAgain(const QString& folder)
+{
+    bool changed = !folder.isEmpty() && AddFolder(folder);
+    std::vector<QString> paths;
+    for (const TFile& file : m_files)
+        paths.push_back(file.Path);
+    for (const QString& path : paths)
+        changed = Add(path) || changed;
+    return changed;
+}
+
 bool TClassFiles::AddFolder(const QString& folder)
 {
     bool changed = false;

@@ -45,6 +45,9 @@ public:
     // Adds every saved log in the folder (files named *.zerbanik, and *.csv once the languages are
     // set; not hidden: the durable write's half-written copies are hidden); false when nothing changed.
     bool AddFolder(const QString& folder);
+    // Reads again what changed on disk: the folder's files (none when empty) and every file added;
+    // false when nothing changed.
+    bool ReadAgain(const QString& folder);
     void SetIncluded(std::size_t file, bool included);
 
     const std::vector<TFile>& Files() const { return m_files; }

@@ -86,9 +86,37 @@ private slots:
     void oneVoltageFormatForTheClass();
     void csvExportsBesideSavedLogs();
     void openedFromTheLog();
+    void changedFilesReadOffTheWindowsThread();
     void classLineNamesTheGroupToCheck_data();
     void classLineNamesTheGroupToCheck();
 };
+
+// What changed on disk is read on a thread of its own: Refresh returns before the files are read and
+// shows them once they are. A group the teacher leaves out meanwhile stays out, though the read began
+// from the files as they were before; and a log that grows while being read is read again.
+void TestClassResultsWindow::changedFilesReadOffTheWindowsThread()
+{
+    QTemporaryDir share;
+    QVERIFY(WriteLogFile(share.filePath(QStringLiteral("a.zerbanik")).toStdString(), GroupLog("Gruppe 1", {2, 3, 5})));
+    QVERIFY(WriteLogFile(share.filePath(QStringLiteral("b.zerbanik")).toStdString(), GroupLog("Gruppe 2", {4, 5})));
+    TClassResultsWindow window;
+    window.WatchFolder(share.path());
+    QCOMPARE(window.GroupTable->rowCount(), 2);
+    QVERIFY(WriteLogFile(share.filePath(QStringLiteral("c.zerbanik")).toStdString(), GroupLog("Gruppe 3", {3, 4, 6})));
+    window.Refresh();
+    QCOMPARE(window.GroupTable->rowCount(), 2); // not read here: the window's thread went on at once
+    window.GroupTable->item(0, TClassResultsWindow::GroupNameColumn)->setCheckState(Qt::Unchecked);
+    QTRY_COMPARE_WITH_TIMEOUT(window.GroupTable->rowCount(), 3, 60000);
+    QCOMPARE(window.GroupTable->item(0, TClassResultsWindow::GroupNameColumn)->checkState(), Qt::Unchecked);
+    QVERIFY2(window.ClassLabel->text().contains(QStringLiteral("aus 5 Messungen")), qPrintable(window.ClassLabel->text()));
+
+    // Gruppe 2 saves again twice, the second time while the first is being read.
+    QVERIFY(WriteLogFile(share.filePath(QStringLiteral("b.zerbanik")).toStdString(), GroupLog("Gruppe 2", {4, 5, 6})));
+    window.Refresh();
+    QVERIFY(WriteLogFile(share.filePath(QStringLiteral("b.zerbanik")).toStdString(), GroupLog("Gruppe 2", {4, 5, 6, 7})));
+    window.Refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(Text(window.GroupTable, 1, TClassResultsWindow::ReadingsColumn), QStringLiteral("4"), 60000);
+}
 
 // Three groups' files in a watched folder, one of them off by a factor, a damaged file beside them;
 // a fourth group's log arrives later. The group off is flagged, not dropped; left out, the class's

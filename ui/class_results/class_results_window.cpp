@@ -28,10 +28,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QThread>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -84,6 +86,7 @@ TClassResultsWindow::TClassResultsWindow(QWidget* parent)
         if (m_updating || item->column() != GroupNameColumn)
             return;
         m_files.SetIncluded(static_cast<std::size_t>(item->data(Qt::UserRole).toInt()), item->checkState() == Qt::Checked);
+        ++m_windowChanges;
         Update();
     });
     Update();
@@ -168,6 +171,7 @@ void TClassResultsWindow::AddFiles(const QStringList& paths)
         if (QFileInfo(path).isFile())
             m_watcher.addPath(path);
     }
+    ++m_windowChanges;
     if (changed)
         Update();
     if (!m_poll.isActive())
@@ -182,21 +186,48 @@ void TClassResultsWindow::WatchFolder(const QString& folder)
     m_watcher.addPath(m_folder);
     FolderLabel->setText(Texts::tr("Beobachtet: „%1“").arg(OutsidePath(m_folder)));
     m_files.AddFolder(m_folder);
+    ++m_windowChanges;
     Update();
     if (!m_poll.isActive())
         m_poll.start(kPollMilliseconds);
 }
 
+TClassResultsWindow::~TClassResultsWindow()
+{
+    if (m_reader)
+        m_reader->wait(); // its own copy of the files: one file's read, bounded by the readings' cap
+}
+
 void TClassResultsWindow::Refresh()
 {
-    bool changed = !m_folder.isEmpty() && m_files.AddFolder(m_folder);
-    std::vector<QString> paths;
-    for (const TClassFiles::TFile& file : m_files.Files())
-        paths.push_back(file.Path);
-    for (const QString& path : paths)
-        changed = m_files.Add(path) || changed;
-    if (changed)
-        Update();
+    if (m_reading) { // until its result is shown, not only until its thread ends
+        m_readAgain = true;
+        return;
+    }
+    m_reading = true;
+    if (m_reader)
+        m_reader->wait();
+    // On a thread of its own, from a copy: a group's growing log takes no time from the window.
+    auto read = std::make_shared<std::optional<TClassFiles>>();
+    const std::uint64_t changesBefore = m_windowChanges;
+    m_reader.reset(QThread::create([files = m_files, folder = m_folder, read]() mutable {
+        if (files.ReadAgain(folder))
+            *read = std::move(files);
+    }));
+    connect(m_reader.get(), &QThread::finished, this, [this, read, changesBefore] {
+        m_reading = false;
+        if (*read && changesBefore == m_windowChanges) {
+            m_files = std::move(**read);
+            Update();
+        } else if (*read) {
+            m_readAgain = true; // the window changed the files meanwhile: read again from what it has
+        }
+        if (std::exchange(m_readAgain, false))
+            QTimer::singleShot(0, this, &TClassResultsWindow::Refresh);
+        else
+            emit FilesReadAgain();
+    });
+    m_reader->start();
 }
 
 void TClassResultsWindow::Update()

@@ -7,12 +7,15 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
 class QTabWidget;
+class QThread;
 class TClassHistogram;
 struct TReportContent;
 
@@ -26,17 +29,23 @@ class TClassResultsWindow : public QWidget {
     Q_OBJECT
 public:
     explicit TClassResultsWindow(QWidget* parent = nullptr);
+    ~TClassResultsWindow() override;
 
     void AddFiles(const QStringList& paths);
     // Adds the folder's logs and watches it from now on (one folder at a time).
     void WatchFolder(const QString& folder);
-    // Reads again what changed on disk: the watched folder's files and every file added.
+    // Reads again what changed on disk, the watched folder's files and every file added, on a
+    // thread of its own; shows it when read, unless the window changed the files meanwhile.
     void Refresh();
     bool ExportTo(QString path);
     // The class's report: the groups, the histogram, the class's estimate and every reading.
     TReportContent Report() const;
     bool SaveReportTo(QString path);
     const TClassFiles& Files() const { return m_files; }
+signals:
+    void FilesReadAgain(); // a Refresh has read the files and shown what changed
+
+public:
     // For the teacher (started with --teacher): every click reading with the charge its droplet
     // really carried, worked out from the reading itself. A column of this window only: neither
     // the CSV nor the report carries it, so both can go to the pupils.
@@ -80,4 +89,8 @@ private:
     QTimer m_poll; // a network share tells no watcher of another machine's files
     bool m_updating = false;
     bool m_trueCharges = false;
+    std::unique_ptr<QThread> m_reader; // the Refresh under way, or the last
+    bool m_reading = false;            // a Refresh under way
+    bool m_readAgain = false;          // asked again while it ran
+    std::uint64_t m_windowChanges = 0; // the window's own changes to m_files, so that a read from before does not undo them
 };
