@@ -2,7 +2,7 @@
 // Restoring a large recovery copy, as the next start does after a run was killed: a copy of N rows
 // (each droplet its own, the hardest case for keeping droplets apart) is written by a run that
 // then ends, and the next run's look at the folder (read and checked) and the restore into the
-// shown log window (until it has painted) are timed. Prints the file's size and both times.
+// shown log window (until it has painted, the median of five) are timed. Prints the file's size and both times.
 // Run it on an X server (Xvfb) or with QT_QPA_PLATFORM=offscreen; see bench/README.md.
 // Usage: restore_bench [ROWS...]   (default 150000 500000 1000000)
 #include "model/measurement_log_file.h"
@@ -17,6 +17,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -68,16 +69,21 @@ int main(int argc, char* argv[])
                         left.empty() ? "none found" : left[0].Reading.Error.c_str());
             return 1;
         }
-        TMeasurementLog restored;
-        TMeasurementLogWindow window(restored);
-        window.resize(TMeasurementLogWindow::kOpeningSize);
-        window.show();
-        QApplication::processEvents();
-        clock.restart();
-        window.Restore(left[0].Reading.Log);
-        QApplication::processEvents();
-        window.repaint();
-        const double restoreSeconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        std::vector<double> restores; // the median of five windows, each restoring the copy once
+        for (int run = 0; run < 5; ++run) {
+            TMeasurementLog restored;
+            TMeasurementLogWindow window(restored);
+            window.resize(TMeasurementLogWindow::kOpeningSize);
+            window.show();
+            QApplication::processEvents();
+            clock.restart();
+            window.Restore(left[0].Reading.Log);
+            QApplication::processEvents();
+            window.repaint();
+            restores.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        }
+        std::sort(restores.begin(), restores.end());
+        const double restoreSeconds = restores[restores.size() / 2];
         next.Discard(left[0]);
         std::printf("%9d  %10.1f  %18.3f  %18.3f\n", size, megabytes, readSeconds, restoreSeconds);
         std::fflush(stdout);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/measurement_log.h"
+#include "model/first_of_kind.h"
 
 #include "model/simulated_clock.h"
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 void TMeasurementLog::SetSnapshot(const TMeasurement& snapshot, std::optional<TChargeWitness> witness)
 {
@@ -218,12 +218,15 @@ void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber, TR
 {
     // Droplet identities start from 1 in every run: those of an earlier run are moved to a range
     // that this run's droplets never reach, keeping which rows belong to one droplet.
-    std::unordered_map<std::uint64_t, std::uint64_t> earlier;
-    for (TMeasurement& row : rows) {
-        if (row.Droplet == 0)
+    std::vector<std::uint64_t> earlier(rows.size());
+    TFirstOfKind firstRow(rows.size());
+    std::uint64_t droplets = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        earlier[i] = rows[i].Droplet;
+        if (earlier[i] == 0)
             continue;
-        const auto [known, added] = earlier.try_emplace(row.Droplet, kRestoredDroplets + earlier.size());
-        row.Droplet = known->second;
+        const std::size_t first = firstRow.FirstOf(i, earlier[i], [&](std::size_t place) { return earlier[place] == earlier[i]; });
+        rows[i].Droplet = first == i ? kRestoredDroplets + droplets++ : rows[first].Droplet;
     }
     Tell([](TMeasurementLogObserver& o) { o.BeforeReset(); });
     m_rows = std::move(rows);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/rows_in_estimate.h"
+#include "model/first_of_kind.h"
 #include "model/reading_uncertainty.h"
 
 #include <cmath>
@@ -30,48 +31,13 @@ std::optional<TChargeReading> ReadingOf(const TMeasurement& m)
 
 namespace {
 
-// The first counting row of each droplet and voltage, by its place: an open-addressed table in one
-// block, since a node per row (as std::unordered_map has) made a log of 10^6 droplets miss the
-// cache at every row and free a million nodes after each change.
-class TFirstReadings {
-public:
-    explicit TFirstReadings(std::size_t rows)
-    {
-        std::size_t size = 16;
-        while (size < 2 * rows)
-            size *= 2;
-        m_slots.resize(size);
-    }
-    // The place of the first row with this droplet and voltage; `row` when it is the first.
-    std::size_t FirstOf(const std::vector<TMeasurement>& rows, std::size_t row)
-    {
-        const TMeasurement& m = rows[row];
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t at = Hash(m) & mask;; at = (at + 1) & mask) {
-            if (m_slots[at] == 0) {
-                m_slots[at] = row + 1;
-                return row;
-            }
-            const std::size_t first = m_slots[at] - 1;
-            if (SameReading(rows[first], m))
-                return first;
-        }
-    }
-
-private:
-    static std::size_t Hash(const TMeasurement& m)
-    {
-        const double volts = m.Voltage == 0 ? 0.0 : m.Voltage; // -0 and +0 are one voltage
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &volts, sizeof bits);
-        std::uint64_t h = m.Droplet * 0x9E3779B97F4A7C15ULL ^ bits;
-        h ^= h >> 31; // a 64-bit mix, so that neighbouring droplets land far apart
-        h *= 0xBF58476D1CE4E5B9ULL;
-        h ^= h >> 29;
-        return static_cast<std::size_t>(h);
-    }
-    std::vector<std::size_t> m_slots; // a row's place + 1; 0: empty
-};
+std::uint64_t KindOf(const TMeasurement& m)
+{
+    const double volts = m.Voltage == 0 ? 0.0 : m.Voltage; // -0 and +0 are one voltage
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &volts, sizeof bits);
+    return m.Droplet * 0x9E3779B97F4A7C15ULL ^ bits;
+}
 
 } // namespace
 
@@ -80,13 +46,14 @@ std::vector<TLeftOut> WhyLeftOut(const std::vector<TMeasurement>& rows, std::vec
     std::vector<TLeftOut> reasons(rows.size());
     if (repeats)
         repeats->assign(rows.size(), 0);
-    TFirstReadings counted(rows.size());
+    TFirstOfKind counted(rows.size()); // the first counting row of each droplet and voltage
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TMeasurement& m = rows[i];
         reasons[i] = WhyLeftOut(m);
         if (reasons[i] != TLeftOut::None || m.Droplet == 0)
             continue;
-        if (const std::size_t first = counted.FirstOf(rows, i); first != i) {
+        const std::size_t first = counted.FirstOf(i, KindOf(m), [&](std::size_t earlier) { return SameReading(rows[earlier], m); });
+        if (first != i) {
             reasons[i] = TLeftOut::Repeated;
             if (repeats)
                 (*repeats)[i] = first;
