@@ -13,29 +13,13 @@ TRowTable::TRowTable(const std::vector<TMeasurement>& rows, bool withCharges, co
     , m_voltageDecimals(VoltageDecimals(rows))
     , m_reasons(WhyLeftOut(rows, &m_repeats))
     , m_pairings(PairingsOf(rows))
+    , m_noteWords{texts.Moving, texts.MovingCounted, texts.LeftOut, texts.Unwatched, texts.Repeated + " %1"}
+    , m_pairingWords{texts.RowNumber + " %1: " + texts.Voltage + "1/" + texts.Voltage + "2 = %2", ", n2/n1 = %1/%2",
+                     texts.XraysChanged, texts.XraysUnchanged, " – "}
 {
 }
 
 namespace {
-
-std::string NoteText(const TRowCells& r, const TCsvTexts& texts)
-{
-    switch (r.Note) {
-    case TRowNote::None:
-        return {};
-    case TRowNote::Moving:
-        return texts.Moving;
-    case TRowNote::MovingCounted:
-        return texts.MovingCounted;
-    case TRowNote::NotInEstimate:
-        return texts.LeftOut;
-    case TRowNote::Unwatched:
-        return texts.Unwatched;
-    case TRowNote::CountsOnce:
-        return texts.Repeated + ' ' + std::to_string(r.CountsOnceWith);
-    }
-    return {};
-}
 
 TTableCell Whole(int number)
 {
@@ -70,7 +54,7 @@ void TRowTable::Cells(std::size_t row, const std::vector<TRowColumn>& columns, s
             cells.push_back({r.Drift, {}});
             break;
         case TRowColumn::Note:
-            cells.push_back({std::nullopt, NoteText(r, m_texts)});
+            cells.push_back({std::nullopt, NoteWordsOf(r, m_noteWords)});
             break;
         case TRowColumn::RadiusFrom:
             cells.push_back({std::nullopt, r.FromFall ? m_texts.Fall : m_texts.Click});
@@ -84,22 +68,9 @@ void TRowTable::Cells(std::size_t row, const std::vector<TRowColumn>& columns, s
         case TRowColumn::InEstimate:
             cells.push_back({std::nullopt, r.InEstimate ? m_texts.Yes : m_texts.No});
             break;
-        case TRowColumn::SameDroplet: {
-            // The ratio's decimals as a row shows them; the pairing's numbers in words, as the table has them.
-            std::string text;
-            if (pairing) {
-                text = m_texts.RowNumber + ' ' + std::to_string(pairing->EarlierNumber) + ": " + m_texts.Voltage + "1/" +
-                    m_texts.Voltage + "2 = " +
-                    FixedText(ShownRatio(*pairing).Value, ShownRatio(*pairing).Decimals, m_decimalSeparator);
-                if (m_withCharges)
-                    text += ", n2/n1 = " + std::to_string(pairing->Multiple) + '/' + std::to_string(pairing->EarlierMultiple);
-            }
-            if (r.AfterXrays != TChargeAfterXrays::NotIrradiated)
-                text += (text.empty() ? "" : " – ") +
-                    (r.AfterXrays == TChargeAfterXrays::Changed ? m_texts.XraysChanged : m_texts.XraysUnchanged);
-            cells.push_back({std::nullopt, text});
+        case TRowColumn::SameDroplet:
+            cells.push_back({std::nullopt, PairingWordsOf(pairing, r.AfterXrays, m_withCharges, m_pairingWords, m_decimalSeparator)});
             break;
-        }
         case TRowColumn::Codes:
             cells.push_back({std::nullopt, RowCodes({r.Note, r.Note == TRowNote::CountsOnce ? r.CountsOnceWith : 0,
                                                      pairing ? pairing->EarlierNumber : 0, r.AfterXrays,

@@ -6,6 +6,7 @@
 #include "model/row_cells.h"
 #include "model/row_pairing.h"
 #include "model/row_schema.h"
+#include "model/row_words.h"
 #include "model/rows_in_estimate.h"
 
 #include <optional>
@@ -39,4 +40,6 @@ private:
     std::vector<std::size_t> m_repeats;
     std::vector<TLeftOut> m_reasons;
     std::vector<std::optional<TPairing>> m_pairings;
+    TNoteWords m_noteWords;
+    TPairingWords m_pairingWords;
 };

@@ -413,15 +413,7 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Eine Schätzung der Elementarladung erscheint ab drei Messungen mit Ladung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Keine Schätzung: Eine Ladung ist null</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine Schätzung: Die Ladungen sind für keinen Wert zwischen 1,3 und 1,9 · 10⁻¹⁹ C ganze Vielfache</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1737,6 +1729,16 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
             <numerusform> und %n weitere</numerusform>
             <numerusform> und %n weitere</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Eine Schätzung der Elementarladung erscheint ab %1 Messungen mit Ladung</source>
+        <extracomment>%1: the fewest readings an estimate needs (3).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Schätzung: Die Ladungen sind für keinen Wert zwischen %1 und %2 · 10⁻¹⁹ C ganze Vielfache</source>
+        <extracomment>%1 and %2: the range of e′ searched, in 10⁻¹⁹ C (1,3 and 1,9).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -383,16 +383,8 @@ Qt options such as -display, -platform or -style work as in any Qt program.
         <translation> (%1 not counted: the droplet was moving)</translation>
     </message>
     <message>
-        <source>Eine Schätzung der Elementarladung erscheint ab drei Messungen mit Ladung</source>
-        <translation>An estimate of e appears once three readings count</translation>
-    </message>
-    <message>
         <source>Keine Schätzung: Eine Ladung ist null</source>
         <translation>No estimate: a charge is zero</translation>
-    </message>
-    <message>
-        <source>Keine Schätzung: Die Ladungen sind für keinen Wert zwischen 1,3 und 1,9 · 10⁻¹⁹ C ganze Vielfache</source>
-        <translation>No estimate: the charges are whole multiples of no value between 1.3 and 1.9 × 10⁻¹⁹ C</translation>
     </message>
     <message>
         <source>Schätzung der Elementarladung aus %1 Messungen: e ≈ (%2 ± %3) · 10⁻¹⁹ C (± Standardfehler des gewichteten Mittelwerts)</source>
@@ -1754,6 +1746,16 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
             <numerusform> and %n more</numerusform>
             <numerusform> and %n more</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Eine Schätzung der Elementarladung erscheint ab %1 Messungen mit Ladung</source>
+        <extracomment>%1: the fewest readings an estimate needs (3).</extracomment>
+        <translation>An estimate of e appears once %1 readings count</translation>
+    </message>
+    <message>
+        <source>Keine Schätzung: Die Ladungen sind für keinen Wert zwischen %1 und %2 · 10⁻¹⁹ C ganze Vielfache</source>
+        <extracomment>%1 and %2: the range of e′ searched, in 10⁻¹⁹ C (1,3 and 1,9).</extracomment>
+        <translation>No estimate: the charges are whole multiples of no value between %1 and %2 × 10⁻¹⁹ C</translation>
     </message>
 </context>
 </TS>

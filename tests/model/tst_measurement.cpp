@@ -5,6 +5,7 @@
 #include "csv_texts.h"
 #include "model/rows_in_estimate.h"
 #include "model/row_cells.h"
+#include "model/row_words.h"
 #include "model/number_text.h"
 
 #include <QtTest>
@@ -38,6 +39,8 @@ private slots:
     void histogramShowsTheRowsThatCount();
     void rowCells_data();
     void rowCells();
+    void rowWords_data();
+    void rowWords();
     void histogramBins();
     void histogramBinsFitTheWidth_data();
     void histogramBinsFitTheWidth();
@@ -403,6 +406,53 @@ void TestMeasurement::rowCells()
     QCOMPARE(cells.FromFall, row == 4);
     if (row == 4)
         QCOMPARE(cells.FallSeconds.Value, 0.75);
+}
+
+// The note and pairing cells as both tables put them together, each with its own words; a number or
+// a word that holds "%1" is not taken for a place to fill.
+void TestMeasurement::rowWords_data()
+{
+    QTest::addColumn<int>("note");
+    QTest::addColumn<bool>("paired");
+    QTest::addColumn<int>("xrays");
+    QTest::addColumn<bool>("charges");
+    QTest::addColumn<QString>("noteText");
+    QTest::addColumn<QString>("pairingText");
+    const int changed = int(TChargeAfterXrays::Changed), unchanged = int(TChargeAfterXrays::Unchanged),
+              none = int(TChargeAfterXrays::NotIrradiated);
+    QTest::newRow("plain") << int(TRowNote::None) << false << none << true << "" << "";
+    QTest::newRow("paired") << int(TRowNote::None) << true << none << true << "" << "No. 3: 0.83, n 6/5";
+    QTest::newRow("paired, charges hidden") << int(TRowNote::None) << true << none << false << "" << "No. 3: 0.83";
+    QTest::newRow("paired after X-rays") << int(TRowNote::None) << true << changed << true << ""
+                                         << "No. 3: 0.83, n 6/5 | changed";
+    QTest::newRow("X-rays alone") << int(TRowNote::None) << false << unchanged << true << "" << "unchanged";
+    QTest::newRow("counts once") << int(TRowNote::CountsOnce) << false << none << true << "once as 12 12" << "";
+    QTest::newRow("moving") << int(TRowNote::Moving) << false << none << true << "moving" << "";
+    QTest::newRow("moving, counted") << int(TRowNote::MovingCounted) << false << none << true << "counted" << "";
+    QTest::newRow("left out") << int(TRowNote::NotInEstimate) << false << none << true << "out" << "";
+    QTest::newRow("unwatched") << int(TRowNote::Unwatched) << false << none << true << "unwatched" << "";
+}
+
+void TestMeasurement::rowWords()
+{
+    QFETCH(int, note);
+    QFETCH(bool, paired);
+    QFETCH(int, xrays);
+    QFETCH(bool, charges);
+    QFETCH(QString, noteText);
+    QFETCH(QString, pairingText);
+    TRowCells row;
+    row.Note = static_cast<TRowNote>(note);
+    row.CountsOnceWith = 12;
+    const TNoteWords noteWords{"moving", "counted", "out", "unwatched", "once as %1 %1"};
+    const TPairingWords pairingWords{"No. %1: %2", ", n %1/%2", "changed", "unchanged", " | "};
+    std::optional<TPairing> pairing;
+    if (paired)
+        pairing = TPairing{3, 0.8333, 5, 6};
+    QCOMPARE(QString::fromStdString(NoteWordsOf(row, noteWords)), noteText);
+    QCOMPARE(QString::fromStdString(Arguments("%2 of %1", "%2", "%1")), QStringLiteral("%1 of %2")); // filled once
+    QCOMPARE(QString::fromStdString(PairingWordsOf(pairing, static_cast<TChargeAfterXrays>(xrays), charges, pairingWords, ".")),
+             pairingText);
 }
 
 void TestMeasurement::histogramBins()

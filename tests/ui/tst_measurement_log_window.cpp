@@ -277,7 +277,7 @@ void TestMeasurementLogWindow::estimateFromThreeRows()
         clickView(200, 200);
         log().AddSnapshot();
         if (volts != 56) {
-            QVERIFY(log().EstimateLabel->text().contains(QStringLiteral("ab drei Messungen")));
+            QVERIFY(log().EstimateLabel->text().contains(QStringLiteral("ab 3 Messungen")));
             QVERIFY(log().LimitLabel->isHidden()); // no value yet: nothing to improve
         }
     }

@@ -193,14 +193,17 @@ QString EstimateText(const TChargeEstimate& estimate, const TLeftOutCounts& left
     QString text;
     switch (estimate.Result) {
     case Outcome::TooFewReadings:
-        text = Texts::tr("Eine Schätzung der Elementarladung erscheint ab drei Messungen mit Ladung");
+        //: %1: the fewest readings an estimate needs (3).
+        text = Texts::tr("Eine Schätzung der Elementarladung erscheint ab %1 Messungen mit Ladung").arg(kReadingsForEstimate);
         break;
     case Outcome::InvalidCharge:
         text = Texts::tr("Keine Schätzung: Eine Ladung ist null");
         break;
     case Outcome::NoFit:
-        text = Texts::tr("Keine Schätzung: Die Ladungen sind für keinen Wert zwischen 1,3 und 1,9 · 10⁻¹⁹ C "
-                              "ganze Vielfache");
+        //: %1 and %2: the range of e′ searched, in 10⁻¹⁹ C (1,3 and 1,9).
+        text = Texts::tr("Keine Schätzung: Die Ladungen sind für keinen Wert zwischen %1 und %2 · 10⁻¹⁹ C "
+                              "ganze Vielfache")
+                   .arg(FixedNumberText(kLowestElementaryCharge * 1e19, 1), FixedNumberText(kHighestElementaryCharge * 1e19, 1));
         break;
     case Outcome::Unique: {
         const TChargeCandidate& e = estimate.Candidates.front();

@@ -5,6 +5,7 @@
 #include "ui/shared/texts.h"
 
 #include "model/simulated_clock.h"
+#include "model/voltage_scale.h"
 #include "ui/log/charge_histogram.h"
 #include "ui/reports_exports/csv_export.h"
 #include "ui/log/log_window_texts.h"
@@ -97,11 +98,11 @@ void TMeasurementLogWindow::SetColumnWidths()
             flag = text;
     const int padding = 2 * Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 12;
     const int checkBox = Table->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, Table) + 8;
-    const QString widest[] = {QStringLiteral("9999"), anySigned ? QStringLiteral("-499,9") : QStringLiteral("500"),
+    const QString widest[] = {QStringLiteral("9999"), anySigned ? QStringLiteral("-%1,9").arg(kHighestVolts - 1) : QString::number(kHighestVolts),
                               QStringLiteral("0,00"),
                               anyAtZeroVolts ? Texts::tr("nicht bestimmbar") : QStringLiteral("-999,999"),
                               QStringLiteral("-99,99"), QStringLiteral("-999,99"), flag,
-                              anyFall ? Texts::tr("Fall: %1 s, %2 Abst.").arg(QStringLiteral("99,99")).arg(6)
+                              anyFall ? Texts::tr("Fall: %1 s, %2 Abst.").arg(QStringLiteral("99,99")).arg(kMostFallGaps)
                                       : Texts::tr("Fallzeit"),
                               Texts::tr("Nr. %1: U₁/U₂ = %2 = q₂/q₁").arg(999).arg(QStringLiteral("9,99")) +
                                   QStringLiteral(", n₂/n₁ = 19/20") + xrays};

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/log/measurement_table_model.h"
+#include "model/row_words.h"
 #include "ui/log/log_window_texts.h"
 
 #include "model/row_cells.h"
@@ -8,6 +9,7 @@
 #include "ui/shared/shown_numbers.h"
 
 #include <QColor>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 
@@ -70,26 +72,12 @@ int TMeasurementTableModel::columnCount(const QModelIndex& parent) const
 
 QString TMeasurementTableModel::PairingText(int row) const
 {
-    QStringList parts;
-    if (const auto pairing = m_log.PairingOf(static_cast<std::size_t>(row))) {
-        QString text = Texts::tr("Nr. %1: U₁/U₂ = %2 = q₂/q₁")
-                           .arg(pairing->EarlierNumber)
-                           .arg(FixedNumberText(ShownRatio(*pairing).Value, ShownRatio(*pairing).Decimals));
-        if (!m_chargesHidden)
-            text += QStringLiteral(", n₂/n₁ = %1/%2").arg(pairing->Multiple).arg(pairing->EarlierMultiple);
-        parts << text;
-    }
-    switch (m_log.Rows()[static_cast<std::size_t>(row)].AfterXrays) {
-    case TChargeAfterXrays::Changed:
-        parts << Texts::tr("Ladung nach Röntgen geändert");
-        break;
-    case TChargeAfterXrays::Unchanged:
-        parts << Texts::tr("Ladung nach Röntgen unverändert");
-        break;
-    case TChargeAfterXrays::NotIrradiated:
-        break;
-    }
-    return parts.join(QStringLiteral(" – "));
+    const auto at = static_cast<std::size_t>(row);
+    const TPairingWords words{Texts::tr("Nr. %1: U₁/U₂ = %2 = q₂/q₁").toStdString(), ", n₂/n₁ = %1/%2",
+                              Texts::tr("Ladung nach Röntgen geändert").toStdString(),
+                              Texts::tr("Ladung nach Röntgen unverändert").toStdString(), " – "};
+    return QString::fromStdString(PairingWordsOf(m_log.PairingOf(at), m_log.Rows()[at].AfterXrays, !m_chargesHidden, words,
+                                                 QLocale().decimalPoint().toStdString()));
 }
 
 QString TMeasurementTableModel::CellText(int row, int column) const
@@ -117,22 +105,15 @@ QString TMeasurementTableModel::CellText(int row, int column) const
         if (r.Drift && r.DriftUncertainty)
             return QStringLiteral("%1 ± %2").arg(shown(*r.Drift), shown(*r.DriftUncertainty));
         return r.Drift ? shown(*r.Drift) : QStringLiteral("–");
-    case FlagColumn:
-        switch (r.Note) {
-        case TRowNote::Moving:
-        case TRowNote::MovingCounted: // the tick beside it says whether it counts
-            return Texts::tr("bewegt sich");
-        case TRowNote::CountsOnce:
-            //: A fall row beside the click reading of the same droplet at the same voltage.
-            return Texts::tr("zählt einmal, wie Nr. %1").arg(r.CountsOnceWith);
-        case TRowNote::NotInEstimate:
-            return Texts::tr("nicht in der Schätzung");
-        case TRowNote::Unwatched:
-            return Texts::tr("nicht beobachtet");
-        case TRowNote::None:
-            return {};
-        }
-        return {};
+    case FlagColumn: {
+        // A moving row says the same, counted or not: the tick beside it says whether it counts.
+        const std::string moving = Texts::tr("bewegt sich").toStdString();
+        const TNoteWords words{moving, moving, Texts::tr("nicht in der Schätzung").toStdString(),
+                               Texts::tr("nicht beobachtet").toStdString(),
+                               //: A fall row beside the click reading of the same droplet at the same voltage.
+                               Texts::tr("zählt einmal, wie Nr. %1").toStdString()};
+        return QString::fromStdString(NoteWordsOf(r, words));
+    }
     case MethodColumn:
         if (!r.FromFall)
             //: Where the radius came from: read on a click on the droplet.
