@@ -13,7 +13,7 @@ double FallChargeUncertainty(double fallSeconds, int gaps, double realSeconds, b
     TMeasurement m;
     m.Voltage = 1;
     m.Drift = 0;
-    m.RadiusFromFall = true;
+    m.Kind = TReadingKind::Fall;
     m.FallSeconds = fallSeconds;
     m.FallGaps = gaps;
     m.FallRealSeconds = realSeconds;

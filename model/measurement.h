@@ -19,6 +19,10 @@ enum class TChargeAfterXrays : std::uint8_t {
 
 // One reading taken when a droplet was clicked: the plate voltage, the droplet's radius and how
 // fast it was moving vertically at that moment (how well it floated).
+// How a reading's radius was found: read on a click on the floating droplet, or worked out from its
+// fall over the scale lines with the voltage off (a further method would be a kind of its own).
+enum class TReadingKind { Click, Fall };
+
 struct TMeasurement {
     int Number = 0;          // 1, 2, ... in the order taken
     double Voltage = 0;      // volts
@@ -26,7 +30,7 @@ struct TMeasurement {
     double Drift = 0;        // m/s, positive upward; NaN: none recorded
     std::uint64_t Droplet = 0; // which droplet (its identity in the table); 0: not known
     bool IncludeAnyway = false; // the pupil counts a moving reading all the same
-    bool RadiusFromFall = false; // r measured by the fall method, not read from a click
+    TReadingKind Kind = TReadingKind::Click; // how r was found
     double VoltageStep = 1;      // V: the step of the latest voltage change, how closely the balance was set
     double FallSeconds = 0;      // fall rows: the stopwatch's time as shown, to kStopwatchStep
     int FallGaps = 0;            // fall rows: the line gaps fallen

@@ -24,7 +24,7 @@ namespace {
 const TMeasurement* SameDroplet(const std::vector<TMeasurement>& rows, const TMeasurement& reading, bool fallRow = false)
 {
     const auto same = std::find_if(rows.begin(), rows.end(), [&](const TMeasurement& m) {
-        return SameReading(m, reading) && (!fallRow || m.RadiusFromFall);
+        return SameReading(m, reading) && (!fallRow || m.Kind == TReadingKind::Fall);
     });
     return same == rows.end() ? nullptr : &*same;
 }
@@ -109,7 +109,7 @@ const TMeasurement* TMeasurementLog::TakeFall(int gaps, bool stopwatchRunning, l
     row.FallSeconds = ShownFallSeconds(elapsedSeconds);
     row.FallGaps = gaps;
     row.Radius = FallRowRadius(gaps, row.FallSeconds);
-    row.RadiusFromFall = true;
+    row.Kind = TReadingKind::Fall;
     row.FallRealSeconds = realSeconds > 0 && std::isfinite(realSeconds) ? realSeconds : 0;
     const TMeasurement* added = Append(row);
     m_snapshotFallTaken = true;

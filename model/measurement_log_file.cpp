@@ -92,7 +92,7 @@ std::string SavedLogText(const TSavedLog& log)
     text += "\nrows " + std::to_string(log.Rows.size()) + '\n';
     for (const TMeasurement& m : log.Rows) {
         text += "row " + std::to_string(m.Number) + ' ' + Hex(m.Voltage) + ' ' + Hex(m.Radius) + ' ' + Hex(m.Drift) +
-            ' ' + std::to_string(m.Droplet) + ' ' + (m.IncludeAnyway ? '1' : '0') + ' ' + (m.RadiusFromFall ? '1' : '0') +
+            ' ' + std::to_string(m.Droplet) + ' ' + (m.IncludeAnyway ? '1' : '0') + ' ' + (m.Kind == TReadingKind::Fall ? '1' : '0') +
             ' ' + Hex(m.VoltageStep) + ' ' + Hex(m.FallSeconds) + ' ' + std::to_string(m.FallGaps) + ' ' +
             Hex(m.FallRealSeconds) + ' ' + (m.Brownian ? '1' : '0') + ' ' + Hex(m.DriftUncertainty);
         // Only rows after X-rays say what they did, so that a log without them is written as before.
@@ -157,10 +157,12 @@ TSavedLogReading ReadSavedLog(std::string_view text)
             haveRows = Parse(Word(line), declaredRows) && declaredRows <= std::size_t{kHighestRowNumber};
         } else if (key == "row") {
             TMeasurement m;
+            bool fromFall = false; // the file's flag for the kind: 1 for a fall row
             if (!Parse(Word(line), m.Number) || !Parse(Word(line), m.Voltage) || !Parse(Word(line), m.Radius) ||
                 !Parse(Word(line), m.Drift) || !Parse(Word(line), m.Droplet) || !ParseFlag(Word(line), m.IncludeAnyway) ||
-                !ParseFlag(Word(line), m.RadiusFromFall))
+                !ParseFlag(Word(line), fromFall))
                 return fail("a row cannot be read");
+            m.Kind = fromFall ? TReadingKind::Fall : TReadingKind::Click;
             // Rows of earlier versions end here; since then the voltage step and the fall follow.
             if (!line.empty() && (!Parse(Word(line), m.VoltageStep) || !Parse(Word(line), m.FallSeconds) ||
                                   !Parse(Word(line), m.FallGaps)))

@@ -249,7 +249,7 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
             if (!Number(fallTime, decimal, m.FallSeconds) || !(m.FallSeconds > 0) ||
                 !Whole(cell(TRowColumn::FallGaps), m.FallGaps) || m.FallGaps < kFewestFallGaps || m.FallGaps > kMostFallGaps)
                 return fail("a fall row cannot be read");
-            m.RadiusFromFall = true;
+            m.Kind = TReadingKind::Fall;
             m.Radius = FallRowRadius(m.FallGaps, m.FallSeconds); // exact again from what the row shows
             m.RadiusRounding = 0;
         }

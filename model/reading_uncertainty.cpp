@@ -44,7 +44,7 @@ TUncertaintyTerms UncertaintyTermsOf(const TMeasurement& m)
         terms.MeasuredDrift = std::sqrt(sigma * sigma + std::min(v * v, sigma * sigma)) / fallSpeed;
     }
     terms.RoundedRadius = 3 * m.RadiusRounding / sqrt12 / m.Radius;
-    if (m.RadiusFromFall && m.FallSeconds > 0) {
+    if (m.Kind == TReadingKind::Fall && m.FallSeconds > 0) {
         const double t = m.FallSeconds;
         terms.DisplayStep = 1.5 * kStopwatchStep / sqrt12 / t;
         // Simulated seconds per real second while the fall was timed; unknown, the fastest pace,

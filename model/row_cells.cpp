@@ -39,8 +39,8 @@ TRowCells RowCells(const std::vector<TMeasurement>& rows, std::size_t row, TLeft
     cells.Note = NoteOf(m, reason, chargesShown);
     if (cells.Note == TRowNote::CountsOnce && repeats < rows.size())
         cells.CountsOnceWith = rows[repeats].Number;
-    cells.FromFall = m.RadiusFromFall;
-    if (m.RadiusFromFall) {
+    cells.Kind = m.Kind;
+    if (m.Kind == TReadingKind::Fall) {
         cells.FallSeconds = {m.FallSeconds, 2};
         cells.FallGaps = m.FallGaps;
     }

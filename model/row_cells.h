@@ -39,7 +39,7 @@ struct TRowCells {
     std::optional<TShownNumber> DriftUncertainty; // a mean drift under Brownian motion: its σ
     TRowNote Note = TRowNote::None;
     int CountsOnceWith = 0;               // CountsOnce: the number of the row that counts
-    bool FromFall = false;
+    TReadingKind Kind = TReadingKind::Click;
     TShownNumber FallSeconds;             // fall rows
     int FallGaps = 0;
     bool InEstimate = false;

@@ -57,13 +57,13 @@ void TRowTable::Cells(std::size_t row, const std::vector<TRowColumn>& columns, s
             cells.push_back({std::nullopt, NoteWordsOf(r, m_noteWords)});
             break;
         case TRowColumn::RadiusFrom:
-            cells.push_back({std::nullopt, r.FromFall ? m_texts.Fall : m_texts.Click});
+            cells.push_back({std::nullopt, r.Kind == TReadingKind::Fall ? m_texts.Fall : m_texts.Click});
             break;
         case TRowColumn::FallTime:
-            cells.push_back(r.FromFall ? TTableCell{r.FallSeconds, {}} : TTableCell{});
+            cells.push_back(r.Kind == TReadingKind::Fall ? TTableCell{r.FallSeconds, {}} : TTableCell{});
             break;
         case TRowColumn::FallGaps:
-            cells.push_back(r.FromFall ? Whole(r.FallGaps) : TTableCell{});
+            cells.push_back(r.Kind == TReadingKind::Fall ? Whole(r.FallGaps) : TTableCell{});
             break;
         case TRowColumn::InEstimate:
             cells.push_back({std::nullopt, r.InEstimate ? m_texts.Yes : m_texts.No});

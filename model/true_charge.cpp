@@ -14,7 +14,7 @@ constexpr long double kOffWholeNumber = 0.05L;
 
 std::optional<long> TrueChargeNumber(const TMeasurement& reading)
 {
-    if (reading.RadiusFromFall || reading.RadiusRounding > 0 || reading.Brownian || !HasDrift(reading) ||
+    if (reading.Kind == TReadingKind::Fall || reading.RadiusRounding > 0 || reading.Brownian || !HasDrift(reading) ||
         reading.Voltage == 0 || !(reading.Radius > 0))
         return std::nullopt;
     const long double r = reading.Radius;

@@ -27,7 +27,7 @@ bool SameRow(const TMeasurement& a, const TMeasurement& b)
 {
     return a.Number == b.Number && SameBits(a.Voltage, b.Voltage) && SameBits(a.Radius, b.Radius) &&
         (SameBits(a.Drift, b.Drift) || (a.Drift != a.Drift && b.Drift != b.Drift)) && a.Droplet == b.Droplet &&
-        a.IncludeAnyway == b.IncludeAnyway && a.RadiusFromFall == b.RadiusFromFall &&
+        a.IncludeAnyway == b.IncludeAnyway && a.Kind == b.Kind &&
         SameBits(a.VoltageStep, b.VoltageStep) && SameBits(a.FallSeconds, b.FallSeconds) && a.FallGaps == b.FallGaps &&
         SameBits(a.FallRealSeconds, b.FallRealSeconds) && a.Brownian == b.Brownian &&
         SameBits(a.DriftUncertainty, b.DriftUncertainty) && a.AfterXrays == b.AfterXrays;

@@ -165,7 +165,7 @@ std::optional<Read> Reading(const TDroplet& d, int number, const Pupil& pupil, b
             return std::nullopt;
         m.FallRealSeconds = m.FallSeconds * pupil.Pace;
         m.Radius = FallRowRadius(m.FallGaps, m.FallSeconds);
-        m.RadiusFromFall = true;
+        m.Kind = TReadingKind::Fall;
         fallSigma = 1.5 * std::sqrt(timeSigma2) / exact;
         read.CountedSigma = std::hypot(setSigma, 1.5 * std::sqrt(countedSigma2) / exact);
     }

@@ -206,7 +206,7 @@ std::vector<TMeasurement> EveryKindOfRow()
     rows[1].AfterXrays = TChargeAfterXrays::Changed;
     rows[2].AfterXrays = TChargeAfterXrays::Unchanged;
     rows[4].IncludeAnyway = true;
-    rows[8].RadiusFromFall = true;
+    rows[8].Kind = TReadingKind::Fall;
     rows[8].FallGaps = 3; // timed as the stopwatch shows it: about the radius the click showed
     rows[8].FallSeconds = std::round(3 * 10e-6 / static_cast<double>(FallSpeed(rows[7].Radius)) * 100) / 100;
     rows[8].Radius = FallRowRadius(3, rows[8].FallSeconds);
@@ -264,14 +264,14 @@ void TestClassResults::csvExportReadBack()
         const TMeasurement& b = reading.Rows[i];
         QCOMPARE(b.Number, a.Number);
         QCOMPARE(b.Voltage, a.Voltage);
-        const bool fromCharge = withCharges && !a.RadiusFromFall && a.Voltage != 0;
-        if (a.RadiusFromFall)
+        const bool fromCharge = withCharges && a.Kind != TReadingKind::Fall && a.Voltage != 0;
+        if (a.Kind == TReadingKind::Fall)
             QCOMPARE(b.RadiusRounding, 0.0);
         else if (fromCharge)
             QVERIFY2(b.RadiusRounding > 0 && b.RadiusRounding < 0.0001e-6, qPrintable(QString::number(b.RadiusRounding)));
         else
             QCOMPARE(b.RadiusRounding, 0.01e-6);
-        QVERIFY2(std::fabs(b.Radius - a.Radius) <= (a.RadiusFromFall ? 1e-15 : b.RadiusRounding / 2 * (1 + 1e-9)),
+        QVERIFY2(std::fabs(b.Radius - a.Radius) <= (a.Kind == TReadingKind::Fall ? 1e-15 : b.RadiusRounding / 2 * (1 + 1e-9)),
                  qPrintable(QString::number(i)));
         if (fromCharge) // q as the file shows it
             QCOMPARE(std::round(*ChargeOf(b.Voltage, b.Radius) * 1e22), std::round(*ChargeOf(a.Voltage, a.Radius) * 1e22));
@@ -279,7 +279,7 @@ void TestClassResults::csvExportReadBack()
         if (HasDrift(a))
             QVERIFY(std::fabs(b.Drift - a.Drift) <= 0.005e-6 + 1e-15);
         QCOMPARE(b.IncludeAnyway, a.IncludeAnyway);
-        QCOMPARE(b.RadiusFromFall, a.RadiusFromFall);
+        QVERIFY(b.Kind == a.Kind);
         QCOMPARE(b.FallSeconds, a.FallSeconds);
         QCOMPARE(b.FallGaps, a.FallGaps);
         QCOMPARE(b.VoltageStep, a.VoltageStep);

@@ -179,7 +179,7 @@ void TestClick::trueChargeFromTheReading()
         reading.RadiusRounding = 0.01e-6;
     }
     if (lab == QLatin1String("fall")) {
-        reading.RadiusFromFall = true;
+        reading.Kind = TReadingKind::Fall;
         reading.FallSeconds = 3.5;
         reading.FallGaps = 2;
     }

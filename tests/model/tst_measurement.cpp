@@ -328,7 +328,7 @@ void TestMeasurement::histogramShowsTheRowsThatCount()
 {
     const auto row = [](double voltage, double radius, double drift, std::uint64_t droplet, bool fall = false) {
         TMeasurement m{0, voltage, radius, drift, droplet, false};
-        m.RadiusFromFall = fall;
+        m.Kind = fall ? TReadingKind::Fall : TReadingKind::Click;
         return m;
     };
     const std::vector<TMeasurement> rows{
@@ -384,7 +384,7 @@ void TestMeasurement::rowCells()
                                    reading(3, 100.5, 0.5e-6, -3e-6, 3), reading(4, 0.5, 1.5e-6, 0, 4),
                                    reading(5, 168.37, 0.5e-6, 0, 1), reading(6, 0, 0.5e-6, 0, 6)};
     rows[2].IncludeAnyway = true;
-    rows[4].RadiusFromFall = true;
+    rows[4].Kind = TReadingKind::Fall;
     rows[4].FallSeconds = 0.75;
     rows[4].FallGaps = 2;
     std::vector<std::size_t> repeats;
@@ -403,7 +403,7 @@ void TestMeasurement::rowCells()
     QCOMPARE(cells.Radius.Value, rows[static_cast<std::size_t>(row)].Radius * 1e6);
     if (charge)
         QCOMPARE(cells.Charge->Decimals, 3);
-    QCOMPARE(cells.FromFall, row == 4);
+    QCOMPARE(cells.Kind == TReadingKind::Fall, row == 4);
     if (row == 4)
         QCOMPARE(cells.FallSeconds.Value, 0.75);
 }
@@ -567,7 +567,7 @@ void TestMeasurement::csvRoundTrip()
 {
     std::vector<TMeasurement> written{{1, 168, 0.5e-6, -0.12e-6, 7}, {2, 437, 1.09e-6, 0.5e-6}, {3, 4, 0.3e-6, 1.25e-6},
                                       {4, -84.2, 0.5e-6, 0.1e-6, 7}};
-    written[1].RadiusFromFall = true;
+    written[1].Kind = TReadingKind::Fall;
     written[1].FallSeconds = 3.21;
     written[1].FallGaps = 6;
     written[3].VoltageStep = 0.1;
@@ -584,9 +584,9 @@ void TestMeasurement::csvRoundTrip()
         QCOMPARE(cells.size(), 13);
         QCOMPARE(cells[12], codes[i]);
         QCOMPARE(cells[6], i == 2 ? QStringLiteral("bewegt sich") : QString()); // 1.25 µm/s is no floating
-        QCOMPARE(cells[7], written[i].RadiusFromFall ? QStringLiteral("Fallzeit") : QStringLiteral("Klick"));
-        QCOMPARE(cells[8], written[i].RadiusFromFall ? QStringLiteral("3,21") : QString());
-        QCOMPARE(cells[9], written[i].RadiusFromFall ? QStringLiteral("6") : QString());
+        QCOMPARE(cells[7], written[i].Kind == TReadingKind::Fall ? QStringLiteral("Fallzeit") : QStringLiteral("Klick"));
+        QCOMPARE(cells[8], written[i].Kind == TReadingKind::Fall ? QStringLiteral("3,21") : QString());
+        QCOMPARE(cells[9], written[i].Kind == TReadingKind::Fall ? QStringLiteral("6") : QString());
         QCOMPARE(cells[10], i == 2 ? QStringLiteral("nein") : QStringLiteral("ja"));
         bool ok = true;
         QCOMPARE(cells[0].toInt(), written[i].Number);

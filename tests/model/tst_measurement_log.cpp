@@ -115,7 +115,7 @@ void TestMeasurementLog::refusals()
     QCOMPARE(log.WhyNoFallRow(2, false, 0.004L).Kind, TRefusal::StopwatchAtZero); // it shows 0,00 s
     // The row keeps the time as the stopwatch shows it, and r follows from that time.
     const TMeasurement* fall = log.TakeFall(2, false, 1.23456L);
-    QVERIFY(fall && fall->RadiusFromFall);
+    QVERIFY(fall && fall->Kind == TReadingKind::Fall);
     QCOMPARE(fall->Number, 2);
     QCOMPARE(fall->FallSeconds, 1.23);
     QCOMPARE(fall->FallGaps, 2);
@@ -345,11 +345,11 @@ void TestMeasurementLog::savedLogRoundTripIsExact()
         TMeasurement m = Reading(500 * any(random), 1e-6 * (1.5 + any(random)), random(), 1e-5 * any(random));
         m.Number = k + (k > 6 ? 1 : 0); // row 7 was deleted
         m.IncludeAnyway = k % 3 == 0;
-        m.RadiusFromFall = k % 4 == 0;
-        m.FallSeconds = m.RadiusFromFall ? 0.01 * k : 0;
-        m.FallGaps = m.RadiusFromFall ? k % 6 + 1 : 0;
+        m.Kind = k % 4 == 0 ? TReadingKind::Fall : TReadingKind::Click;
+        m.FallSeconds = m.Kind == TReadingKind::Fall ? 0.01 * k : 0;
+        m.FallGaps = m.Kind == TReadingKind::Fall ? k % 6 + 1 : 0;
         m.VoltageStep = k % 2 ? 0.1 : 1;
-        m.FallRealSeconds = m.RadiusFromFall ? 0.37 * k : 0;
+        m.FallRealSeconds = m.Kind == TReadingKind::Fall ? 0.37 * k : 0;
         m.Brownian = k % 5 == 0;
         m.DriftUncertainty = m.Brownian ? 1e-6 * (1 + any(random)) : 0;
         m.AfterXrays = TChargeAfterXrays(k % 3);
@@ -376,7 +376,7 @@ void TestMeasurementLog::savedLogRoundTripIsExact()
         QCOMPARE(b.Number, a.Number);
         QCOMPARE(b.Droplet, a.Droplet);
         QCOMPARE(b.IncludeAnyway, a.IncludeAnyway);
-        QCOMPARE(b.RadiusFromFall, a.RadiusFromFall);
+        QVERIFY(b.Kind == a.Kind);
         QCOMPARE(b.FallRealSeconds, a.FallRealSeconds);
         QCOMPARE(b.Brownian, a.Brownian);
         QCOMPARE(b.DriftUncertainty, a.DriftUncertainty);
@@ -602,7 +602,8 @@ void TestMeasurementLog::longestRowFitsTheFileLimit()
     m.FallGaps = 6;
     m.FallRealSeconds = -std::numeric_limits<double>::min() * 1.2345678901234567;
     m.DriftUncertainty = -std::numeric_limits<double>::min() * 1.7654321234567;
-    m.IncludeAnyway = m.RadiusFromFall = m.Brownian = true;
+    m.IncludeAnyway = m.Brownian = true;
+    m.Kind = TReadingKind::Fall;
     m.AfterXrays = TChargeAfterXrays::Unchanged;
     saved.Rows = {m};
     saved.NextNumber = kHighestRowNumber + 1;
@@ -658,7 +659,7 @@ void TestMeasurementLog::openedLogIsTheSavedOne()
         Reading(2, 1.9e-6, 5),                     // a charge far beyond 40 e: left out
         Reading(95.3, 0.62e-6, 6)};                // a fall row below
     rows[3].IncludeAnyway = true;
-    rows[6].RadiusFromFall = true;
+    rows[6].Kind = TReadingKind::Fall;
     rows[6].FallSeconds = 7.31;
     rows[6].FallGaps = 3;
     rows[6].VoltageStep = 0.1;
@@ -687,7 +688,7 @@ void TestMeasurementLog::openedLogIsTheSavedOne()
         QCOMPARE(b.Radius, a.Radius);
         QCOMPARE(b.Drift, a.Drift);
         QCOMPARE(b.IncludeAnyway, a.IncludeAnyway);
-        QCOMPARE(b.RadiusFromFall, a.RadiusFromFall);
+        QVERIFY(b.Kind == a.Kind);
         QCOMPARE(b.FallSeconds, a.FallSeconds);
         QCOMPARE(b.FallGaps, a.FallGaps);
         QCOMPARE(b.VoltageStep, a.VoltageStep);

@@ -129,7 +129,7 @@ void TestReadingUncertainty::terms()
     m.Radius = radius;
     m.Drift = drift;
     m.IncludeAnyway = true;
-    m.RadiusFromFall = fallSeconds > 0;
+    m.Kind = fallSeconds > 0 ? TReadingKind::Fall : TReadingKind::Click;
     m.FallSeconds = fallSeconds;
     m.FallGaps = gaps;
     m.FallRealSeconds = realSeconds;
@@ -185,7 +185,7 @@ void TestReadingUncertainty::mainLimitOfALog()
         rows[i].Voltage = 150;
         rows[i].Radius = 0.8e-6;
     }
-    rows[1].RadiusFromFall = true;
+    rows[1].Kind = TReadingKind::Fall;
     rows[1].FallSeconds = 0.4;
     rows[1].FallGaps = 2;
     rows[1].FallRealSeconds = 0.4;
@@ -193,7 +193,7 @@ void TestReadingUncertainty::mainLimitOfALog()
     const std::vector<TLeftOut> reasons = WhyLeftOut(rows);
     QCOMPARE(reasons[2], TLeftOut::Moving);
     QCOMPARE(MainLimit(rows, reasons), TLimit::Reaction);
-    rows[1].RadiusFromFall = false;
+    rows[1].Kind = TReadingKind::Click;
     for (std::size_t i : {0, 1, 3})
         rows[i].Drift = 0.3e-6; // clicks that still drifted: 0,4 % of the fall speed
     QCOMPARE(MainLimit(rows, WhyLeftOut(rows)), TLimit::RemainingDrift);

@@ -19,7 +19,7 @@ std::vector<TMeasurement> Readings()
     std::vector<TMeasurement> rows{{1, 168.4, 0.5e-6, -0.12e-6, 7}, {2, 84.2, 0.5e-6, 0.1e-6, 7},
                                    {3, 56.1, 0.5e-6, 0.05e-6, 8},   {4, 42.1, 0.5e-6, 3e-6, 9},
                                    {5, 33.7, 0.5e-6, 0.02e-6, 10},  {6, 0, 0.5e-6, -26.5e-6, 11}};
-    rows[5].RadiusFromFall = true;
+    rows[5].Kind = TReadingKind::Fall;
     rows[5].FallSeconds = 2.93;
     rows[5].FallGaps = 3;
     return rows;

@@ -216,7 +216,7 @@ void TestClassResultsWindow::trueChargesForTheTeacherOnly()
     rising.Number = 4;
     TMeasurement fall = saved.Rows[0];
     fall.Number = 5;
-    fall.RadiusFromFall = true;
+    fall.Kind = TReadingKind::Fall;
     fall.FallSeconds = 4.2;
     fall.FallGaps = 2;
     saved.Rows.push_back(rising);

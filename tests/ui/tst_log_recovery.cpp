@@ -23,7 +23,7 @@ namespace {
 
 TMeasurement Reading(int number, double voltage, double radius, std::uint64_t droplet, double drift = 0)
 {
-    return TMeasurement{number, voltage, radius, drift, droplet, false, false};
+    return TMeasurement{number, voltage, radius, drift, droplet, false, TReadingKind::Click};
 }
 
 QStringList TableText(const QAbstractItemModel& model)
@@ -146,7 +146,7 @@ void TestLogRecovery::restoredExactlyInTheWindow()
                   Reading(5, 52, 0.5e-6, 5, 21.84e-6), Reading(6, 96, 0.7e-6, 6, -10.87e-6), Reading(7, 0, 0.4e-6, 7, -20e-6),
                   Reading(8, 140, 0.64e-6, 8)};
     saved.Rows[3].IncludeAnyway = true;
-    saved.Rows[6].RadiusFromFall = true;
+    saved.Rows[6].Kind = TReadingKind::Fall;
     saved.NextNumber = 9;
     {
         TLogRecovery killed(dir.path());

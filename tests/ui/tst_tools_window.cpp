@@ -371,7 +371,7 @@ void TestToolsWindow::fallMeasurementInTheLog()
     QCOMPARE(log.Table->model()->rowCount(), 1);
     const double expected = std::sqrt(9 * 1.8e-5 * (20e-6 / 1.5) / (2 * 875.3 * 9.81));
     QVERIFY(qAbs(log.Measurements()[0].Radius / expected - 1) < 1e-9);
-    QVERIFY(log.Measurements()[0].RadiusFromFall);
+    QVERIFY(log.Measurements()[0].Kind == TReadingKind::Fall);
     QCOMPARE(log.Table->model()->index(0, 7).data().toString(), QStringLiteral("Fall: 1,50 s, 2 Abst."));
     QCOMPARE(log.Measurements()[0].Voltage, 168.0);
     // In a lesson's order: click, take the reading, then time the fall of the same droplet. The

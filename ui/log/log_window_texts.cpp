@@ -144,7 +144,7 @@ QString ReadingUncertaintyText(const TMeasurement& m)
 
 QString FallAdviceText(const TMeasurement& m)
 {
-    if (!m.RadiusFromFall)
+    if (m.Kind != TReadingKind::Fall)
         return {};
     const std::optional<TFallAdvice> advice = FallAdviceFor(m.FallSeconds, m.FallGaps, m.FallRealSeconds, m.Brownian);
     if (!advice)

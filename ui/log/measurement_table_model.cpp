@@ -115,7 +115,7 @@ QString TMeasurementTableModel::CellText(int row, int column) const
         return QString::fromStdString(NoteWordsOf(r, words));
     }
     case MethodColumn:
-        if (!r.FromFall)
+        if (r.Kind != TReadingKind::Fall)
             //: Where the radius came from: read on a click on the droplet.
             return Texts::tr("Klick");
         //: A fall row: the time as the stopwatch showed it, and the line gaps ("Abst.": Abstände) fallen.
@@ -185,7 +185,7 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
                             "geändert: Es schwebt jetzt bei einer anderen Spannung.")
                 : Texts::tr("Seit der vorigen Messung dieses Tröpfchens wirkten Röntgenstrahlen, seine Ladung ist aber "
                             "dieselbe: Es schwebt bei derselben Spannung wie vorher.");
-        if (index.column() == MethodColumn && m.RadiusFromFall)
+        if (index.column() == MethodColumn && m.Kind == TReadingKind::Fall)
             return Texts::tr("Fallmethode: Fallzeit und Zahl der Linienabstände (je 10 µm), aus denen r berechnet ist.");
         if (index.column() == ChargeColumn && !ChargeOf(m.Voltage, m.Radius))
             return Texts::tr("Bei 0 V hält keine elektrische Kraft das Tröpfchen: q = … / U ist nicht bestimmt.");
