@@ -12,10 +12,6 @@ long double SpeedFactor = 0;
 bool StopRequested = false;
 bool LoopHalted = false;
 
-namespace {
-constexpr int kDropletsPerSpray = 5;
-} // namespace
-
 void AddDroplet(long double x, long double y, long double vx, long double vy, long double charge,
                 long double radius)
 {

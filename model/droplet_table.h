@@ -29,6 +29,15 @@ struct TDroplet {
 
 constexpr int kDropletSlots = 100;
 
+// A spray adds kDropletsPerSpray droplets, and only while the lens holds no more than
+// kMostDroplets - kDropletsPerSpray, so that it never holds more than kMostDroplets.
+inline constexpr int kDropletsPerSpray = 5;
+inline constexpr int kMostDroplets = 25;
+inline bool MaySpray(int dropletCount)
+{
+    return dropletCount <= kMostDroplets - kDropletsPerSpray;
+}
+
 // The droplets in slots 1 .. DropletCount, oldest first, without gaps. Slots are numbered from 1:
 // the number fixes the drawing order, the slot a removal refers to and the order of the click test.
 class TDropletTable {

@@ -39,6 +39,10 @@ public:
     // Told after the pace changed.
     [[nodiscard]] TSubscription OnPaceChanged(std::function<void()> listener) { return m_paceListeners.Add(std::move(listener)); }
 
+    // The lens's scale lines are shown: the motion loop draws them again where a droplet passed.
+    bool ScaleLines() const { return m_scaleLines; }
+    void SetScaleLines(bool on) { m_scaleLines = on; }
+
     bool IonisingSource() const { return m_ionisingSource; } // droplets gain or lose single charges
     void SetIonisingSource(bool on);
     bool BrownianMotion() const { return m_brownianMotion; } // molecules jostle the droplets
@@ -89,6 +93,7 @@ private:
     TListeners m_irradiationListeners;
     TListeners m_paceListeners;
     int m_slowMotion = 0;
+    bool m_scaleLines = false;
     bool m_ionisingSource = false;
     bool m_brownianMotion = false;
     long double m_exposureLeft = 0;

@@ -110,6 +110,9 @@ void TestDropletTable::sprayAppendsFive()
     SprayDroplets();
     QCOMPARE(DropletCount, 25);
     QCOMPARE(Droplets[20].Y, twentieth.Y); // existing droplets stay where they are
+    // A spray is allowed up to 20 droplets, so that the lens never holds more than 25.
+    for (const auto& [count, allowed] : {std::pair{0, true}, std::pair{20, true}, std::pair{21, false}, std::pair{25, false}})
+        QVERIFY2(MaySpray(count) == allowed, qPrintable(QString::number(count)));
 }
 
 void TestDropletTable::addDropletPlacesInPixels_data()

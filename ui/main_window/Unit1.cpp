@@ -114,13 +114,18 @@ void TForm1::ConnectHandlers()
     connect(Ende, &QPushButton::clicked, this, &TForm1::EndeClick);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     // A radio handler runs only when its button becomes checked.
+    // The lab holds the choice first: the handlers may run a motion loop that asks it.
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
+        if (checked) {
+            m_lab.SetScaleLines(false);
             RadioButton1Click();
+        }
     });
     connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
+        if (checked) {
+            m_lab.SetScaleLines(true);
             RadioButton2Click();
+        }
     });
     // The user's choice of the scale lines holds at the next start (clicked: by the user, not at start).
     for (auto [button, lines] : {std::pair{RadioButton1, false}, std::pair{RadioButton2, true}})

@@ -96,8 +96,8 @@ void TForm1::TrackBar2Change()
 void TForm1::Button2Click()
 {
     Panel2->hide();
-    if (DropletCount > 20)
-        return; // a spray is allowed up to 20 droplets, so the table never exceeds 25
+    if (!MaySpray(DropletCount))
+        return;
     const bool start = DropletCount == 0 || LoopHalted;
     SprayDroplets(m_lab.PlateVoltage().Reversed());
     if (start) {

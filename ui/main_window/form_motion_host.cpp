@@ -50,7 +50,7 @@ TLab& TFormMotionHost::Lab()
 
 bool TFormMotionHost::LinesOn() const
 {
-    return m_form.RadioButton2->isChecked();
+    return m_form.Lab().ScaleLines();
 }
 
 void TFormMotionHost::DrawScaleLines(bool on)
