@@ -13,7 +13,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QStyleFactory>
-#include <QTableWidget>
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QFileInfo>
 
@@ -90,8 +91,8 @@ int main(int argc, char* argv[])
         TClassResultsWindow window; // at the size it opens with on this screen
         opening.push_back(OpenedMilliseconds(window, share.path()));
         shown = window.size();
-        if (window.GroupTable->rowCount() != groups) {
-            std::printf("only %d of %d groups read\n", window.GroupTable->rowCount(), groups);
+        if (window.GroupTable->model()->rowCount() != groups) {
+            std::printf("only %d of %d groups read\n", window.GroupTable->model()->rowCount(), groups);
             return 1;
         }
         // One group saves again: its file is read, everything pooled and shown anew.
@@ -135,7 +136,7 @@ int main(int argc, char* argv[])
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("  with a %lld MB log of 10^6 readings and a hard link to it: open %.1f ms, peak memory %ld MB, %d groups\n",
-                QFileInfo(large).size() >> 20, milliseconds, usage.ru_maxrss / 1024, window.GroupTable->rowCount());
+                QFileInfo(large).size() >> 20, milliseconds, usage.ru_maxrss / 1024, window.GroupTable->model()->rowCount());
     // The large log saved again with one reading more, as a group's growing log is: read again.
     if (const pid_t child = fork(); child == 0) {
         _exit(WriteLogFile(large.toStdString(), GroupLog(99, 1'000'001)) ? 0 : 1);

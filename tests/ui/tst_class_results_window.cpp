@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -59,10 +59,31 @@ TSavedLog SloppyLog(const char* group)
     return log;
 }
 
-QString Text(QTableWidget* table, int row, int column)
+QVariant Cell(QTableView* table, int row, int column, int role = Qt::DisplayRole)
 {
-    const QTableWidgetItem* item = table->item(row, column);
-    return item ? item->text() : QString();
+    return table->model()->index(row, column).data(role);
+}
+
+QString Text(QTableView* table, int row, int column)
+{
+    return Cell(table, row, column).toString();
+}
+
+int Rows(QTableView* table)
+{
+    return table->model()->rowCount();
+}
+
+// Ticks or unticks a group as a click on its box does.
+void SetIncluded(QTableView* table, int row, bool included)
+{
+    QVERIFY(table->model()->setData(table->model()->index(row, TClassResultsWindow::GroupNameColumn),
+                                    included ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
+}
+
+Qt::CheckState Included(QTableView* table, int row)
+{
+    return Cell(table, row, TClassResultsWindow::GroupNameColumn, Qt::CheckStateRole).value<Qt::CheckState>();
 }
 
 int Charges(const TClassHistogram* histogram)
@@ -101,13 +122,13 @@ void TestClassResultsWindow::changedFilesReadOffTheWindowsThread()
     QVERIFY(WriteLogFile(share.filePath(QStringLiteral("b.zerbanik")).toStdString(), GroupLog("Gruppe 2", {4, 5})));
     TClassResultsWindow window;
     window.WatchFolder(share.path());
-    QCOMPARE(window.GroupTable->rowCount(), 2);
+    QCOMPARE(Rows(window.GroupTable), 2);
     QVERIFY(WriteLogFile(share.filePath(QStringLiteral("c.zerbanik")).toStdString(), GroupLog("Gruppe 3", {3, 4, 6})));
     window.Refresh();
-    QCOMPARE(window.GroupTable->rowCount(), 2); // not read here: the window's thread went on at once
-    window.GroupTable->item(0, TClassResultsWindow::GroupNameColumn)->setCheckState(Qt::Unchecked);
-    QTRY_COMPARE_WITH_TIMEOUT(window.GroupTable->rowCount(), 3, 60000);
-    QCOMPARE(window.GroupTable->item(0, TClassResultsWindow::GroupNameColumn)->checkState(), Qt::Unchecked);
+    QCOMPARE(Rows(window.GroupTable), 2); // not read here: the window's thread went on at once
+    SetIncluded(window.GroupTable, 0, false);
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(window.GroupTable), 3, 60000);
+    QCOMPARE(Included(window.GroupTable, 0), Qt::Unchecked);
     QVERIFY2(window.ClassLabel->text().contains(QStringLiteral("aus 5 Messungen")), qPrintable(window.ClassLabel->text()));
 
     // Gruppe 2 saves again twice, the second time while the first is being read.
@@ -140,7 +161,7 @@ void TestClassResultsWindow::threeFilesAndAFourthArriving()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.ChooseFolder = [&] { return share.path(); };
     QTest::mouseClick(window.WatchFolderButton, Qt::LeftButton);
-    QCOMPARE(window.GroupTable->rowCount(), 3);
+    QCOMPARE(Rows(window.GroupTable), 3);
     QCOMPARE(Text(window.GroupTable, 0, TClassResultsWindow::GroupNameColumn), QStringLiteral("Gruppe 1"));
     QCOMPARE(Text(window.GroupTable, 0, TClassResultsWindow::ReadingsColumn), QStringLiteral("6"));
     QVERIFY2(Text(window.GroupTable, 0, TClassResultsWindow::ChargeColumn).startsWith(QStringLiteral("1,60")),
@@ -151,20 +172,20 @@ void TestClassResultsWindow::threeFilesAndAFourthArriving()
                  window.ProblemLabel->text().contains(QStringLiteral("beschädigt")),
              qPrintable(window.ProblemLabel->text()));
     QCOMPARE(Charges(window.Histogram), 19);
-    QCOMPARE(window.ReadingTable->rowCount(), 19);
+    QCOMPARE(Rows(window.ReadingTable), 19);
     // Included, the group off spoils the class's estimate; left out, it is the others'.
     QVERIFY2(!window.ClassLabel->text().contains(QStringLiteral("e ≈ (1,60")), qPrintable(window.ClassLabel->text()));
-    window.GroupTable->item(2, TClassResultsWindow::GroupNameColumn)->setCheckState(Qt::Unchecked);
+    SetIncluded(window.GroupTable, 2, false);
     QVERIFY2(window.ClassLabel->text().contains(QStringLiteral("aus 12 Messungen: e ≈ (1,60")), qPrintable(window.ClassLabel->text()));
     QCOMPARE(Text(window.GroupTable, 2, TClassResultsWindow::AgreementColumn), QStringLiteral("weicht ab")); // still shown
     QCOMPARE(Charges(window.Histogram), 12);
 
     // A fourth group saves into the share: added without a click.
     save(QStringLiteral("gruppe4.zerbanik"), GroupLog("Gruppe 4", {3, 2, 4, 6, 5, 9}));
-    QTRY_COMPARE_WITH_TIMEOUT(window.GroupTable->rowCount(), 4, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(window.GroupTable), 4, 60000);
     QCOMPARE(Text(window.GroupTable, 3, TClassResultsWindow::GroupNameColumn), QStringLiteral("Gruppe 4"));
     QVERIFY2(window.ClassLabel->text().contains(QStringLiteral("aus 18 Messungen")), qPrintable(window.ClassLabel->text()));
-    QCOMPARE(window.GroupTable->item(2, TClassResultsWindow::GroupNameColumn)->checkState(), Qt::Unchecked);
+    QCOMPARE(Included(window.GroupTable, 2), Qt::Unchecked);
 
     QTemporaryDir out;
     const QString csv = out.filePath(QStringLiteral("klasse"));
@@ -228,18 +249,18 @@ void TestClassResultsWindow::trueChargesForTheTeacherOnly()
 
     TClassResultsWindow pupils;
     pupils.AddFiles({file});
-    QCOMPARE(pupils.ReadingTable->rowCount(), 5);
-    QCOMPARE(pupils.ReadingTable->columnCount(), 6);
+    QCOMPARE(Rows(pupils.ReadingTable), 5);
+    QCOMPARE(pupils.ReadingTable->model()->columnCount(), 6);
     QCOMPARE(std::lround(*ChargeOf(rising.Voltage, rising.Radius) / kE), -4L); // as the group found
 
     TClassResultsWindow teacher;
     teacher.ShowTrueCharges();
     teacher.AddFiles({file});
-    QCOMPARE(teacher.ReadingTable->columnCount(), 9);
+    QCOMPARE(teacher.ReadingTable->model()->columnCount(), 9);
     // Beside the truth, what the group found and how the droplet moved: q/e and the drift.
     const QStringList headers{QStringLiteral("q/e"), QStringLiteral("Drift in µm/s"), QStringLiteral("wahre Ladung")};
     for (int column = 6; column < 9; ++column)
-        QCOMPARE(teacher.ReadingTable->horizontalHeaderItem(column)->text(), headers[column - 6]);
+        QCOMPARE(teacher.ReadingTable->model()->headerData(column, Qt::Horizontal).toString(), headers[column - 6]);
     const QStringList expected{QStringLiteral("-2 e"), QStringLiteral("-3 e"), QStringLiteral("-5 e"),
                                QStringLiteral("-3 e"), QStringLiteral("–")};
     for (int row = 0; row < 5; ++row)
@@ -250,10 +271,10 @@ void TestClassResultsWindow::trueChargesForTheTeacherOnly()
     QVERIFY2(QRegularExpression(QStringLiteral("^-?\\d+,\\d\\d$")).match(Text(teacher.ReadingTable, 3, 7)).hasMatch() &&
                  Text(teacher.ReadingTable, 3, 7) != QStringLiteral("0,00"),
              qPrintable(Text(teacher.ReadingTable, 3, 7)));
-    QCOMPARE(teacher.ReadingTable->item(3, 8)->foreground().color(), QColor(0xa0, 0, 0));
-    QCOMPARE(teacher.ReadingTable->item(1, 8)->foreground().style(), Qt::NoBrush); // found as it is
-    QVERIFY2(QRegularExpression(QStringLiteral("q/e = -(3,9\\d|4,0\\d):")).match(teacher.ReadingTable->item(3, 8)->toolTip()).hasMatch(),
-             qPrintable(teacher.ReadingTable->item(3, 8)->toolTip()));
+    QCOMPARE(Cell(teacher.ReadingTable, 3, 8, Qt::ForegroundRole).value<QBrush>().color(), QColor(0xa0, 0, 0));
+    QCOMPARE(Cell(teacher.ReadingTable, 1, 8, Qt::ForegroundRole).value<QBrush>().style(), Qt::NoBrush); // found as it is
+    QVERIFY2(QRegularExpression(QStringLiteral("q/e = -(3,9\\d|4,0\\d):")).match(Cell(teacher.ReadingTable, 3, 8, Qt::ToolTipRole).toString()).hasMatch(),
+             qPrintable(Cell(teacher.ReadingTable, 3, 8, Qt::ToolTipRole).toString()));
 
     QTemporaryDir out;
     QVERIFY(teacher.ExportTo(out.filePath(QStringLiteral("klasse.csv"))));
@@ -279,7 +300,7 @@ void TestClassResultsWindow::oneVoltageFormatForTheClass()
     QVERIFY(WriteLogFile(share.filePath(QStringLiteral("b.zerbanik")).toStdString(), GroupLog("Gruppe 2", {4, 5})));
     TClassResultsWindow window;
     window.WatchFolder(share.path());
-    QCOMPARE(window.ReadingTable->rowCount(), 4);
+    QCOMPARE(Rows(window.ReadingTable), 4);
     QStringList volts;
     for (int row = 0; row < 4; ++row)
         volts << Text(window.ReadingTable, row, 2);
@@ -319,7 +340,7 @@ void TestClassResultsWindow::csvExportsBesideSavedLogs()
 
     TClassResultsWindow window;
     window.WatchFolder(share.path());
-    QCOMPARE(window.GroupTable->rowCount(), 4);
+    QCOMPARE(Rows(window.GroupTable), 4);
     QCOMPARE(Text(window.GroupTable, 1, TClassResultsWindow::GroupNameColumn), QStringLiteral("group4"));
     QCOMPARE(Text(window.GroupTable, 1, TClassResultsWindow::ReadingsColumn), QStringLiteral("3"));
     QCOMPARE(Text(window.GroupTable, 0, TClassResultsWindow::GroupNameColumn), QStringLiteral("group3"));
@@ -367,9 +388,9 @@ void TestClassResultsWindow::openedFromTheLog()
     QVERIFY(log->ClassResults()->isWindow());
     log->ClassAction->trigger(); // again: the same window
     QCOMPARE(log->findChildren<TClassResultsWindow*>().size(), 1);
-    QCOMPARE(log->ClassResults()->ReadingTable->columnCount(), 6); // no true charges without --teacher
+    QCOMPARE(log->ClassResults()->ReadingTable->model()->columnCount(), 6); // no true charges without --teacher
     fixture.form->ShowTrueCharges(); // as main does for --teacher
-    QCOMPARE(log->ClassResults()->ReadingTable->columnCount(), 9);
+    QCOMPARE(log->ClassResults()->ReadingTable->model()->columnCount(), 9);
     fixture.Close();
 }
 
@@ -418,7 +439,7 @@ void TestClassResultsWindow::classLineNamesTheGroupToCheck()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.ChooseFolder = [&] { return share.path(); };
     QTest::mouseClick(window.WatchFolderButton, Qt::LeftButton);
-    QCOMPARE(window.GroupTable->rowCount(), groups);
+    QCOMPARE(Rows(window.GroupTable), groups);
     const QString line = window.ClassLabel->text();
     if (named.isEmpty())
         QVERIFY2(!line.contains(QStringLiteral("Zu prüfen")), qPrintable(line));
@@ -433,11 +454,11 @@ void TestClassResultsWindow::classLineNamesTheGroupToCheck()
         // The copy removed from the folder: it leaves the lines, the group stays once.
         QVERIFY(QFile::remove(share.filePath(QStringLiteral("gruppe3 (2).zerbanik"))));
         QTRY_VERIFY_WITH_TIMEOUT(!window.ProblemLabel->isVisible(), 60000);
-        QCOMPARE(window.GroupTable->rowCount(), groups);
+        QCOMPARE(Rows(window.GroupTable), groups);
     }
     // Left out by the teacher, a group is no longer named.
     if (!named.isEmpty()) {
-        window.GroupTable->item(groups - 1, TClassResultsWindow::GroupNameColumn)->setCheckState(Qt::Unchecked);
+        SetIncluded(window.GroupTable, groups - 1, false);
         QVERIFY2(!window.ClassLabel->text().contains(QStringLiteral("Zu prüfen")), qPrintable(window.ClassLabel->text()));
     }
 }

@@ -5,6 +5,7 @@
 #include "form_fixture.h"
 #include "storage/log_file.h"
 #include "ui/class_results/class_results_window.h"
+#include "ui/class_results/class_tables.h"
 #include "ui/log/measurement_log_window.h"
 #include "ui/shared/outside_text.h"
 #include "ui/reports_exports/report_texts.h"
@@ -12,7 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -155,11 +156,11 @@ void TestOutsideWords::everyPlaceShowsPlainText()
     QVERIFY2(QTest::qWaitForWindowExposed(&window), qPrintable(DesktopState()));
     window.ChooseFolder = [&] { return dir.filePath(QStringLiteral("share")); };
     QTest::mouseClick(window.WatchFolderButton, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(window.GroupTable->rowCount(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.GroupTable->model()->rowCount(), 1, 10000);
     ExpectPlain(window.FolderLabel, QStringLiteral("share"), "the watched folder");
-    QCOMPARE(window.GroupTable->item(0, TClassResultsWindow::GroupNameColumn)->text(), shown);
-    QCOMPARE(window.ReadingTable->item(0, 0)->text(), shown);
-    QVERIFY(!window.GroupTable->item(0, TClassResultsWindow::FileColumn)->text().contains(u'\n'));
+    QCOMPARE(window.Groups->index(0, TClassResultsWindow::GroupNameColumn).data().toString(), shown);
+    QCOMPARE(window.Readings->index(0, 0).data().toString(), shown);
+    QVERIFY(!window.Groups->index(0, TClassResultsWindow::FileColumn).data().toString().contains(u'\n'));
     QCOMPARE(window.ClassLabel->textFormat(), Qt::PlainText);
 
     // The report's head: the name as text, never a tag, and an override that ends with the name.

@@ -7,6 +7,7 @@
 #include "model/row_cells.h"
 #include "model/true_charge.h"
 #include "ui/class_results/class_histogram.h"
+#include "ui/class_results/class_tables.h"
 #include "ui/reports_exports/csv_export.h"
 #include "ui/reports_exports/spreadsheet_export.h"
 #include "ui/shared/file_problem_texts.h"
@@ -29,7 +30,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QThread>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -82,13 +83,11 @@ TClassResultsWindow::TClassResultsWindow(QWidget* parent)
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &TClassResultsWindow::Refresh);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &TClassResultsWindow::Refresh);
     connect(&m_poll, &QTimer::timeout, this, &TClassResultsWindow::Refresh);
-    connect(GroupTable, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (m_updating || item->column() != GroupNameColumn)
-            return;
-        m_files.SetIncluded(static_cast<std::size_t>(item->data(Qt::UserRole).toInt()), item->checkState() == Qt::Checked);
+    Groups->IncludedChanged = [this](int place, bool included) {
+        m_files.SetIncluded(static_cast<std::size_t>(place), included);
         ++m_windowChanges;
         Update();
-    });
+    };
     Update();
 }
 
@@ -105,17 +104,17 @@ void TClassResultsWindow::CreateControls()
     PdfButton = new QPushButton(Texts::tr("Als &PDF speichern…"), this);
     FolderLabel = new QLabel(this);
     FolderLabel->setAccessibleName(Texts::tr("Beobachteter Ordner"));
-    GroupTable = new QTableWidget(0, GroupColumnCount, this);
+    Groups = new TClassGroupsModel(this);
+    GroupTable = new QTableView(this);
+    GroupTable->setModel(Groups);
     GroupTable->setAccessibleName(Texts::tr("Gruppen"));
-    GroupTable->setHorizontalHeaderLabels({Texts::tr("Gruppe"), Texts::tr("Messungen"), Texts::tr("e in 10⁻¹⁹ C"),
-                                           Texts::tr("mit der Klasse"), Texts::tr("Datei")});
     GroupTable->verticalHeader()->hide();
     GroupTable->horizontalHeader()->setStretchLastSection(true);
     GroupTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ReadingTable = new QTableWidget(0, 6, this);
+    Readings = new TClassReadingsModel(this);
+    ReadingTable = new QTableView(this);
+    ReadingTable->setModel(Readings);
     ReadingTable->setAccessibleName(Texts::tr("Alle Messungen"));
-    ReadingTable->setHorizontalHeaderLabels({Texts::tr("Gruppe"), Texts::tr("Nr."), Texts::tr("U in V"),
-                                             Texts::tr("r in µm"), Texts::tr("q in 10⁻¹⁹ C"), Texts::tr("in der Schätzung")});
     ReadingTable->verticalHeader()->hide();
     ReadingTable->horizontalHeader()->setStretchLastSection(true);
     Histogram = new TClassHistogram(this);
@@ -232,15 +231,13 @@ void TClassResultsWindow::Refresh()
 
 void TClassResultsWindow::Update()
 {
-    m_updating = true;
     std::vector<TClassFiles::TRepeat> repeats;
     ShowGroups(repeats);
     ShowProblems(repeats);
-    const bool any = GroupTable->rowCount() > 0; // one row for each readable log
+    const bool any = !m_groups.empty(); // one row for each readable log
     ExportButton->setEnabled(any);
     PrintButton->setEnabled(any);
     PdfButton->setEnabled(any);
-    m_updating = false;
 }
 
 bool TClassResultsWindow::ExportTo(QString path)
@@ -264,14 +261,16 @@ TReportContent TClassResultsWindow::Report() const
     report.Title = Texts::tr("Öltröpfchenversuch – Klassenauswertung");
     report.Html = ReportHead(report.Title, QString(), QDateTime::currentDateTime()) + TaskAndFormula();
     report.Html += QStringLiteral("<h2>%1</h2>").arg(Texts::tr("Gruppen"));
-    report.Html += ModelTable(*GroupTable->model(), {GroupNameColumn, ReadingsColumn, ChargeColumn, AgreementColumn, FileColumn},
+    report.Html += ModelTable(*Groups, {GroupNameColumn, ReadingsColumn, ChargeColumn, AgreementColumn, FileColumn},
                               Texts::tr("nicht in der Schätzung der Klasse"));
-    report.Histogram = ChartPicture<TClassHistogram>([this](TClassHistogram& chart) { chart.SetGroups(m_charges); });
+    report.Histogram = ChartPicture<TClassHistogram>([this](TClassHistogram& chart) { chart.SetGroups(HistogramGroups(m_summary)); });
     report.Html += QStringLiteral("<h2>%1</h2><p><img src=\"histogram\" width=\"640\" height=\"260\"/></p>")
                        .arg(Texts::tr("Histogramm aller Ladungen der Klasse, nach Gruppen gefärbt"));
-    report.Html += QStringLiteral("<h2>%1</h2><p>%2</p>").arg(Texts::tr("Auswertung"), Html(ClassLabel->text()));
+    report.Html += QStringLiteral("<h2>%1</h2><p>%2</p>").arg(Texts::tr("Auswertung"), Html(ClassLine(m_groups, m_summary)));
     report.Html += QStringLiteral("<h2>%1</h2>").arg(Texts::tr("Alle Messungen"));
-    report.Html += ModelTable(*ReadingTable->model(), {0, 1, 2, 3, 4, 5});
+    report.Html += ModelTable(*Readings, {TClassReadingsModel::GroupColumn, TClassReadingsModel::NumberColumn,
+                                          TClassReadingsModel::VoltageColumn, TClassReadingsModel::RadiusColumn,
+                                          TClassReadingsModel::ChargeColumn, TClassReadingsModel::InEstimateColumn});
     return report;
 }
 

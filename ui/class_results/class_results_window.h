@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/class_summary.h"
 #include "storage/class_files.h"
 
 #include <QFileSystemWatcher>
@@ -13,7 +14,9 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class TClassGroupsModel;
+class TClassReadingsModel;
 class QTabWidget;
 class QThread;
 class TClassHistogram;
@@ -64,8 +67,10 @@ public:
     QPushButton* PdfButton = nullptr;
     QLabel* FolderLabel = nullptr;
     QTabWidget* Pages = nullptr;
-    QTableWidget* GroupTable = nullptr;
-    QTableWidget* ReadingTable = nullptr;
+    QTableView* GroupTable = nullptr;
+    QTableView* ReadingTable = nullptr;
+    TClassGroupsModel* Groups = nullptr;     // GroupTable's
+    TClassReadingsModel* Readings = nullptr; // ReadingTable's
     TClassHistogram* Histogram = nullptr;
     QLabel* ClassLabel = nullptr;
     QLabel* ProblemLabel = nullptr;
@@ -79,16 +84,14 @@ private:
     void Update(); // everything shown, from the files
     // The groups that count; `repeats` gets the files that repeat one of them.
     void ShowGroups(std::vector<TClassFiles::TRepeat>& repeats);
-    void ShowReadings(const std::vector<TGroupLog>& groups);
     void ShowProblems(const std::vector<TClassFiles::TRepeat>& repeats);
-    std::vector<std::vector<double>> m_charges; // each included group's, as the histogram shows them
+    std::vector<TGroupLog> m_groups; // as shown, and their summary: the report is made from them
+    TClassSummary m_summary;
 
     TClassFiles m_files;
     QString m_folder;
     QFileSystemWatcher m_watcher;
     QTimer m_poll; // a network share tells no watcher of another machine's files
-    bool m_updating = false;
-    bool m_trueCharges = false;
     std::unique_ptr<QThread> m_reader; // the Refresh under way, or the last
     bool m_reading = false;            // a Refresh under way
     bool m_readAgain = false;          // asked again while it ran
