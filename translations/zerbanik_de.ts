@@ -395,13 +395,6 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n Messung(en) außerhalb von 0 bis 11 e, nicht im Bild.</source>
-        <translation>
-            <numerusform>%n Messung liegt außerhalb von 0 bis 11 e und fehlt im Bild.</numerusform>
-            <numerusform>%n Messungen liegen außerhalb von 0 bis 11 e und fehlen im Bild.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n Messung(en)</source>
         <translation>
             <numerusform>%n Messung</numerusform>
@@ -1739,6 +1732,14 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>Keine Schätzung: Die Ladungen sind für keinen Wert zwischen %1 und %2 · 10⁻¹⁹ C ganze Vielfache</source>
         <extracomment>%1 and %2: the range of e′ searched, in 10⁻¹⁹ C (1,3 and 1,9).</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Messung(en) außerhalb von 0 bis %1 e, nicht im Bild.</source>
+        <extracomment>%1: the histogram&apos;s largest multiple of e (11).</extracomment>
+        <translation>
+            <numerusform>%n Messung liegt außerhalb von 0 bis %1 e und fehlt im Bild.</numerusform>
+            <numerusform>%n Messungen liegen außerhalb von 0 bis %1 e und fehlen im Bild.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -778,13 +778,6 @@ droplet.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n Messung(en) außerhalb von 0 bis 11 e, nicht im Bild.</source>
-        <translation>
-            <numerusform>%n reading lies outside 0 to 11 e and is not in the chart.</numerusform>
-            <numerusform>%n readings lie outside 0 to 11 e and are not in the chart.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n Messung(en)</source>
         <translation>
             <numerusform>%n reading</numerusform>
@@ -1756,6 +1749,14 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Keine Schätzung: Die Ladungen sind für keinen Wert zwischen %1 und %2 · 10⁻¹⁹ C ganze Vielfache</source>
         <extracomment>%1 and %2: the range of e′ searched, in 10⁻¹⁹ C (1,3 and 1,9).</extracomment>
         <translation>No estimate: the charges are whole multiples of no value between %1 and %2 × 10⁻¹⁹ C</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Messung(en) außerhalb von 0 bis %1 e, nicht im Bild.</source>
+        <extracomment>%1: the histogram&apos;s largest multiple of e (11).</extracomment>
+        <translation>
+            <numerusform>%n reading lies outside 0 to %1 e and is not in the chart.</numerusform>
+            <numerusform>%n readings lie outside 0 to %1 e and are not in the chart.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

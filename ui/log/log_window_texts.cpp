@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/log/log_window_texts.h"
+#include "model/charge_histogram.h"
 #include "ui/shared/texts.h"
 
 #include "model/fall_advice.h"
@@ -265,4 +266,22 @@ QString LimitLine(const TChargeEstimate& estimate, TLimit limit)
 QString RowCountText(std::size_t rows)
 {
     return Texts::tr("%n Zeile(n)", nullptr, static_cast<int>(rows));
+}
+
+TEstimateLines EstimateLines(const TMeasurementLog& log)
+{
+    const std::vector<TLeftOut>& reasons = log.LeftOut();
+    const TChargeEstimate estimate = EstimateElementaryCharge(EstimateReadings(log.Rows(), reasons));
+    const std::vector<int> numbers = RowNumbersOf(log.Rows(), reasons, estimate.Unfitting);
+    const TLimit limit = MainLimit(log.Rows(), reasons);
+    return {EstimateText(estimate, CountLeftOut(reasons), QList<int>(numbers.begin(), numbers.end()), limit),
+            LimitLine(estimate, limit)};
+}
+
+QString HistogramOutsideText(int outside)
+{
+    if (outside == 0)
+        return {};
+    //: %1: the histogram's largest multiple of e (11).
+    return Texts::tr("%n Messung(en) außerhalb von 0 bis %1 e, nicht im Bild.", nullptr, outside).arg(kHistogramMultiples);
 }

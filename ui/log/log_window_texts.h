@@ -21,6 +21,15 @@ QString EstimateText(const TChargeEstimate& estimate, const TLeftOutCounts& left
 // The line under a single value of e: what limits the readings most, and what to do about it
 // (where there is no single value, EstimateText says it). Empty otherwise.
 QString LimitLine(const TChargeEstimate& estimate, TLimit limit);
+// What the log's readings say of e, for the window and its report alike: the estimate's sentence
+// and, under a single value, its main limit (empty otherwise).
+struct TEstimateLines {
+    QString Estimate;
+    QString Limit;
+};
+TEstimateLines EstimateLines(const TMeasurementLog& log);
+// The note under a histogram on the charges it cannot show; empty when it shows every one.
+QString HistogramOutsideText(int outside);
 // "3 Zeilen": a count of the log's rows, for the status line.
 QString RowCountText(std::size_t rows);
 // What limits one reading, for its tooltip: "q auf ±1,8 % genau; am meisten begrenzt: …", and for a

@@ -345,27 +345,16 @@ void TMeasurementLogWindow::UpdateSnapshot()
 
 void TMeasurementLogWindow::UpdateCharts()
 {
-    const std::vector<TLeftOut>& reasons = m_log.LeftOut();
-    const std::vector<double> charges = HistogramCharges(m_log.Rows(), reasons);
     const bool hide = HideChargesBox->isChecked();
     ExportButton->setEnabled(!m_log.Rows().empty());
-    Histogram->SetCharges(charges);
+    Histogram->SetCharges(HistogramCharges(m_log.Rows(), m_log.LeftOut()));
     Histogram->setVisible(!hide);
-    HistogramNote->setVisible(!hide && Histogram->Outside() > 0);
-    HistogramNote->setText(
-        Texts::tr("%n Messung(en) außerhalb von 0 bis 11 e, nicht im Bild.", nullptr, Histogram->Outside()));
+    HistogramNote->setText(HistogramOutsideText(Histogram->Outside()));
+    HistogramNote->setVisible(!hide && !HistogramNote->text().isEmpty());
     EstimateLabel->setVisible(!hide);
     HiddenChargesNote->setVisible(hide);
-    UpdateEstimate(reasons);
+    const TEstimateLines lines = EstimateLines(m_log);
+    EstimateLabel->setText(lines.Estimate);
+    LimitLabel->setText(lines.Limit);
     LimitLabel->setVisible(!hide && !LimitLabel->text().isEmpty());
-}
-
-void TMeasurementLogWindow::UpdateEstimate(const std::vector<TLeftOut>& reasons)
-{
-    const TChargeEstimate estimate = EstimateElementaryCharge(EstimateReadings(m_log.Rows(), reasons));
-    const std::vector<int> numbers = RowNumbersOf(m_log.Rows(), reasons, estimate.Unfitting);
-    const QList<int> unfitting(numbers.begin(), numbers.end());
-    const TLimit limit = MainLimit(m_log.Rows(), reasons);
-    EstimateLabel->setText(EstimateText(estimate, CountLeftOut(reasons), unfitting, limit));
-    LimitLabel->setText(LimitLine(estimate, limit));
 }

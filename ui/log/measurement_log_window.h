@@ -170,7 +170,6 @@ private:
     void UpdateSnapshot();
     void UpdateCharts();
     void SetColumnWidths();
-    void UpdateEstimate(const std::vector<TLeftOut>& reasons);
 
     TMeasurementLog& m_log;
     const TStopwatch* m_stopwatch = nullptr;

@@ -6,6 +6,7 @@
 #include "model/charge_histogram.h"
 #include "ui/log/charge_histogram.h"
 #include "ui/log/log_file_dialogs.h"
+#include "ui/log/log_window_texts.h"
 #include "ui/log/measurement_table_model.h"
 #include "ui/reports_exports/report_document.h"
 #include "ui/reports_exports/report_texts.h"
@@ -32,14 +33,19 @@ TReportContent TMeasurementLogWindow::Report() const
                                         : ModelTable(*TableModel, columns);
     if (charges) {
         const std::vector<double> shown = HistogramCharges(m_log.Rows(), m_log.LeftOut());
-        report.Histogram = ChartPicture<TChargeHistogram>([&](TChargeHistogram& chart) { chart.SetCharges(shown); });
+        int outside = 0; // as the picture on paper shows them
+        report.Histogram = ChartPicture<TChargeHistogram>([&](TChargeHistogram& chart) {
+            chart.SetCharges(shown);
+            outside = chart.Outside();
+        });
         report.Html += QStringLiteral("<h2>%1</h2><p><img src=\"histogram\" width=\"640\" height=\"260\"/></p>")
                            .arg(Texts::tr("Histogramm von |q|/e")); // as its axis says
-        if (HistogramNote->isVisible())
-            report.Html += QStringLiteral("<p>%1</p>").arg(Html(HistogramNote->text()));
-        report.Html += QStringLiteral("<h2>%1</h2><p>%2</p>").arg(Texts::tr("Auswertung"), Html(EstimateLabel->text()));
-        if (!LimitLabel->text().isEmpty())
-            report.Html += QStringLiteral("<p>%1</p>").arg(Html(LimitLabel->text()));
+        if (const QString note = HistogramOutsideText(outside); !note.isEmpty())
+            report.Html += QStringLiteral("<p>%1</p>").arg(Html(note));
+        const TEstimateLines lines = EstimateLines(m_log);
+        report.Html += QStringLiteral("<h2>%1</h2><p>%2</p>").arg(Texts::tr("Auswertung"), Html(lines.Estimate));
+        if (!lines.Limit.isEmpty())
+            report.Html += QStringLiteral("<p>%1</p>").arg(Html(lines.Limit));
     }
     return report;
 }
