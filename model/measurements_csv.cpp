@@ -32,12 +32,26 @@ std::string CsvLine(const std::vector<std::string>& cells, char separator)
     return line + "\r\n";
 }
 
-std::vector<std::string> CsvHeader(const TCsvTexts& texts, bool withCharges, bool withCodes)
+namespace {
+
+std::vector<std::string> TitlesOf(const TCsvTexts& texts, const std::vector<TRowColumn>& columns)
 {
     std::vector<std::string> header;
-    for (const TRowColumn column : CsvColumns(withCharges, withCodes))
+    for (const TRowColumn column : columns)
         header.push_back(texts.Columns.at(static_cast<std::size_t>(column)));
     return header;
+}
+
+} // namespace
+
+std::vector<std::string> CsvHeader(const TCsvTexts& texts, bool withCharges)
+{
+    return TitlesOf(texts, CsvColumns(withCharges));
+}
+
+std::vector<std::string> EarlierCsvHeader(const TCsvTexts& texts, bool withCharges)
+{
+    return TitlesOf(texts, EarlierCsvColumns(withCharges));
 }
 
 std::vector<std::string> CsvKeys(bool withCharges)

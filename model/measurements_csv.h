@@ -32,8 +32,10 @@ struct TCsvTexts {
 // (or any other), as the spreadsheets of each kind of locale expect when they open a file.
 char CsvSeparator(const std::string& decimalSeparator);
 
-// The header's cells: the titles of CsvColumns(withCharges, withCodes).
-std::vector<std::string> CsvHeader(const TCsvTexts& texts, bool withCharges, bool withCodes = true);
+// The header's cells: the titles of CsvColumns(withCharges), and of EarlierCsvColumns(withCharges)
+// as exports written before the keys line have them.
+std::vector<std::string> CsvHeader(const TCsvTexts& texts, bool withCharges);
+std::vector<std::string> EarlierCsvHeader(const TCsvTexts& texts, bool withCharges);
 // The second line's cells: the same columns' keys.
 std::vector<std::string> CsvKeys(bool withCharges);
 

@@ -112,12 +112,12 @@ std::optional<TLayout> WordedLayout(std::string_view header, const std::vector<T
     for (const TCsvTexts& texts : languages)
         for (const char separator : {';', ','})
             for (const bool withCharges : {true, false})
-                if (CsvCells(header, separator) == CsvHeader(texts, withCharges, false)) {
+                if (CsvCells(header, separator) == EarlierCsvHeader(texts, withCharges)) {
                     TLayout layout;
                     layout.Separator = separator;
                     layout.WithCharges = withCharges;
                     layout.Words = &texts;
-                    const std::vector<TRowColumn> columns = CsvColumns(withCharges, false);
+                    const std::vector<TRowColumn> columns = EarlierCsvColumns(withCharges);
                     layout.Cells = columns.size();
                     for (std::size_t at = 0; at < columns.size(); ++at)
                         layout.Place.emplace(columns[at], at);

@@ -4,46 +4,43 @@
 #include <algorithm>
 #include <charconv>
 
-const std::vector<TRowColumnInfo>& RowColumnInfos()
-{
-    // The keys are part of the file format: never change one, add new columns with new keys.
-    static const std::vector<TRowColumnInfo> infos{
-        {TRowColumn::Number, "number", false},
-        {TRowColumn::Voltage, "voltage_V", false},
-        {TRowColumn::Radius, "radius_um", false},
-        {TRowColumn::Charge, "charge_1e-19C", true},
-        {TRowColumn::Multiple, "charge_per_e", true},
-        {TRowColumn::Drift, "drift_um_per_s", false},
-        {TRowColumn::Note, "note", false},
-        {TRowColumn::RadiusFrom, "radius_from", false},
-        {TRowColumn::FallTime, "fall_time_s", false},
-        {TRowColumn::FallGaps, "fall_gaps", false},
-        {TRowColumn::InEstimate, "in_estimate", true},
-        {TRowColumn::SameDroplet, "same_droplet", false},
-        {TRowColumn::Codes, "codes", false},
-    };
-    return infos;
-}
+namespace {
 
-const TRowColumnInfo& InfoOf(TRowColumn column)
+// Each column's place in kRowColumns is its value.
+constexpr bool InEnumOrder()
 {
-    return RowColumnInfos()[static_cast<std::size_t>(column)];
+    for (std::size_t i = 0; i < std::size(kRowColumns); ++i)
+        if (static_cast<std::size_t>(kRowColumns[i].Column) != i)
+            return false;
+    return true;
 }
+static_assert(InEnumOrder());
+
+} // namespace
 
 std::vector<TRowColumn> CsvColumns(bool withCharges, bool withCodes)
 {
     std::vector<TRowColumn> columns;
-    for (const TRowColumnInfo& info : RowColumnInfos())
+    for (const TRowColumnInfo& info : kRowColumns)
         if ((withCharges || !info.Charge) && (withCodes || info.Column != TRowColumn::Codes))
+            columns.push_back(info.Column);
+    return columns;
+}
+
+std::vector<TRowColumn> EarlierCsvColumns(bool withCharges)
+{
+    std::vector<TRowColumn> columns;
+    for (const TRowColumnInfo& info : kRowColumns)
+        if (info.Earlier && (withCharges || !info.Charge))
             columns.push_back(info.Column);
     return columns;
 }
 
 std::optional<TRowColumn> RowColumnOfKey(std::string_view key)
 {
-    const auto& infos = RowColumnInfos();
-    const auto found = std::find_if(infos.begin(), infos.end(), [key](const TRowColumnInfo& i) { return i.Key == key; });
-    return found == infos.end() ? std::nullopt : std::optional(found->Column);
+    const auto found = std::find_if(std::begin(kRowColumns), std::end(kRowColumns),
+                                    [key](const TRowColumnInfo& i) { return i.Key == key; });
+    return found == std::end(kRowColumns) ? std::nullopt : std::optional(found->Column);
 }
 
 namespace {

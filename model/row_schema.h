@@ -4,6 +4,8 @@
 #include "model/measurement.h"
 #include "model/row_cells.h"
 
+#include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,15 +34,47 @@ enum class TRowColumn {
 struct TRowColumnInfo {
     TRowColumn Column;
     std::string_view Key;
-    bool Charge; // left out of an export without the charges
+    bool Charge;  // left out of an export without the charges, and hidden with them in a window
+    bool Earlier; // in the exports written before the keys line, which are read by their titles
 };
 
-// Every column in the export's order.
-const std::vector<TRowColumnInfo>& RowColumnInfos();
-const TRowColumnInfo& InfoOf(TRowColumn column);
-// The columns of an export with or without the charges. Exports written before the keys had no
-// Codes column (withCodes false).
+// Every column in the export's order. The keys are part of the file format: never change one; a
+// new column gets a new key (and Earlier false: older exports never had it).
+inline constexpr TRowColumnInfo kRowColumns[]{
+    {TRowColumn::Number, "number", false, true},
+    {TRowColumn::Voltage, "voltage_V", false, true},
+    {TRowColumn::Radius, "radius_um", false, true},
+    {TRowColumn::Charge, "charge_1e-19C", true, true},
+    {TRowColumn::Multiple, "charge_per_e", true, true},
+    {TRowColumn::Drift, "drift_um_per_s", false, true},
+    {TRowColumn::Note, "note", false, true},
+    {TRowColumn::RadiusFrom, "radius_from", false, true},
+    {TRowColumn::FallTime, "fall_time_s", false, true},
+    {TRowColumn::FallGaps, "fall_gaps", false, true},
+    {TRowColumn::InEstimate, "in_estimate", true, true},
+    {TRowColumn::SameDroplet, "same_droplet", false, true},
+    {TRowColumn::Codes, "codes", false, false},
+};
+static_assert(std::size(kRowColumns) == static_cast<std::size_t>(TRowColumn::Count));
+
+// The columns each window's table shows, in its order: the log's, and the class's table of every
+// reading (after the group's name), with the teacher's columns after them.
+inline constexpr std::array kLogTableColumns{TRowColumn::Number, TRowColumn::Voltage, TRowColumn::Radius,
+                                             TRowColumn::Charge, TRowColumn::Multiple, TRowColumn::Drift,
+                                             TRowColumn::Note, TRowColumn::RadiusFrom, TRowColumn::SameDroplet};
+inline constexpr std::array kClassTableColumns{TRowColumn::Number, TRowColumn::Voltage, TRowColumn::Radius,
+                                               TRowColumn::Charge, TRowColumn::InEstimate};
+inline constexpr std::array kTeacherTableColumns{TRowColumn::Multiple, TRowColumn::Drift};
+
+constexpr const TRowColumnInfo& InfoOf(TRowColumn column)
+{
+    return kRowColumns[static_cast<std::size_t>(column)];
+}
+// The columns of an export with or without the charges (and the codes: a spreadsheet's sheet
+// leaves them out).
 std::vector<TRowColumn> CsvColumns(bool withCharges, bool withCodes = true);
+// The columns of an export written before the keys line, as its titles name them.
+std::vector<TRowColumn> EarlierCsvColumns(bool withCharges);
 std::optional<TRowColumn> RowColumnOfKey(std::string_view key);
 
 // What a row's words say, as a program reads it whatever the language: the note, the row it counts

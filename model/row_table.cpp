@@ -19,14 +19,30 @@ TRowTable::TRowTable(const std::vector<TMeasurement>& rows, bool withCharges, co
 {
 }
 
-namespace {
-
-TTableCell Whole(int number)
+std::optional<TShownNumber> RowNumber(const TMeasurement& /*m*/, const TRowCells& r, TRowColumn column)
 {
-    return {TShownNumber{static_cast<double>(number), 0}, {}};
+    const bool fall = r.Kind == TReadingKind::Fall;
+    switch (column) {
+    case TRowColumn::Number:
+        return TShownNumber{static_cast<double>(r.Number), 0};
+    case TRowColumn::Voltage:
+        return r.Voltage;
+    case TRowColumn::Radius:
+        return r.Radius;
+    case TRowColumn::Charge:
+        return r.Charge;
+    case TRowColumn::Multiple:
+        return r.Multiple;
+    case TRowColumn::Drift:
+        return r.Drift;
+    case TRowColumn::FallTime:
+        return fall ? std::optional(r.FallSeconds) : std::nullopt;
+    case TRowColumn::FallGaps:
+        return fall ? std::optional(TShownNumber{static_cast<double>(r.FallGaps), 0}) : std::nullopt;
+    default: // words
+        return std::nullopt;
+    }
 }
-
-} // namespace
 
 void TRowTable::Cells(std::size_t row, const std::vector<TRowColumn>& columns, std::vector<TTableCell>& cells) const
 {
@@ -35,35 +51,11 @@ void TRowTable::Cells(std::size_t row, const std::vector<TRowColumn>& columns, s
     cells.clear();
     for (const TRowColumn column : columns)
         switch (column) {
-        case TRowColumn::Number:
-            cells.push_back(Whole(r.Number));
-            break;
-        case TRowColumn::Voltage:
-            cells.push_back({r.Voltage, {}});
-            break;
-        case TRowColumn::Radius:
-            cells.push_back({r.Radius, {}});
-            break;
-        case TRowColumn::Charge:
-            cells.push_back({r.Charge, {}});
-            break;
-        case TRowColumn::Multiple:
-            cells.push_back({r.Multiple, {}});
-            break;
-        case TRowColumn::Drift:
-            cells.push_back({r.Drift, {}});
-            break;
         case TRowColumn::Note:
             cells.push_back({std::nullopt, NoteWordsOf(r, m_noteWords)});
             break;
         case TRowColumn::RadiusFrom:
             cells.push_back({std::nullopt, r.Kind == TReadingKind::Fall ? m_texts.Fall : m_texts.Click});
-            break;
-        case TRowColumn::FallTime:
-            cells.push_back(r.Kind == TReadingKind::Fall ? TTableCell{r.FallSeconds, {}} : TTableCell{});
-            break;
-        case TRowColumn::FallGaps:
-            cells.push_back(r.Kind == TReadingKind::Fall ? Whole(r.FallGaps) : TTableCell{});
             break;
         case TRowColumn::InEstimate:
             cells.push_back({std::nullopt, r.InEstimate ? m_texts.Yes : m_texts.No});
@@ -76,7 +68,8 @@ void TRowTable::Cells(std::size_t row, const std::vector<TRowColumn>& columns, s
                                                      pairing ? pairing->EarlierNumber : 0, r.AfterXrays,
                                                      row + 1 == m_rows.size()})});
             break;
-        case TRowColumn::Count:
+        default: // a number, or nothing
+            cells.push_back({RowNumber(m_rows[row], r, column), {}});
             break;
         }
 }

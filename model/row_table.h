@@ -20,6 +20,11 @@ struct TTableCell {
     std::string Words;
 };
 
+// The number a column holds for a row (`cells` are the row's as RowCells gives them), with its
+// decimals; none where the column holds words, or nothing for this row. Every table that shows a
+// number column shows this.
+std::optional<TShownNumber> RowNumber(const TMeasurement& m, const TRowCells& cells, TRowColumn column);
+
 // The log's rows as the exports give them, column by column: what each column holds is decided
 // here once, and the CSV writes the cells as text, the spreadsheet the numbers as numbers.
 class TRowTable {

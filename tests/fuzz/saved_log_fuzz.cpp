@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Behind a log export's titles and keys, and behind an export's header from before the keys,
     // as a group's CSV export in the class's results.
     static const std::string keyed = CsvLine(CsvHeader(GermanCsvTexts(), true), ';') + CsvLine(CsvKeys(true), ';');
-    static const std::string worded = CsvLine(CsvHeader(GermanCsvTexts(), true, false), ';');
+    static const std::string worded = CsvLine(EarlierCsvHeader(GermanCsvTexts(), true), ';');
     CheckCsv(keyed + std::string(input));
     CheckCsv(worded + std::string(input));
     return 0;

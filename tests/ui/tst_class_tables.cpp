@@ -86,9 +86,9 @@ void TestClassTables::groupsAndReadings()
     QCOMPARE(readings.rowCount(), 11);
     QCOMPARE(readings.columnCount(), int(TClassReadingsModel::PupilColumnCount));
     QCOMPARE(Text(readings, 4, TClassReadingsModel::GroupColumn), QStringLiteral("Gruppe 2"));
-    QCOMPARE(Text(readings, 4, TClassReadingsModel::VoltageColumn), QStringLiteral("80,0"));
-    QCOMPARE(Text(readings, 0, TClassReadingsModel::InEstimateColumn), QStringLiteral("ja"));
-    QCOMPARE(Text(readings, 7, TClassReadingsModel::InEstimateColumn), QStringLiteral("nein"));
+    QCOMPARE(Text(readings, 4, TClassReadingsModel::ColumnOf(TRowColumn::Voltage)), QStringLiteral("80,0"));
+    QCOMPARE(Text(readings, 0, TClassReadingsModel::ColumnOf(TRowColumn::InEstimate)), QStringLiteral("ja"));
+    QCOMPARE(Text(readings, 7, TClassReadingsModel::ColumnOf(TRowColumn::InEstimate)), QStringLiteral("nein"));
     readings.ShowTrueCharges();
     QCOMPARE(readings.columnCount(), int(TClassReadingsModel::TeacherColumnCount));
     QCOMPARE(Text(readings, 0, TClassReadingsModel::TrueChargeColumn), QStringLiteral("-2 e")); // electrons: q < 0

@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -268,9 +269,9 @@ TReportContent TClassResultsWindow::Report() const
                        .arg(Texts::tr("Histogramm aller Ladungen der Klasse, nach Gruppen gefärbt"));
     report.Html += QStringLiteral("<h2>%1</h2><p>%2</p>").arg(Texts::tr("Auswertung"), Html(ClassLine(m_groups, m_summary)));
     report.Html += QStringLiteral("<h2>%1</h2>").arg(Texts::tr("Alle Messungen"));
-    report.Html += ModelTable(*Readings, {TClassReadingsModel::GroupColumn, TClassReadingsModel::NumberColumn,
-                                          TClassReadingsModel::VoltageColumn, TClassReadingsModel::RadiusColumn,
-                                          TClassReadingsModel::ChargeColumn, TClassReadingsModel::InEstimateColumn});
+    std::vector<int> pupils(TClassReadingsModel::PupilColumnCount); // the report goes to the pupils too
+    std::iota(pupils.begin(), pupils.end(), 0);
+    report.Html += ModelTable(*Readings, pupils);
     return report;
 }
 

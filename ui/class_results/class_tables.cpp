@@ -3,10 +3,12 @@
 #include "ui/class_results/class_tables.h"
 
 #include "model/row_cells.h"
+#include "model/row_table.h"
 #include "model/true_charge.h"
 #include "ui/class_results/class_histogram.h"
 #include "ui/log/log_window_texts.h"
 #include "ui/shared/outside_text.h"
+#include "ui/shared/row_column_titles.h"
 #include "ui/shared/shown_numbers.h"
 #include "ui/shared/texts.h"
 
@@ -234,6 +236,15 @@ int TClassReadingsModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_trueCharges ? TeacherColumnCount : PupilColumnCount;
 }
 
+std::optional<TRowColumn> TClassReadingsModel::RowColumnAt(int column) const
+{
+    if (column >= 1 && column < PupilColumnCount)
+        return kClassTableColumns[static_cast<std::size_t>(column - 1)];
+    if (column >= PupilColumnCount && column < TrueChargeColumn)
+        return kTeacherTableColumns[static_cast<std::size_t>(column - PupilColumnCount)];
+    return std::nullopt;
+}
+
 QVariant TClassReadingsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
@@ -242,36 +253,23 @@ QVariant TClassReadingsModel::data(const QModelIndex& index, int role) const
     const TGroupLog& group = m_groups[place.Group];
     const TMeasurement& reading = group.Rows[place.Row];
     const TRowCells cells = RowCells(group.Rows, place.Row, m_reasons[place.Group][place.Row], 0, m_voltageDecimals, true);
+    const std::optional<TRowColumn> shown = RowColumnAt(index.column());
     // The droplet's true charge in e, marked where the group's q/e lies nearer another whole number.
     const std::optional<long> truth = index.column() == TrueChargeColumn ? TrueChargeNumber(reading) : std::nullopt;
     const bool missed = truth && cells.Multiple && std::lround(cells.Multiple->Value) != *truth;
     switch (role) {
     case Qt::DisplayRole:
-        switch (index.column()) {
-        case GroupColumn:
+        if (index.column() == GroupColumn)
             return GroupText(group);
-        case NumberColumn:
-            return QString::number(cells.Number);
-        case VoltageColumn:
-            return FixedNumberText(cells.Voltage.Value, cells.Voltage.Decimals);
-        case RadiusColumn:
-            return FixedNumberText(cells.Radius.Value, cells.Radius.Decimals);
-        case ChargeColumn:
-            return Shown(cells.Charge);
-        case InEstimateColumn:
-            return cells.InEstimate && group.Included ? Texts::tr("ja") : Texts::tr("nein");
-        case MultipleColumn:
-            return Shown(cells.Multiple);
-        case DriftColumn:
-            return Shown(cells.Drift);
-        case TrueChargeColumn:
+        if (index.column() == TrueChargeColumn)
             return truth ? QStringLiteral("%1 e").arg(FixedNumberText(static_cast<double>(*truth), 0)) : QStringLiteral("–");
-        }
-        return {};
+        if (shown == TRowColumn::InEstimate) // a group left out counts none of its readings
+            return cells.InEstimate && group.Included ? Texts::tr("ja") : Texts::tr("nein");
+        return Shown(RowNumber(reading, cells, *shown)); // a number, or nothing
     case Qt::TextAlignmentRole:
         if (index.column() == TrueChargeColumn && !truth)
             return int(Qt::AlignCenter);
-        return index.column() == GroupColumn || index.column() == InEstimateColumn ? kLeft : kRight;
+        return index.column() == GroupColumn || shown == TRowColumn::InEstimate ? kLeft : kRight;
     case Qt::ForegroundRole:
         return missed ? QVariant(QBrush(kConcernColour)) : QVariant();
     case Qt::ToolTipRole:
@@ -299,10 +297,11 @@ QVariant TClassReadingsModel::headerData(int section, Qt::Orientation orientatio
                          "ganzen Zahl.");
     if (role != Qt::DisplayRole)
         return {};
-    const QString titles[TeacherColumnCount] = {
-        Texts::tr("Gruppe"), Texts::tr("Nr."), Texts::tr("U in V"), Texts::tr("r in µm"), Texts::tr("q in 10⁻¹⁹ C"),
-        Texts::tr("in der Schätzung"), Texts::tr("q/e"), Texts::tr("Drift in µm/s"), Texts::tr("wahre Ladung")};
-    return titles[section];
+    if (section == GroupColumn)
+        return Texts::tr("Gruppe");
+    if (section == TrueChargeColumn)
+        return Texts::tr("wahre Ladung");
+    return RowColumnTitle(*RowColumnAt(section));
 }
 
 QString ClassLine(const std::vector<TGroupLog>& groups, const TClassSummary& summary)

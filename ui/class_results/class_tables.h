@@ -2,11 +2,13 @@
 #pragma once
 
 #include "model/class_summary.h"
+#include "model/row_schema.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Where a group's readings came from, beside its log: its place among the class's files, the
@@ -48,8 +50,22 @@ private:
 class TClassReadingsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { GroupColumn, NumberColumn, VoltageColumn, RadiusColumn, ChargeColumn, InEstimateColumn,
-                  MultipleColumn, DriftColumn, TrueChargeColumn, TeacherColumnCount, PupilColumnCount = MultipleColumn };
+    // The group's name, then kClassTableColumns; for the teacher kTeacherTableColumns and the true charge.
+    static constexpr int GroupColumn = 0;
+    static constexpr int PupilColumnCount = 1 + static_cast<int>(kClassTableColumns.size());
+    static constexpr int TrueChargeColumn = PupilColumnCount + static_cast<int>(kTeacherTableColumns.size());
+    static constexpr int TeacherColumnCount = TrueChargeColumn + 1;
+    // The place of a row's column in this table; -1: not in it.
+    static constexpr int ColumnOf(TRowColumn column)
+    {
+        for (std::size_t i = 0; i < kClassTableColumns.size(); ++i)
+            if (kClassTableColumns[i] == column)
+                return 1 + static_cast<int>(i);
+        for (std::size_t i = 0; i < kTeacherTableColumns.size(); ++i)
+            if (kTeacherTableColumns[i] == column)
+                return PupilColumnCount + static_cast<int>(i);
+        return -1;
+    }
 
     using QAbstractTableModel::QAbstractTableModel;
     void Show(std::vector<TGroupLog> groups, const TClassSummary& summary);
@@ -61,6 +77,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    std::optional<TRowColumn> RowColumnAt(int column) const;
     struct TPlace {
         std::size_t Group;
         std::size_t Row;

@@ -108,7 +108,9 @@ void TMeasurementLogWindow::SetColumnWidths()
                                   QStringLiteral(", n₂/n₁ = 19/20") + xrays};
     for (int column = 0; column < Column::ColumnCount; ++column) {
         const int header = Table->horizontalHeader()->sectionSizeHint(column);
-        const int content = metrics.horizontalAdvance(widest[column]) + padding +
+        // A column with no widest text of its own here is as wide as its title needs.
+        const QString sample = column < static_cast<int>(std::size(widest)) ? widest[column] : QString();
+        const int content = metrics.horizontalAdvance(sample) + padding +
                             (column == Column::FlagColumn && anyMoving ? checkBox : 0);
         const int width = std::max(header, content);
         if (Table->columnWidth(column) != width)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/log/measurement_table_model.h"
+#include "model/row_table.h"
 #include "model/row_words.h"
+#include "ui/shared/row_column_titles.h"
 #include "ui/log/log_window_texts.h"
 
 #include "model/row_cells.h"
@@ -39,6 +41,16 @@ QPixmap MovingMark()
 }
 
 } // namespace
+
+static_assert(kLogTableColumns[TMeasurementTableModel::NumberColumn] == TRowColumn::Number &&
+              kLogTableColumns[TMeasurementTableModel::VoltageColumn] == TRowColumn::Voltage &&
+              kLogTableColumns[TMeasurementTableModel::RadiusColumn] == TRowColumn::Radius &&
+              kLogTableColumns[TMeasurementTableModel::ChargeColumn] == TRowColumn::Charge &&
+              kLogTableColumns[TMeasurementTableModel::MultipleColumn] == TRowColumn::Multiple &&
+              kLogTableColumns[TMeasurementTableModel::DriftColumn] == TRowColumn::Drift &&
+              kLogTableColumns[TMeasurementTableModel::FlagColumn] == TRowColumn::Note &&
+              kLogTableColumns[TMeasurementTableModel::MethodColumn] == TRowColumn::RadiusFrom &&
+              kLogTableColumns[TMeasurementTableModel::SameDropletColumn] == TRowColumn::SameDroplet);
 
 TMeasurementTableModel::TMeasurementTableModel(TMeasurementLog& log, QObject* parent)
     : QAbstractTableModel(parent), m_log(log), m_voltageDecimals(VoltageDecimals(log.Rows()))
@@ -82,30 +94,25 @@ QString TMeasurementTableModel::PairingText(int row) const
 
 QString TMeasurementTableModel::CellText(int row, int column) const
 {
+    const TRowColumn shown = kLogTableColumns[static_cast<std::size_t>(column)];
     // Hidden charges are in no cell: a screen reader or any tool reading the table gets none of them.
-    if (m_chargesHidden && (column == ChargeColumn || column == MultipleColumn))
+    if (m_chargesHidden && InfoOf(shown).Charge)
         return {};
+    const auto at = static_cast<std::size_t>(row);
     std::size_t repeats = 0;
     const TLeftOut reason = ReasonOf(row, &repeats);
-    const TRowCells r = RowCells(m_log.Rows(), static_cast<std::size_t>(row), reason, repeats, m_voltageDecimals,
-                                 !m_chargesHidden);
-    const auto shown = [](const TShownNumber& n) { return FixedNumberText(n.Value, n.Decimals); };
-    switch (column) {
-    case NumberColumn:
-        return QString::number(r.Number);
-    case VoltageColumn:
-        return shown(r.Voltage);
-    case RadiusColumn:
-        return shown(r.Radius);
-    case ChargeColumn:
-        return r.Charge ? shown(*r.Charge) : Texts::tr("nicht bestimmbar");
-    case MultipleColumn:
-        return r.Multiple ? shown(*r.Multiple) : QStringLiteral("–");
-    case DriftColumn:
+    const TRowCells r = RowCells(m_log.Rows(), at, reason, repeats, m_voltageDecimals, !m_chargesHidden);
+    const auto text = [](const TShownNumber& n) { return FixedNumberText(n.Value, n.Decimals); };
+    switch (shown) {
+    case TRowColumn::Charge:
+        return r.Charge ? text(*r.Charge) : Texts::tr("nicht bestimmbar");
+    case TRowColumn::Multiple:
+        return r.Multiple ? text(*r.Multiple) : QStringLiteral("–");
+    case TRowColumn::Drift:
         if (r.Drift && r.DriftUncertainty)
-            return QStringLiteral("%1 ± %2").arg(shown(*r.Drift), shown(*r.DriftUncertainty));
-        return r.Drift ? shown(*r.Drift) : QStringLiteral("–");
-    case FlagColumn: {
+            return QStringLiteral("%1 ± %2").arg(text(*r.Drift), text(*r.DriftUncertainty));
+        return r.Drift ? text(*r.Drift) : QStringLiteral("–");
+    case TRowColumn::Note: {
         // A moving row says the same, counted or not: the tick beside it says whether it counts.
         const std::string moving = Texts::tr("bewegt sich").toStdString();
         const TNoteWords words{moving, moving, Texts::tr("nicht in der Schätzung").toStdString(),
@@ -114,17 +121,19 @@ QString TMeasurementTableModel::CellText(int row, int column) const
                                Texts::tr("zählt einmal, wie Nr. %1").toStdString()};
         return QString::fromStdString(NoteWordsOf(r, words));
     }
-    case MethodColumn:
+    case TRowColumn::RadiusFrom:
         if (r.Kind != TReadingKind::Fall)
             //: Where the radius came from: read on a click on the droplet.
             return Texts::tr("Klick");
         //: A fall row: the time as the stopwatch showed it, and the line gaps ("Abst.": Abstände) fallen.
-        return r.FallSeconds.Value > 0 ? Texts::tr("Fall: %1 s, %2 Abst.").arg(shown(r.FallSeconds)).arg(r.FallGaps)
+        return r.FallSeconds.Value > 0 ? Texts::tr("Fall: %1 s, %2 Abst.").arg(text(r.FallSeconds)).arg(r.FallGaps)
                                        : Texts::tr("Fallzeit");
-    case SameDropletColumn:
+    case TRowColumn::SameDroplet:
         return PairingText(row);
-    default:
-        return {};
+    default: { // a number, or nothing
+        const std::optional<TShownNumber> number = RowNumber(m_log.Rows()[at], r, shown);
+        return number ? text(*number) : QString();
+    }
     }
 }
 
@@ -219,11 +228,8 @@ QVariant TMeasurementTableModel::headerData(int section, Qt::Orientation orienta
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::DisplayRole) {
-        const QString titles[ColumnCount] = { // in the language of the moment
-            Texts::tr("Nr."), Texts::tr("U in V"), Texts::tr("r in µm"), Texts::tr("q in 10⁻¹⁹ C"),
-            QStringLiteral("q/e"), Texts::tr("Drift in µm/s"), Texts::tr("Hinweis"), Texts::tr("r aus"),
-            Texts::tr("gleiches Tröpfchen")};
-        return section >= 0 && section < ColumnCount ? titles[section] : QVariant();
+        return section >= 0 && section < ColumnCount ? RowColumnTitle(kLogTableColumns[static_cast<std::size_t>(section)])
+                                                     : QVariant(); // in the language of the moment
     }
     // The wide last column's title at its left, where its text starts: seen whole as soon as the
     // column scrolls into view, not cut off in its middle.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/measurement_log.h"
+#include "model/row_schema.h"
 
 #include <QAbstractTableModel>
 
@@ -13,9 +14,10 @@
 class TMeasurementTableModel : public QAbstractTableModel, public TMeasurementLogObserver {
     Q_OBJECT
 public:
+    // The places of kLogTableColumns (the columns with texts and tooltips of their own here).
     enum Column {
         NumberColumn, VoltageColumn, RadiusColumn, ChargeColumn, MultipleColumn, DriftColumn, FlagColumn,
-        MethodColumn, SameDropletColumn, ColumnCount
+        MethodColumn, SameDropletColumn, ColumnCount = static_cast<int>(kLogTableColumns.size())
     };
 
     explicit TMeasurementTableModel(TMeasurementLog& log, QObject* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "ui/reports_exports/background_work.h"
 #include "model/class_results_csv.h"
 #include "ui/shared/file_problem_texts.h"
+#include "ui/shared/row_column_titles.h"
 #include "ui/shared/texts.h"
 
 #include "model/charge_estimate.h"
@@ -23,16 +24,8 @@ TCsvTexts CsvTextsFrom(const std::function<QString(const char*)>& translate)
 {
     const auto text = [&translate](const char* source) { return translate(source).toStdString(); };
     TCsvTexts texts;
-    texts.Columns = {
-        text(QT_TRANSLATE_NOOP("Zerbanik", "Nr.")),           text(QT_TRANSLATE_NOOP("Zerbanik", "U in V")),
-        text(QT_TRANSLATE_NOOP("Zerbanik", "r in µm")),       text(QT_TRANSLATE_NOOP("Zerbanik", "q in 10^-19 C")),
-        text(QT_TRANSLATE_NOOP("Zerbanik", "q/e")),           text(QT_TRANSLATE_NOOP("Zerbanik", "Drift in µm/s")),
-        text(QT_TRANSLATE_NOOP("Zerbanik", "Hinweis")),       text(QT_TRANSLATE_NOOP("Zerbanik", "r aus")),
-        text(QT_TRANSLATE_NOOP("Zerbanik", "Fallzeit in s")), text(QT_TRANSLATE_NOOP("Zerbanik", "Linienabstände")),
-        text(QT_TRANSLATE_NOOP("Zerbanik", "in der Schätzung")),
-        text(QT_TRANSLATE_NOOP("Zerbanik", "gleiches Tröpfchen")),
-        //: The last column of a CSV export: the row's notes as codes for programs, the same in every language.
-        text(QT_TRANSLATE_NOOP("Zerbanik", "Kennungen"))};
+    for (const TRowColumnInfo& info : kRowColumns)
+        texts.Columns.push_back(RowColumnTitle(info.Column, translate, true).toStdString());
     texts.Moving = text(QT_TRANSLATE_NOOP("Zerbanik", "bewegt sich"));
     texts.MovingCounted = text(QT_TRANSLATE_NOOP("Zerbanik", "bewegt sich (mitgezählt)"));
     texts.LeftOut = translate(QT_TRANSLATE_NOOP("Zerbanik", "über %1 e oder unter %2 e: nicht in der Schätzung"))
