@@ -21,10 +21,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vergrößert das ganze Fenster um FAKTOR (1 bis 4, etwa 1.5). Ohne die Option passt sich das Fenster dem Bildschirm an und lässt Platz für Protokoll und Werkzeuge.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>
 
 Zerbanik – der Öltröpfchenversuch nach der Schwebemethode, als Simulation für den Physikunterricht.
@@ -438,10 +434,6 @@ Qt-Optionen wie -display, -platform oder -style wirken wie in jedem Qt-Programm.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fallmethode: Fallzeit und Zahl der Linienabstände (je 10 µm), aus denen r berechnet ist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bei 0 V hält keine elektrische Kraft das Tröpfchen: q = … / U ist nicht bestimmt.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -770,10 +762,6 @@ klickt wird.</source>
     </message>
     <message>
         <source>Unbekannte Option „%1“.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--scale erwartet eine Zahl von 1 bis 4, nicht &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1740,6 +1728,21 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
             <numerusform>%n Messung liegt außerhalb von 0 bis %1 e und fehlt im Bild.</numerusform>
             <numerusform>%n Messungen liegen außerhalb von 0 bis %1 e und fehlen im Bild.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Fallmethode: Fallzeit und Zahl der Linienabstände (je %1 µm), aus denen r berechnet ist.</source>
+        <extracomment>%1: the distance between two scale lines in µm (10).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergrößert das ganze Fenster um FAKTOR (%1 bis %2, etwa 1.5). Ohne die Option passt sich das Fenster dem Bildschirm an und lässt Platz für Protokoll und Werkzeuge.</source>
+        <extracomment>%1 and %2: the smallest and the largest factor (1 and 4).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale erwartet eine Zahl von %1 bis %2, nicht &quot;%3&quot;.</source>
+        <extracomment>%1 and %2: the smallest and the largest factor (1 and 4); %3: what was given.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

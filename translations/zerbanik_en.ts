@@ -94,10 +94,6 @@
         <translation>FACTOR</translation>
     </message>
     <message>
-        <source>Vergrößert das ganze Fenster um FAKTOR (1 bis 4, etwa 1.5). Ohne die Option passt sich das Fenster dem Bildschirm an und lässt Platz für Protokoll und Werkzeuge.</source>
-        <translation>Enlarges the whole window by FACTOR (1 to 4, for example 1.5). Without the option the window fits itself to the screen and leaves room for the log and the tools.</translation>
-    </message>
-    <message>
         <source>
 
 Zerbanik – der Öltröpfchenversuch nach der Schwebemethode, als Simulation für den Physikunterricht.
@@ -413,10 +409,6 @@ Qt options such as -display, -platform or -style work as in any Qt program.
     <message>
         <source>Bei brownscher Bewegung keine Drift: Ob das Tröpfchen schwebte, zeigt nur der Blick durch das Zittern.</source>
         <translation>No drift under Brownian motion: only a look through the jitter shows whether the droplet floated.</translation>
-    </message>
-    <message>
-        <source>Fallmethode: Fallzeit und Zahl der Linienabstände (je 10 µm), aus denen r berechnet ist.</source>
-        <translation>Fall method: the fall time and the number of graticule divisions (10 µm each) from which r is calculated.</translation>
     </message>
     <message>
         <source>Bei 0 V hält keine elektrische Kraft das Tröpfchen: q = … / U ist nicht bestimmt.</source>
@@ -787,10 +779,6 @@ droplet.</translation>
     <message>
         <source>Unbekannte Option „%1“.</source>
         <translation>Unknown option “%1”.</translation>
-    </message>
-    <message>
-        <source>--scale erwartet eine Zahl von 1 bis 4, nicht &quot;%1&quot;.</source>
-        <translation>--scale expects a number from 1 to 4, not “%1”.</translation>
     </message>
     <message>
         <source>--scale %1: kleiner als 1 geht nicht – Qt zeichnet das Fenster dann unvollständig. Auf einem kleinen Bildschirm erscheinen bei 1 Rollbalken.</source>
@@ -1757,6 +1745,21 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
             <numerusform>%n reading lies outside 0 to %1 e and is not in the chart.</numerusform>
             <numerusform>%n readings lie outside 0 to %1 e and are not in the chart.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Fallmethode: Fallzeit und Zahl der Linienabstände (je %1 µm), aus denen r berechnet ist.</source>
+        <extracomment>%1: the distance between two scale lines in µm (10).</extracomment>
+        <translation>Fall method: the fall time and the number of graticule divisions (%1 µm each) from which r is calculated.</translation>
+    </message>
+    <message>
+        <source>Vergrößert das ganze Fenster um FAKTOR (%1 bis %2, etwa 1.5). Ohne die Option passt sich das Fenster dem Bildschirm an und lässt Platz für Protokoll und Werkzeuge.</source>
+        <extracomment>%1 and %2: the smallest and the largest factor (1 and 4).</extracomment>
+        <translation>Enlarges the whole window by FACTOR (%1 to %2, for example 1.5). Without the option the window fits itself to the screen and leaves room for the log and the tools.</translation>
+    </message>
+    <message>
+        <source>--scale erwartet eine Zahl von %1 bis %2, nicht &quot;%3&quot;.</source>
+        <extracomment>%1 and %2: the smallest and the largest factor (1 and 4); %3: what was given.</extracomment>
+        <translation>--scale expects a number from %1 to %2, not “%3”.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "ui/log/log_window_texts.h"
 
 #include "model/row_cells.h"
+#include "model/simulated_clock.h"
 #include "ui/shared/texts.h"
 
 #include "ui/shared/shown_numbers.h"
@@ -195,7 +196,9 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
                 : Texts::tr("Seit der vorigen Messung dieses Tröpfchens wirkten Röntgenstrahlen, seine Ladung ist aber "
                             "dieselbe: Es schwebt bei derselben Spannung wie vorher.");
         if (index.column() == MethodColumn && m.Kind == TReadingKind::Fall)
-            return Texts::tr("Fallmethode: Fallzeit und Zahl der Linienabstände (je 10 µm), aus denen r berechnet ist.");
+            //: %1: the distance between two scale lines in µm (10).
+            return Texts::tr("Fallmethode: Fallzeit und Zahl der Linienabstände (je %1 µm), aus denen r berechnet ist.")
+                .arg(FixedNumberText(static_cast<double>(kScaleLineGap * 1e6L), 0));
         if (index.column() == ChargeColumn && !ChargeOf(m.Voltage, m.Radius))
             return Texts::tr("Bei 0 V hält keine elektrische Kraft das Tröpfchen: q = … / U ist nicht bestimmt.");
         return {};

@@ -92,8 +92,11 @@ std::vector<TOptionHelp> ProgramOptions()
         {QStringLiteral("-h, --help"), QString(), Texts::tr("Zeigt diese Hilfe und endet.")},
         {QStringLiteral("-v, --version"), QString(), Texts::tr("Zeigt die Versionsnummer und endet.")},
         {QStringLiteral("--scale"), Texts::tr("FAKTOR"),
-         Texts::tr("Vergrößert das ganze Fenster um FAKTOR (1 bis 4, etwa 1.5). Ohne die Option passt sich "
-                        "das Fenster dem Bildschirm an und lässt Platz für Protokoll und Werkzeuge.")},
+         //: %1 and %2: the smallest and the largest factor (1 and 4).
+         Texts::tr("Vergrößert das ganze Fenster um FAKTOR (%1 bis %2, etwa 1.5). Ohne die Option passt sich "
+                        "das Fenster dem Bildschirm an und lässt Platz für Protokoll und Werkzeuge.")
+             .arg(1)
+             .arg(kLargestScale)},
         {QStringLiteral("--language"), AvailableLanguages().join(QLatin1Char('|')),
          Texts::tr("Die Sprache der Texte: Deutsch (de), Englisch (en) oder eine andere, deren Übersetzung "
                    "vorhanden ist. Ohne die Option folgt sie dem Desktop: die erste Sprache des Desktops, die es "
@@ -199,7 +202,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments, const QString& versi
         case TScaleArgument::Problem::None:
             break;
         case TScaleArgument::Problem::NotANumber:
-            return fail(Texts::tr("--scale erwartet eine Zahl von 1 bis 4, nicht \"%1\".").arg(value));
+            //: %1 and %2: the smallest and the largest factor (1 and 4); %3: what was given.
+            return fail(Texts::tr("--scale erwartet eine Zahl von %1 bis %2, nicht \"%3\".").arg(1).arg(kLargestScale).arg(value));
         case TScaleArgument::Problem::BelowOne:
             return fail(Texts::tr("--scale %1: kleiner als 1 geht nicht – Qt zeichnet das Fenster dann unvollständig. "
                                   "Auf einem kleinen Bildschirm erscheinen bei 1 Rollbalken.").arg(value));
