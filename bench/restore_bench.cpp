@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <memory>
 #include <vector>
+#include <utility>
 
 int main(int argc, char* argv[])
 {
@@ -76,8 +77,9 @@ int main(int argc, char* argv[])
             window.resize(TMeasurementLogWindow::kOpeningSize);
             window.show();
             QApplication::processEvents();
+            TSavedLog copy = left[0].Reading.Log; // as the program has it: read, then moved in
             clock.restart();
-            window.Restore(left[0].Reading.Log);
+            window.Restore(std::move(copy));
             QApplication::processEvents();
             window.repaint();
             restores.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e9);

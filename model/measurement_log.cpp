@@ -250,10 +250,10 @@ void TMeasurementLog::Open(const TSavedLog& saved, const std::string& path)
     Restore(saved.Rows, saved.NextNumber, TRestored::AsSaved);
 }
 
-void TMeasurementLog::Recover(const TSavedLog& saved)
+void TMeasurementLog::Recover(TSavedLog saved)
 {
     m_group = GroupName(saved.Group);
-    Restore(saved.Rows, saved.NextNumber, TRestored::Unsaved);
+    Restore(std::move(saved.Rows), saved.NextNumber, TRestored::Unsaved);
 }
 
 void TMeasurementLog::SetGroup(const std::string& group)

@@ -117,7 +117,7 @@ public:
     // The rows of an earlier run, as they were; the undo history goes. Linear in the rows.
     void Restore(std::vector<TMeasurement> rows, int nextNumber, TRestored as = TRestored::Unsaved);
     // A recovery copy's rows with the group that measured them, unsaved, in one notice.
-    void Recover(const TSavedLog& saved);
+    void Recover(TSavedLog saved);
 
     // Who measured (UTF-8, one line; empty: not said yet) and the file the log was last saved to
     // or opened from (empty: none). Kept with the rows, so that every copy of them says it.

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -227,11 +228,11 @@ void TMeasurementLogWindow::UndoDelete()
     StatusLabel->setText(Texts::tr("%1 wiederhergestellt.").arg(RowCountText(restored)));
 }
 
-void TMeasurementLogWindow::Restore(const TSavedLog& saved)
+void TMeasurementLogWindow::Restore(TSavedLog saved)
 {
-    m_log.Recover(saved);
-    StatusLabel->setText(Texts::tr("%1 aus dem nicht gespeicherten Protokoll wiederhergestellt.")
-                             .arg(RowCountText(saved.Rows.size())));
+    const std::size_t rows = saved.Rows.size();
+    m_log.Recover(std::move(saved));
+    StatusLabel->setText(Texts::tr("%1 aus dem nicht gespeicherten Protokoll wiederhergestellt.").arg(RowCountText(rows)));
     Table->scrollToBottom();
 }
 

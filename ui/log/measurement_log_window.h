@@ -49,7 +49,7 @@ public:
     // Rows taken, deleted or changed since the last successful export.
     bool HasUnsavedRows() const { return m_log.HasUnsavedRows(); }
     // The rows of a run that did not end cleanly, as they were.
-    void Restore(const TSavedLog& saved);
+    void Restore(TSavedLog saved); // moved in: a copy of 10^6 rows is 150 MB
 
     // The size it opens with, where the screen has room for it beside the experiment.
     static constexpr QSize kOpeningSize{900, 420};

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QMessageBox>
 #include <QPushButton>
+#include <utility>
 
 void TForm1::CreateLog()
 {
@@ -101,7 +102,7 @@ void TForm1::OfferRecovery()
         box.exec();
         if (box.clickedButton() == restore) {
             Button9Click(); // opens the log
-            m_log->Restore(saved); // writes this run's copy first ...
+            m_log->Restore(std::move(copy.Reading.Log)); // writes this run's copy first ...
             m_recovery->Discard(copy); // ... then the old one goes
             restored = true;
         } else if (box.clickedButton() == discard) {
