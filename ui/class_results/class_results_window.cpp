@@ -245,9 +245,15 @@ bool TClassResultsWindow::ExportTo(QString path)
 {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    const QString error = IsSpreadsheetPath(path) ? ExportClassSpreadsheet(path, m_files.Groups())
-                                                  : ExportClassCsv(path, m_files.Groups(), QLocale().decimalPoint());
-    if (!error.isEmpty()) {
+    // On a thread of its own, with Cancel: thirty groups of the most readings take seconds.
+    const std::optional<QString> written = IsSpreadsheetPath(path)
+        ? ExportClassSpreadsheetInBackground(this, path, m_files.Groups())
+        : ExportClassCsvInBackground(this, path, m_files.Groups(), QLocale().decimalPoint());
+    if (!written) {
+        StatusLabel->setText(Texts::tr("Nicht exportiert: abgebrochen."));
+        return false;
+    }
+    if (const QString& error = *written; !error.isEmpty()) {
         StatusLabel->setText(Texts::tr("Nicht gespeichert: %1").arg(error));
         WarnPlainly(this, Texts::tr("Export fehlgeschlagen"), error);
         return false;

@@ -122,11 +122,15 @@ std::optional<QString> ExportMeasurementsCsvInBackground(QWidget* parent, const 
     });
 }
 
-QString ExportClassCsv(const QString& path, const std::vector<TGroupLog>& groups, const QString& decimalSeparator,
-                       const TFileCalls& calls)
+std::optional<QString> ExportClassCsvInBackground(QWidget* parent, const QString& path, std::vector<TGroupLog> groups,
+                                                  const QString& decimalSeparator, const TFileCalls& calls)
 {
-    const std::string text = "\xEF\xBB\xBF" + ClassReadingsToCsv(groups, decimalSeparator.toStdString(), CsvTexts(),
-                                                                  Texts::tr("Gruppe").toStdString(),
-                                                                  Texts::tr("in der Klassenauswertung").toStdString());
-    return WriteProblemText(path, WriteFileDurably(QFile::encodeName(path).toStdString(), text, calls));
+    const TCsvTexts texts = CsvTexts();
+    const std::string decimal = decimalSeparator.toStdString();
+    const std::string group = Texts::tr("Gruppe").toStdString();
+    const std::string counted = Texts::tr("in der Klassenauswertung").toStdString();
+    return ExportInBackground(parent, path, [&]() -> TFileWriter {
+        auto text = std::make_shared<const std::string>("\xEF\xBB\xBF" + ClassReadingsToCsv(groups, decimal, texts, group, counted));
+        return [text, &calls](const std::string& file) { return WriteFileDurably(file, *text, calls); };
+    });
 }

@@ -40,6 +40,8 @@ TCsvTexts CsvTexts();
 // The same words in every language the program has (German first), to read a CSV export back.
 std::vector<TCsvTexts> CsvTextsOfEveryLanguage();
 
-// Every reading of the class, each with its group, as a CSV file (written as the log's export is).
-QString ExportClassCsv(const QString& path, const std::vector<TGroupLog>& groups,
-                       const QString& decimalSeparator = QStringLiteral(","), const TFileCalls& calls = SystemFileCalls());
+// Every reading of the class, each with its group, as a CSV file (written as the log's export is,
+// on a thread of its own). Empty: written; else what went wrong; no value: cancelled.
+std::optional<QString> ExportClassCsvInBackground(QWidget* parent, const QString& path, std::vector<TGroupLog> groups,
+                                                  const QString& decimalSeparator = QStringLiteral(","),
+                                                  const TFileCalls& calls = SystemFileCalls());

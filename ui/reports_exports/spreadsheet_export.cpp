@@ -59,9 +59,14 @@ std::optional<QString> ExportLogSpreadsheetInBackground(QWidget* parent, const Q
     });
 }
 
-QString ExportClassSpreadsheet(const QString& path, const std::vector<TGroupLog>& groups, const TFileCalls& calls)
+std::optional<QString> ExportClassSpreadsheetInBackground(QWidget* parent, const QString& path,
+                                                          std::vector<TGroupLog> groups, const TFileCalls& calls)
 {
-    const std::vector<TSheet> sheets =
-        ClassWorkbook(groups, QLocale().decimalPoint().toStdString(), CsvTexts(), WorkbookTexts());
-    return WriteProblemText(path, WriteXlsxFile(QFile::encodeName(path).toStdString(), sheets, calls));
+    const TCsvTexts texts = CsvTexts();
+    const TWorkbookTexts words = WorkbookTexts();
+    const std::string decimal = QLocale().decimalPoint().toStdString();
+    return ExportInBackground(parent, path, [&]() -> TFileWriter {
+        auto sheets = std::make_shared<const std::vector<TSheet>>(ClassWorkbook(groups, decimal, texts, words));
+        return [sheets, &calls](const std::string& file) { return WriteXlsxFile(file, *sheets, calls); };
+    });
 }

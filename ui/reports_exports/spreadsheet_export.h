@@ -22,6 +22,8 @@ QString SpreadsheetFilter();
 std::optional<QString> ExportLogSpreadsheetInBackground(QWidget* parent, const QString& path,
                                                         std::vector<TMeasurement> rows, const QString& group,
                                                         bool withCharges, const TFileCalls& calls = SystemFileCalls());
-// Every reading of the class with its group, and each group's e and the class's, as a spreadsheet.
-QString ExportClassSpreadsheet(const QString& path, const std::vector<TGroupLog>& groups,
-                               const TFileCalls& calls = SystemFileCalls());
+// Every reading of the class with its group, and each group's e and the class's, as a spreadsheet,
+// on a thread of its own (as the log's). Empty: written; else what went wrong; no value: cancelled.
+std::optional<QString> ExportClassSpreadsheetInBackground(QWidget* parent, const QString& path,
+                                                          std::vector<TGroupLog> groups,
+                                                          const TFileCalls& calls = SystemFileCalls());
