@@ -18,6 +18,7 @@
 #include "ui/reports_exports/report_texts.h"
 #include "ui/shared/shown_numbers.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -41,6 +42,8 @@
 namespace {
 
 constexpr int kPollMilliseconds = 5000;
+
+constexpr int kLongestReadAtCloseMs = 2000;
 
 } // namespace
 
@@ -194,8 +197,13 @@ void TClassResultsWindow::WatchFolder(const QString& folder)
 
 TClassResultsWindow::~TClassResultsWindow()
 {
-    if (m_reader)
-        m_reader->wait(); // its own copy of the files: one file's read, bounded by the readings' cap
+    // A read under way works on its own copy of the files and ends within milliseconds. One that has
+    // not ended after two seconds (a share that does not answer) is left to end by itself rather
+    // than hold the window as it closes; its thread goes once it ends.
+    if (m_reader && !m_reader->wait(QDeadlineTimer(kLongestReadAtCloseMs))) {
+        QThread* reader = m_reader.release();
+        QObject::connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    }
 }
 
 void TClassResultsWindow::Refresh()
