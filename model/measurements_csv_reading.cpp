@@ -3,6 +3,7 @@
 #include "model/row_numbers_seen.h"
 
 #include "model/reading_limits.h"
+#include "model/row_cells.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,8 +15,6 @@
 #include <utility>
 
 namespace {
-
-constexpr double kCsvRadiusStep = 0.01e-6; // m: r in µm with two decimals
 
 // The lines of the text without their ends (CR LF as written, LF as an editor may leave them).
 std::vector<std::string_view> Lines(std::string_view text)
@@ -219,7 +218,7 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
         m.Voltage = volts;
         m.VoltageStep = voltDecimals > 0 && std::fmod(std::round(std::fabs(volts) * 10), 10) != 0 ? 0.1 : 1;
         m.Radius = micrometres * 1e-6;
-        m.RadiusRounding = kCsvRadiusStep;
+        m.RadiusRounding = kShownRadiusStep;
         const std::string& fallTime = cell(TRowColumn::FallTime);
         if (layout.WithCharges && !cell(TRowColumn::Charge).empty() && fallTime.empty()) {
             // q, shown to more places than r, gives r back more closely; one that does not fit
@@ -230,9 +229,9 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
                 return fail("a row's charge cannot be read");
             if (const std::optional<double> r = RadiusOf(volts, charge * 1e-19)) {
                 const double step = *r * std::pow(10.0, -chargeDecimals) / std::fabs(charge) / 3; // r's step from q's last place
-                if (std::fabs(*r - m.Radius) > (kCsvRadiusStep + step) / 2 * (1 + 1e-9))
+                if (std::fabs(*r - m.Radius) > (kShownRadiusStep + step) / 2 * (1 + 1e-9))
                     return fail("a row's charge does not fit its voltage and radius");
-                if (step < kCsvRadiusStep) {
+                if (step < kShownRadiusStep) {
                     m.Radius = *r;
                     m.RadiusRounding = step;
                 }

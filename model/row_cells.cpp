@@ -27,7 +27,7 @@ TRowCells RowCells(const std::vector<TMeasurement>& rows, std::size_t row, TLeft
     TRowCells cells;
     cells.Number = m.Number;
     cells.Voltage = {m.Voltage, voltageDecimals};
-    cells.Radius = {m.Radius * 1e6, 2};
+    cells.Radius = {m.Radius * 1e6, kRadiusDecimals};
     if (const auto q = ChargeOf(m.Voltage, m.Radius)) {
         cells.Charge = TShownNumber{*q * 1e19, 3};
         cells.Multiple = TShownNumber{*q / static_cast<double>(kElementaryCharge), 2};

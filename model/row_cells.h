@@ -9,6 +9,10 @@
 #include <optional>
 #include <vector>
 
+// r is shown in µm with two decimals everywhere: a CSV export's r is rounded to this step.
+inline constexpr int kRadiusDecimals = 2;
+inline constexpr double kShownRadiusStep = 0.01e-6; // m: 10^-kRadiusDecimals µm
+
 // One number as a row shows it: the value in its column's unit and the decimals it is shown with.
 struct TShownNumber {
     double Value = 0;

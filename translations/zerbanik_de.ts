@@ -1372,19 +1372,11 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aus einem CSV-Export: r nur auf 0,01 µm gerundet, das zählt in der Unsicherheit. Das gespeicherte Protokoll der Gruppe ist genauer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>„%1“ ist ein CSV-Export von Zerbanik, aber eine Zeile lässt sich nicht lesen (in einer Tabellenkalkulation geändert?).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>„%1“ ist weder ein gespeichertes Messprotokoll noch ein CSV-Export von Zerbanik.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eine CSV-Datei nennt r nur auf 0,01 µm – das gespeicherte Protokoll der Gruppe ist genauer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1742,6 +1734,16 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
     <message>
         <source>--scale erwartet eine Zahl von %1 bis %2, nicht &quot;%3&quot;.</source>
         <extracomment>%1 and %2: the smallest and the largest factor (1 and 4); %3: what was given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus einem CSV-Export: r nur auf %1 µm gerundet, das zählt in der Unsicherheit. Das gespeicherte Protokoll der Gruppe ist genauer.</source>
+        <extracomment>%1: the step r is rounded to in µm (0,01).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine CSV-Datei nennt r nur auf %1 µm – das gespeicherte Protokoll der Gruppe ist genauer</source>
+        <extracomment>%1: the step r is rounded to in µm (0,01).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

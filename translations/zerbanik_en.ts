@@ -1388,20 +1388,12 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <translation>%1 (CSV)</translation>
     </message>
     <message>
-        <source>Aus einem CSV-Export: r nur auf 0,01 µm gerundet, das zählt in der Unsicherheit. Das gespeicherte Protokoll der Gruppe ist genauer.</source>
-        <translation>From a CSV export: r rounded to 0.01 µm, which counts in the uncertainty. The group&apos;s saved log is more precise.</translation>
-    </message>
-    <message>
         <source>„%1“ ist ein CSV-Export von Zerbanik, aber eine Zeile lässt sich nicht lesen (in einer Tabellenkalkulation geändert?).</source>
         <translation>“%1” is a CSV export of Zerbanik, but a row cannot be read (changed in a spreadsheet?).</translation>
     </message>
     <message>
         <source>„%1“ ist weder ein gespeichertes Messprotokoll noch ein CSV-Export von Zerbanik.</source>
         <translation>“%1” is neither a saved measurement log nor a CSV export of Zerbanik.</translation>
-    </message>
-    <message>
-        <source>Eine CSV-Datei nennt r nur auf 0,01 µm – das gespeicherte Protokoll der Gruppe ist genauer</source>
-        <translation>A CSV file gives r only to 0.01 µm – the group&apos;s saved log is more precise</translation>
     </message>
     <message>
         <source>r aus einer CSV-Datei, auf %1 µm gerundet</source>
@@ -1760,6 +1752,16 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>--scale erwartet eine Zahl von %1 bis %2, nicht &quot;%3&quot;.</source>
         <extracomment>%1 and %2: the smallest and the largest factor (1 and 4); %3: what was given.</extracomment>
         <translation>--scale expects a number from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>Aus einem CSV-Export: r nur auf %1 µm gerundet, das zählt in der Unsicherheit. Das gespeicherte Protokoll der Gruppe ist genauer.</source>
+        <extracomment>%1: the step r is rounded to in µm (0,01).</extracomment>
+        <translation>From a CSV export: r rounded to %1 µm, which counts in the uncertainty. The group&apos;s saved log is more precise.</translation>
+    </message>
+    <message>
+        <source>Eine CSV-Datei nennt r nur auf %1 µm – das gespeicherte Protokoll der Gruppe ist genauer</source>
+        <extracomment>%1: the step r is rounded to in µm (0,01).</extracomment>
+        <translation>A CSV file gives r only to %1 µm – the group&apos;s saved log is more precise</translation>
     </message>
 </context>
 </TS>

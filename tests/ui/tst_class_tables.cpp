@@ -66,6 +66,8 @@ void TestClassTables::groupsAndReadings()
     QVERIFY2(Text(groups, 0, TClassGroupsModel::ChargeColumn).startsWith(QStringLiteral("1,60")),
              qPrintable(Text(groups, 0, TClassGroupsModel::ChargeColumn)));
     QCOMPARE(Text(groups, 1, TClassGroupsModel::FileColumn), QStringLiteral("b.csv (CSV)"));
+    QVERIFY2(Text(groups, 1, TClassGroupsModel::FileColumn, Qt::ToolTipRole).contains(QStringLiteral("r nur auf 0,01 µm")),
+             qPrintable(Text(groups, 1, TClassGroupsModel::FileColumn, Qt::ToolTipRole)));
     QCOMPARE(groups.index(2, TClassGroupsModel::NameColumn).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
     QCOMPARE(Text(groups, 2, TClassGroupsModel::AgreementColumn), QStringLiteral("weicht ab")); // shown, though left out
     QCOMPARE(groups.index(2, TClassGroupsModel::AgreementColumn).data(Qt::ForegroundRole).value<QBrush>().color(),

@@ -165,8 +165,10 @@ QVariant TClassGroupsModel::data(const QModelIndex& index, int role) const
             return {};
         case FileColumn:
             if (file.FromCsv)
-                return Texts::tr("Aus einem CSV-Export: r nur auf 0,01 µm gerundet, das zählt in der "
-                                 "Unsicherheit. Das gespeicherte Protokoll der Gruppe ist genauer.");
+                //: %1: the step r is rounded to in µm (0,01).
+                return Texts::tr("Aus einem CSV-Export: r nur auf %1 µm gerundet, das zählt in der "
+                                 "Unsicherheit. Das gespeicherte Protokoll der Gruppe ist genauer.")
+                    .arg(FixedNumberText(kShownRadiusStep * 1e6, kRadiusDecimals));
             return {};
         }
         return {};

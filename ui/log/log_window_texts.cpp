@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/log/log_window_texts.h"
 #include "model/charge_histogram.h"
+#include "model/row_cells.h"
 #include "ui/shared/texts.h"
 
 #include "model/fall_advice.h"
@@ -52,7 +53,9 @@ QString LimitAdvice(TLimit limit)
     case TLimit::BrownianFall:
         return Texts::tr("Die brownsche Bewegung streut die Fallzeiten – miss über mehr Linienabstände");
     case TLimit::RoundedRadius:
-        return Texts::tr("Eine CSV-Datei nennt r nur auf 0,01 µm – das gespeicherte Protokoll der Gruppe ist genauer");
+        //: %1: the step r is rounded to in µm (0,01).
+        return Texts::tr("Eine CSV-Datei nennt r nur auf %1 µm – das gespeicherte Protokoll der Gruppe ist genauer")
+            .arg(FixedNumberText(kShownRadiusStep * 1e6, kRadiusDecimals));
     }
     return {};
 }
