@@ -57,9 +57,9 @@ void TestClassTables::groupsAndReadings()
                                 Group("Gruppe 3", {2, 3, 4, 5}, 1.1 * kE)};
     logs[1].FromCsv = true;
     logs[2].Included = false;
-    const TClassSummary summary = SummariseClass(logs);
-    groups.Show(logs, summary, {{4, "a.zerbanik", false}, {0, "b.csv", true}, {7, "c.zerbanik", false}});
-    readings.Show(logs, summary);
+    const std::shared_ptr<const TClassShown> shown = ShownClass(logs);
+    groups.Show(shown, {{4, "a.zerbanik", false}, {0, "b.csv", true}, {7, "c.zerbanik", false}});
+    readings.Show(shown);
 
     QCOMPARE(groups.rowCount(), 3);
     QCOMPARE(Text(groups, 0, TClassGroupsModel::ReadingsColumn), QStringLiteral("4"));
@@ -98,12 +98,12 @@ void TestClassTables::groupsAndReadings()
              QStringLiteral("wahre Ladung"));
 
     // The class's line: the included groups only.
-    QVERIFY2(ClassLine(logs, summary).contains(QStringLiteral("aus 7 Messungen: e ≈ (1,60")), qPrintable(ClassLine(logs, summary)));
-    groups.Show({}, SummariseClass({}), {});
-    readings.Show({}, SummariseClass({}));
+    QVERIFY2(ClassLine(*shown).contains(QStringLiteral("aus 7 Messungen: e ≈ (1,60")), qPrintable(ClassLine(*shown)));
+    groups.Show(ShownClass({}), {});
+    readings.Show(ShownClass({}));
     QCOMPARE(groups.rowCount(), 0);
     QCOMPARE(readings.rowCount(), 0);
-    QVERIFY(ClassLine({}, SummariseClass({})).startsWith(QStringLiteral("Noch keine Protokolle")));
+    QVERIFY(ClassLine(*ShownClass({})).startsWith(QStringLiteral("Noch keine Protokolle")));
 }
 
 QTEST_MAIN(TestClassTables)

@@ -2,31 +2,23 @@
 #include "ui/class_results/class_results_window.h"
 #include "ui/shared/texts.h"
 
-#include "model/charge_histogram.h"
-#include "model/reading_uncertainty.h"
-#include "model/row_cells.h"
-#include "model/true_charge.h"
 #include "ui/class_results/class_histogram.h"
 #include "ui/class_results/class_tables.h"
 #include "ui/reports_exports/csv_export.h"
 #include "ui/reports_exports/spreadsheet_export.h"
 #include "ui/shared/file_problem_texts.h"
 #include "ui/log/log_file_dialogs.h"
-#include "ui/log/log_window_texts.h"
 #include "ui/shared/outside_text.h"
 #include "ui/reports_exports/report_document.h"
 #include "ui/reports_exports/report_texts.h"
-#include "ui/shared/shown_numbers.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -243,7 +235,7 @@ void TClassResultsWindow::Update()
     std::vector<TClassFiles::TRepeat> repeats;
     ShowGroups(repeats);
     ShowProblems(repeats);
-    const bool any = !m_groups.empty(); // one row for each readable log
+    const bool any = !m_shown->Groups.empty(); // one row for each readable log
     ExportButton->setEnabled(any);
     PrintButton->setEnabled(any);
     PdfButton->setEnabled(any);
@@ -255,8 +247,8 @@ bool TClassResultsWindow::ExportTo(QString path)
         path += QStringLiteral(".csv");
     // On a thread of its own, with Cancel: thirty groups of the most readings take seconds.
     const std::optional<QString> written = IsSpreadsheetPath(path)
-        ? ExportClassSpreadsheetInBackground(this, path, m_files.Groups())
-        : ExportClassCsvInBackground(this, path, m_files.Groups(), QLocale().decimalPoint());
+        ? ExportClassSpreadsheetInBackground(this, path, m_shown->Groups)
+        : ExportClassCsvInBackground(this, path, m_shown->Groups, QLocale().decimalPoint());
     if (!written) {
         StatusLabel->setText(Texts::tr("Nicht exportiert: abgebrochen."));
         return false;
@@ -278,10 +270,10 @@ TReportContent TClassResultsWindow::Report() const
     report.Html += QStringLiteral("<h2>%1</h2>").arg(Texts::tr("Gruppen"));
     report.Html += ModelTable(*Groups, {GroupNameColumn, ReadingsColumn, ChargeColumn, AgreementColumn, FileColumn},
                               Texts::tr("nicht in der Schätzung der Klasse"));
-    report.Histogram = ChartPicture<TClassHistogram>([this](TClassHistogram& chart) { chart.SetGroups(HistogramGroups(m_summary)); });
+    report.Histogram = ChartPicture<TClassHistogram>([this](TClassHistogram& chart) { chart.SetGroups(HistogramGroups(m_shown->Summary)); });
     report.Html += QStringLiteral("<h2>%1</h2><p><img src=\"histogram\" width=\"640\" height=\"260\"/></p>")
                        .arg(Texts::tr("Histogramm aller Ladungen der Klasse, nach Gruppen gefärbt"));
-    report.Html += QStringLiteral("<h2>%1</h2><p>%2</p>").arg(Texts::tr("Auswertung"), Html(ClassLine(m_groups, m_summary)));
+    report.Html += QStringLiteral("<h2>%1</h2><p>%2</p>").arg(Texts::tr("Auswertung"), Html(ClassLine(*m_shown)));
     report.Html += QStringLiteral("<h2>%1</h2>").arg(Texts::tr("Alle Messungen"));
     std::vector<int> pupils(TClassReadingsModel::PupilColumnCount); // the report goes to the pupils too
     std::iota(pupils.begin(), pupils.end(), 0);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/class_summary.h"
 #include "storage/class_files.h"
 
 #include <QFileSystemWatcher>
@@ -19,6 +18,7 @@ class TClassGroupsModel;
 class TClassReadingsModel;
 class QTabWidget;
 class QThread;
+struct TClassShown;
 class TClassHistogram;
 struct TReportContent;
 
@@ -85,8 +85,7 @@ private:
     // The groups that count; `repeats` gets the files that repeat one of them.
     void ShowGroups(std::vector<TClassFiles::TRepeat>& repeats);
     void ShowProblems(const std::vector<TClassFiles::TRepeat>& repeats);
-    std::vector<TGroupLog> m_groups; // as shown, and their summary: the report is made from them
-    TClassSummary m_summary;
+    std::shared_ptr<const TClassShown> m_shown; // the tables' and the report's, as last shown
 
     TClassFiles m_files;
     QString m_folder;

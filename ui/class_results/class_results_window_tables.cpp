@@ -18,19 +18,18 @@
 void TClassResultsWindow::ShowGroups(std::vector<TClassFiles::TRepeat>& repeats)
 {
     std::vector<std::size_t> places;
-    m_groups = m_files.Groups(&places, &repeats);
-    m_summary = SummariseClass(m_groups);
+    m_shown = ShownClass(m_files.Groups(&places, &repeats));
     std::vector<TGroupFile> files;
-    for (std::size_t g = 0; g < m_groups.size(); ++g) {
-        const TClassFiles::TFile& file = m_files.Files()[places[g]];
-        files.push_back({static_cast<int>(places[g]), QFileInfo(file.Path).fileName(), file.Reading.FromCsv});
+    for (const std::size_t place : places) {
+        const TClassFiles::TFile& file = m_files.Files()[place];
+        files.push_back({static_cast<int>(place), QFileInfo(file.Path).fileName(), file.Reading.FromCsv});
     }
-    Groups->Show(m_groups, m_summary, std::move(files));
+    Groups->Show(m_shown, std::move(files));
     GroupTable->resizeColumnsToContents();
-    Histogram->SetGroups(HistogramGroups(m_summary));
-    Readings->Show(m_groups, m_summary);
+    Histogram->SetGroups(HistogramGroups(m_shown->Summary));
+    Readings->Show(m_shown);
     ReadingTable->resizeColumnsToContents();
-    ClassLabel->setText(ClassLine(m_groups, m_summary));
+    ClassLabel->setText(ClassLine(*m_shown));
 }
 
 void TClassResultsWindow::ShowProblems(const std::vector<TClassFiles::TRepeat>& repeats)

@@ -76,18 +76,25 @@ QString Shown(const std::optional<TShownNumber>& number)
 
 } // namespace
 
-void TClassGroupsModel::Show(std::vector<TGroupLog> groups, TClassSummary summary, std::vector<TGroupFile> files)
+std::shared_ptr<const TClassShown> ShownClass(std::vector<TGroupLog> groups)
+{
+    auto shown = std::make_shared<TClassShown>();
+    shown->Summary = SummariseClass(groups);
+    shown->Groups = std::move(groups);
+    return shown;
+}
+
+void TClassGroupsModel::Show(std::shared_ptr<const TClassShown> shown, std::vector<TGroupFile> files)
 {
     beginResetModel();
-    m_groups = std::move(groups);
-    m_summary = std::move(summary);
+    m_shown = std::move(shown);
     m_files = std::move(files);
     endResetModel();
 }
 
 int TClassGroupsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_groups.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_shown->Groups.size());
 }
 
 int TClassGroupsModel::columnCount(const QModelIndex& parent) const
@@ -97,7 +104,7 @@ int TClassGroupsModel::columnCount(const QModelIndex& parent) const
 
 QString TClassGroupsModel::AgreementCell(std::size_t g) const
 {
-    const TGroupSummary& group = m_summary.Groups[g];
+    const TGroupSummary& group = m_shown->Summary.Groups[g];
     const QString agreement = AgreementText(group.Result);
     if (group.Concern.MovingCounted == 0)
         return agreement;
@@ -111,8 +118,8 @@ QVariant TClassGroupsModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const auto g = static_cast<std::size_t>(index.row());
-    const TGroupLog& group = m_groups[g];
-    const TGroupSummary& summary = m_summary.Groups[g];
+    const TGroupLog& group = m_shown->Groups[g];
+    const TGroupSummary& summary = m_shown->Summary.Groups[g];
     const TGroupFile& file = m_files[g];
     const bool disagrees = summary.Result.Agreement == TAgreement::Disagrees;
     const bool concern = group.Included && summary.Concern.Any() && !disagrees;
@@ -203,17 +210,16 @@ QVariant TClassGroupsModel::headerData(int section, Qt::Orientation orientation,
     return titles[section];
 }
 
-void TClassReadingsModel::Show(std::vector<TGroupLog> groups, const TClassSummary& summary)
+void TClassReadingsModel::Show(std::shared_ptr<const TClassShown> shown)
 {
     beginResetModel();
-    m_groups = std::move(groups);
-    m_reasons.clear();
+    m_shown = std::move(shown);
     m_places.clear();
     m_voltageDecimals = 0;
-    for (std::size_t g = 0; g < m_groups.size(); ++g) {
-        m_reasons.push_back(summary.Groups[g].Reasons);
-        m_voltageDecimals = std::max(m_voltageDecimals, VoltageDecimals(m_groups[g].Rows));
-        for (std::size_t i = 0; i < m_groups[g].Rows.size(); ++i)
+    for (std::size_t g = 0; g < m_shown->Groups.size(); ++g) {
+        const std::vector<TMeasurement>& rows = m_shown->Groups[g].Rows;
+        m_voltageDecimals = std::max(m_voltageDecimals, VoltageDecimals(rows));
+        for (std::size_t i = 0; i < rows.size(); ++i)
             m_places.push_back({g, i});
     }
     endResetModel();
@@ -251,10 +257,14 @@ QVariant TClassReadingsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
+    // A view asks a cell for a dozen roles as it paints it: the reading's cells only for these.
+    if (role != Qt::DisplayRole && role != Qt::TextAlignmentRole && role != Qt::ForegroundRole && role != Qt::ToolTipRole)
+        return {};
     const TPlace place = m_places[static_cast<std::size_t>(index.row())];
-    const TGroupLog& group = m_groups[place.Group];
+    const TGroupLog& group = m_shown->Groups[place.Group];
     const TMeasurement& reading = group.Rows[place.Row];
-    const TRowCells cells = RowCells(group.Rows, place.Row, m_reasons[place.Group][place.Row], 0, m_voltageDecimals, true);
+    const TLeftOut reason = m_shown->Summary.Groups[place.Group].Reasons[place.Row];
+    const TRowCells cells = RowCells(group.Rows, place.Row, reason, 0, m_voltageDecimals, true);
     const std::optional<TRowColumn> shown = RowColumnAt(index.column());
     // The droplet's true charge in e, marked where the group's q/e lies nearer another whole number.
     const std::optional<long> truth = index.column() == TrueChargeColumn ? TrueChargeNumber(reading) : std::nullopt;
@@ -306,14 +316,15 @@ QVariant TClassReadingsModel::headerData(int section, Qt::Orientation orientatio
     return RowColumnTitle(*RowColumnAt(section));
 }
 
-QString ClassLine(const std::vector<TGroupLog>& groups, const TClassSummary& summary)
+QString ClassLine(const TClassShown& shown)
 {
-    if (groups.empty())
+    if (shown.Groups.empty())
         return Texts::tr("Noch keine Protokolle: Füge die gespeicherten Protokolle der Gruppen hinzu "
                          "oder beobachte den Ordner, in dem sie speichern.");
+    const TClassSummary& summary = shown.Summary;
     QString line = Texts::tr("Klasse: %1").arg(EstimateText(summary.Class, summary.LeftOut, {}, summary.Limit));
     if (const std::optional<std::size_t> main = summary.MainConcern)
         line += QLatin1Char('\n') + Texts::tr("Zu prüfen, vor allem %1: %2.")
-                                         .arg(GroupText(groups[*main]), ConcernText(summary.Groups[*main].Concern));
+                                         .arg(GroupText(shown.Groups[*main]), ConcernText(summary.Groups[*main].Concern));
     return line;
 }

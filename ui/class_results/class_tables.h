@@ -8,8 +8,18 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+// What the class's window shows, made once per change and shared by both tables and the report:
+// the groups that count, in their order, and their summary.
+struct TClassShown {
+    std::vector<TGroupLog> Groups;
+    TClassSummary Summary;
+};
+// The groups and their summary in one piece.
+std::shared_ptr<const TClassShown> ShownClass(std::vector<TGroupLog> groups);
 
 // Where a group's readings came from, beside its log: its place among the class's files, the
 // file's name and whether it is a CSV export.
@@ -28,7 +38,8 @@ public:
     enum Column { NameColumn, ReadingsColumn, ChargeColumn, AgreementColumn, FileColumn, ColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
-    void Show(std::vector<TGroupLog> groups, TClassSummary summary, std::vector<TGroupFile> files);
+    // `files`: one for each of the shown groups.
+    void Show(std::shared_ptr<const TClassShown> shown, std::vector<TGroupFile> files);
     std::function<void(int place, bool included)> IncludedChanged;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -40,8 +51,7 @@ public:
 
 private:
     QString AgreementCell(std::size_t group) const;
-    std::vector<TGroupLog> m_groups;
-    TClassSummary m_summary;
+    std::shared_ptr<const TClassShown> m_shown = ShownClass({});
     std::vector<TGroupFile> m_files;
 };
 
@@ -68,7 +78,7 @@ public:
     }
 
     using QAbstractTableModel::QAbstractTableModel;
-    void Show(std::vector<TGroupLog> groups, const TClassSummary& summary);
+    void Show(std::shared_ptr<const TClassShown> shown);
     void ShowTrueCharges();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -82,12 +92,11 @@ private:
         std::size_t Group;
         std::size_t Row;
     };
-    std::vector<TGroupLog> m_groups;
-    std::vector<std::vector<TLeftOut>> m_reasons;
+    std::shared_ptr<const TClassShown> m_shown = ShownClass({});
     std::vector<TPlace> m_places;
     int m_voltageDecimals = 0; // one format for the whole U column: tenths if any group set them
     bool m_trueCharges = false;
 };
 
 // The class's line under the tables: its estimate, and the group to check first.
-QString ClassLine(const std::vector<TGroupLog>& groups, const TClassSummary& summary);
+QString ClassLine(const TClassShown& shown);
