@@ -110,16 +110,22 @@ std::optional<QString> ExportInBackground(QWidget* parent, const QString& path,
     return WriteProblemText(path, *result);
 }
 
+std::optional<QString> ExportTextInBackground(QWidget* parent, const QString& path,
+                                              const std::function<std::string()>& text, const TFileCalls& calls)
+{
+    return ExportInBackground(parent, path, [&]() -> TFileWriter {
+        auto made = std::make_shared<const std::string>(text());
+        return [made, &calls](const std::string& file) { return WriteFileDurably(file, *made, calls); };
+    });
+}
+
 std::optional<QString> ExportMeasurementsCsvInBackground(QWidget* parent, const QString& path,
                                                          std::vector<TMeasurement> measurements, bool withCharges,
                                                          const QString& decimalSeparator, const TFileCalls& calls)
 {
     const TCsvTexts texts = CsvTexts();
-    return ExportInBackground(parent, path, [&]() -> TFileWriter {
-        auto text = std::make_shared<const std::string>(
-            CsvFileText(measurements, withCharges, decimalSeparator.toStdString(), texts));
-        return [text, &calls](const std::string& file) { return WriteFileDurably(file, *text, calls); };
-    });
+    const std::string decimal = decimalSeparator.toStdString();
+    return ExportTextInBackground(parent, path, [&] { return CsvFileText(measurements, withCharges, decimal, texts); }, calls);
 }
 
 std::optional<QString> ExportClassCsvInBackground(QWidget* parent, const QString& path, std::vector<TGroupLog> groups,
@@ -129,8 +135,6 @@ std::optional<QString> ExportClassCsvInBackground(QWidget* parent, const QString
     const std::string decimal = decimalSeparator.toStdString();
     const std::string group = Texts::tr("Gruppe").toStdString();
     const std::string counted = Texts::tr("in der Klassenauswertung").toStdString();
-    return ExportInBackground(parent, path, [&]() -> TFileWriter {
-        auto text = std::make_shared<const std::string>("\xEF\xBB\xBF" + ClassReadingsToCsv(groups, decimal, texts, group, counted));
-        return [text, &calls](const std::string& file) { return WriteFileDurably(file, *text, calls); };
-    });
+    return ExportTextInBackground(
+        parent, path, [&] { return WithByteOrderMark(ClassReadingsToCsv(groups, decimal, texts, group, counted)); }, calls);
 }

@@ -28,6 +28,9 @@ QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasuremen
 using TFileWriter = std::function<TWriteResult(const std::string& file)>;
 std::optional<QString> ExportInBackground(QWidget* parent, const QString& path,
                                           const std::function<TFileWriter()>& prepare);
+// The same for a text that `text` makes, written durably.
+std::optional<QString> ExportTextInBackground(QWidget* parent, const QString& path,
+                                              const std::function<std::string()>& text, const TFileCalls& calls);
 
 // The same on a thread of its own while the windows stay responsive, with a progress dialog and
 // Cancel over `parent` when it takes a while. No value: cancelled before anything was written.

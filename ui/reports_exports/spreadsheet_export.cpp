@@ -45,6 +45,20 @@ QString SpreadsheetFilter()
     return Texts::tr("Tabellen mit Zahlen (*.xlsx)");
 }
 
+namespace {
+
+// A workbook that `sheets` makes, written as ExportInBackground writes.
+std::optional<QString> ExportSheetsInBackground(QWidget* parent, const QString& path,
+                                                const std::function<std::vector<TSheet>()>& sheets, const TFileCalls& calls)
+{
+    return ExportInBackground(parent, path, [&]() -> TFileWriter {
+        auto made = std::make_shared<const std::vector<TSheet>>(sheets());
+        return [made, &calls](const std::string& file) { return WriteXlsxFile(file, *made, calls); };
+    });
+}
+
+} // namespace
+
 std::optional<QString> ExportLogSpreadsheetInBackground(QWidget* parent, const QString& path,
                                                         std::vector<TMeasurement> rows, const QString& group,
                                                         bool withCharges, const TFileCalls& calls)
@@ -53,10 +67,8 @@ std::optional<QString> ExportLogSpreadsheetInBackground(QWidget* parent, const Q
     const TWorkbookTexts words = WorkbookTexts();
     const std::string decimal = QLocale().decimalPoint().toStdString();
     const std::string name = group.toStdString();
-    return ExportInBackground(parent, path, [&]() -> TFileWriter {
-        auto sheets = std::make_shared<const std::vector<TSheet>>(LogWorkbook(rows, name, withCharges, decimal, texts, words));
-        return [sheets, &calls](const std::string& file) { return WriteXlsxFile(file, *sheets, calls); };
-    });
+    return ExportSheetsInBackground(parent, path, [&] { return LogWorkbook(rows, name, withCharges, decimal, texts, words); },
+                                    calls);
 }
 
 std::optional<QString> ExportClassSpreadsheetInBackground(QWidget* parent, const QString& path,
@@ -65,8 +77,5 @@ std::optional<QString> ExportClassSpreadsheetInBackground(QWidget* parent, const
     const TCsvTexts texts = CsvTexts();
     const TWorkbookTexts words = WorkbookTexts();
     const std::string decimal = QLocale().decimalPoint().toStdString();
-    return ExportInBackground(parent, path, [&]() -> TFileWriter {
-        auto sheets = std::make_shared<const std::vector<TSheet>>(ClassWorkbook(groups, decimal, texts, words));
-        return [sheets, &calls](const std::string& file) { return WriteXlsxFile(file, *sheets, calls); };
-    });
+    return ExportSheetsInBackground(parent, path, [&] { return ClassWorkbook(groups, decimal, texts, words); }, calls);
 }
