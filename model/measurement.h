@@ -17,12 +17,12 @@ enum class TChargeAfterXrays : std::uint8_t {
     Changed
 };
 
-// One reading taken when a droplet was clicked: the plate voltage, the droplet's radius and how
-// fast it was moving vertically at that moment (how well it floated).
 // How a reading's radius was found: read on a click on the floating droplet, or worked out from its
 // fall over the scale lines with the voltage off (a further method would be a kind of its own).
 enum class TReadingKind { Click, Fall };
 
+// One reading taken when a droplet was clicked: the plate voltage, the droplet's radius and how
+// fast it was moving vertically at that moment (how well it floated).
 struct TMeasurement {
     int Number = 0;          // 1, 2, ... in the order taken
     double Voltage = 0;      // volts

@@ -9,9 +9,9 @@
 #include <charconv>
 #include <cmath>
 #include <map>
-#include <unordered_map>
 #include <numeric>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace {

@@ -43,6 +43,15 @@ QPixmap MovingMark()
 
 } // namespace
 
+namespace {
+
+bool AnyRepeated(const std::vector<TLeftOut>& reasons)
+{
+    return std::find(reasons.begin(), reasons.end(), TLeftOut::Repeated) != reasons.end();
+}
+
+} // namespace
+
 static_assert(kLogTableColumns[TMeasurementTableModel::NumberColumn] == TRowColumn::Number &&
               kLogTableColumns[TMeasurementTableModel::VoltageColumn] == TRowColumn::Voltage &&
               kLogTableColumns[TMeasurementTableModel::RadiusColumn] == TRowColumn::Radius &&
@@ -55,7 +64,7 @@ static_assert(kLogTableColumns[TMeasurementTableModel::NumberColumn] == TRowColu
 
 TMeasurementTableModel::TMeasurementTableModel(TMeasurementLog& log, QObject* parent)
     : QAbstractTableModel(parent), m_log(log), m_voltageDecimals(VoltageDecimals(log.Rows()))
-    , m_hadRepeats(std::find(log.LeftOut().begin(), log.LeftOut().end(), TLeftOut::Repeated) != log.LeftOut().end())
+    , m_hadRepeats(AnyRepeated(log.LeftOut()))
 {
     m_log.AddObserver(this);
 }
@@ -320,9 +329,8 @@ void TMeasurementTableModel::LogChanged()
 {
     // A row may count again, or no longer, when another row of its droplet comes or goes: only
     // where repeated readings are, or were, the whole column is shown anew.
-    const std::vector<TLeftOut>& reasons = m_log.LeftOut();
     const bool before = m_hadRepeats;
-    m_hadRepeats = std::find(reasons.begin(), reasons.end(), TLeftOut::Repeated) != reasons.end();
+    m_hadRepeats = AnyRepeated(m_log.LeftOut());
     if ((before || m_hadRepeats) && rowCount() > 0)
         emit dataChanged(index(0, FlagColumn), index(rowCount() - 1, FlagColumn), {Qt::DisplayRole, Qt::ToolTipRole});
     // One format for the column: a row with tenths gives every row its tenths.
