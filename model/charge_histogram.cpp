@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/charge_histogram.h"
+#include "model/reading_charge.h"
 
 #include <cmath>
 
@@ -8,7 +9,7 @@ std::vector<double> HistogramCharges(const std::vector<TMeasurement>& rows, cons
     std::vector<double> charges;
     for (std::size_t i = 0; i < rows.size() && i < reasons.size(); ++i) {
         if (reasons[i] == TLeftOut::None || reasons[i] == TLeftOut::Implausible)
-            charges.push_back(std::fabs(*ChargeOf(rows[i].Voltage, rows[i].Radius)));
+            charges.push_back(std::fabs(*ReadingCharge(rows[i])));
     }
     return charges;
 }

@@ -44,9 +44,9 @@ std::vector<std::string> TitlesOf(const TCsvTexts& texts, const std::vector<TRow
 
 } // namespace
 
-std::vector<std::string> CsvHeader(const TCsvTexts& texts, bool withCharges)
+std::vector<std::string> CsvHeader(const TCsvTexts& texts, bool withCharges, bool watched)
 {
-    return TitlesOf(texts, CsvColumns(withCharges));
+    return TitlesOf(texts, CsvColumns(withCharges, true, watched));
 }
 
 std::vector<std::string> EarlierCsvHeader(const TCsvTexts& texts, bool withCharges)
@@ -54,10 +54,10 @@ std::vector<std::string> EarlierCsvHeader(const TCsvTexts& texts, bool withCharg
     return TitlesOf(texts, EarlierCsvColumns(withCharges));
 }
 
-std::vector<std::string> CsvKeys(bool withCharges)
+std::vector<std::string> CsvKeys(bool withCharges, bool watched)
 {
     std::vector<std::string> keys;
-    for (const TRowColumn column : CsvColumns(withCharges))
+    for (const TRowColumn column : CsvColumns(withCharges, true, watched))
         keys.emplace_back(InfoOf(column).Key);
     return keys;
 }
@@ -66,9 +66,11 @@ std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, boo
                               const std::string& decimalSeparator, const TCsvTexts& texts)
 {
     const char separator = CsvSeparator(decimalSeparator);
-    std::string csv = CsvLine(CsvHeader(texts, withCharges), separator) + CsvLine(CsvKeys(withCharges), separator);
+    const bool watched = AnyWatchedDrift(measurements);
+    std::string csv =
+        CsvLine(CsvHeader(texts, withCharges, watched), separator) + CsvLine(CsvKeys(withCharges, watched), separator);
     const TRowTable table(measurements, withCharges, texts, decimalSeparator);
-    const std::vector<TRowColumn> columns = CsvColumns(withCharges);
+    const std::vector<TRowColumn> columns = CsvColumns(withCharges, true, watched);
     std::vector<TTableCell> cells;
     std::vector<std::string> words;
     for (std::size_t row = 0; row < table.Size(); ++row) {

@@ -16,6 +16,8 @@ struct TCsvTexts {
     std::string MovingCounted;
     std::string LeftOut;   // a charge too large or too small for the estimate
     std::string Unwatched; // clicked under Brownian motion before it was watched
+    std::string WatchedTooBriefly; // watched too briefly for its drift to tell its charge from zero
+    std::string DriftCorrected;    // the charge is corrected for the drift watched under Brownian motion
     std::string Click;     // r from a click
     std::string Fall;      // r from the fall method
     std::string Yes;
@@ -34,17 +36,18 @@ char CsvSeparator(const std::string& decimalSeparator);
 
 // The header's cells: the titles of CsvColumns(withCharges), and of EarlierCsvColumns(withCharges)
 // as exports written before the keys line have them.
-std::vector<std::string> CsvHeader(const TCsvTexts& texts, bool withCharges);
+std::vector<std::string> CsvHeader(const TCsvTexts& texts, bool withCharges, bool watched = false);
 std::vector<std::string> EarlierCsvHeader(const TCsvTexts& texts, bool withCharges);
 // The second line's cells: the same columns' keys.
-std::vector<std::string> CsvKeys(bool withCharges);
+std::vector<std::string> CsvKeys(bool withCharges, bool watched = false);
 
 // One line of cells, each quoted (its quotes doubled) where it holds the separator, a quote or a
 // line break; ended by CR LF.
 std::string CsvLine(const std::vector<std::string>& cells, char separator);
 
 // The log as CSV: the separator for the given decimal separator (the user's, whatever its length
-// in UTF-8), a header line of titles and a line of the columns' keys; a cell holding the separator is quoted; UTF-8 text (the caller writes
+// in UTF-8), a header line of titles and a line of the columns' keys (the watched drift's columns
+// where AnyWatchedDrift); a cell holding the separator is quoted; UTF-8 text (the caller writes
 // the byte order mark). Charges are left empty where none can be computed.
 std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges,
                               const std::string& decimalSeparator, const TCsvTexts& texts);

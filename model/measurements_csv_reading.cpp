@@ -4,6 +4,9 @@
 
 #include "model/reading_limits.h"
 #include "model/row_cells.h"
+#include "model/droplet_dynamics.h"
+#include "model/reading_charge.h"
+
 
 #include <algorithm>
 #include <charconv>
@@ -220,12 +223,18 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
         m.Radius = micrometres * 1e-6;
         m.RadiusRounding = kShownRadiusStep;
         const std::string& fallTime = cell(TRowColumn::FallTime);
-        if (layout.WithCharges && !cell(TRowColumn::Charge).empty() && fallTime.empty()) {
+        // A charge corrected for the watched drift stands beside the formula's, which U and r give.
+        static const std::string none;
+        const std::string& formulaCharge = !layout.WithCharges ? none
+            : layout.Place.count(TRowColumn::FormulaCharge) && !cell(TRowColumn::FormulaCharge).empty()
+            ? cell(TRowColumn::FormulaCharge)
+            : cell(TRowColumn::Charge);
+        if (!formulaCharge.empty() && fallTime.empty()) {
             // q, shown to more places than r, gives r back more closely; one that does not fit
             // its U and r was changed.
             double charge = 0;
             int chargeDecimals = 0;
-            if (!Number(cell(TRowColumn::Charge), decimal, charge, &chargeDecimals))
+            if (!Number(formulaCharge, decimal, charge, &chargeDecimals))
                 return fail("a row's charge cannot be read");
             if (const std::optional<double> r = RadiusOf(volts, charge * 1e-19)) {
                 const double step = *r * std::pow(10.0, -chargeDecimals) / std::fabs(charge) / 3; // r's step from q's last place
@@ -244,6 +253,17 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
             m.Drift = driftMicrometres * 1e-6;
         else
             return fail("a row's drift cannot be read");
+        // A mean drift under Brownian motion comes with its σ (exports before it had none).
+        bool sigmaKnown = false;
+        if (layout.Place.count(TRowColumn::DriftUncertainty) && !cell(TRowColumn::DriftUncertainty).empty()) {
+            double sigmaMicrometres = 0;
+            if (!HasDrift(m) || !Number(cell(TRowColumn::DriftUncertainty), decimal, sigmaMicrometres) ||
+                !(sigmaMicrometres >= 0))
+                return fail("a row's drift uncertainty cannot be read");
+            m.DriftUncertainty = sigmaMicrometres * 1e-6;
+            m.Brownian = true;
+            sigmaKnown = true;
+        }
         if (!fallTime.empty()) {
             if (!Number(fallTime, decimal, m.FallSeconds) || !(m.FallSeconds > 0) ||
                 !Whole(cell(TRowColumn::FallGaps), m.FallGaps) || m.FallGaps < kFewestFallGaps || m.FallGaps > kMostFallGaps)
@@ -269,10 +289,16 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
         if (notedMoving && !IsMoving(m) && HasDrift(m)) {
             // Rounded to the limit ("0,50") it moved all the same: a hair beyond, within the rounding.
             m.Drift = std::copysign(kFloatingDriftLimit * (1 + 1e-9), m.Drift);
-        } else if (!notedMoving && IsMoving(m)) {
+        } else if (!notedMoving && IsMoving(m) && !sigmaKnown) {
             // A mean drift under Brownian motion counted: its σ was at least what lets it count.
             m.Brownian = true;
             m.DriftUncertainty = (std::fabs(m.Drift) - kFloatingDriftLimit) / 2 * (1 + 1e-9);
+        }
+        // Watched too briefly, within the rounding of σ: it stays out as it did in the log.
+        if (facts->Note == TRowNote::WatchedTooBriefly && HasDrift(m)) {
+            m.Brownian = true;
+            if (!IsDriftTooUncertain(m))
+                m.DriftUncertainty = std::fabs(static_cast<double>(FallSpeed(m.Radius)) + m.Drift) / 3 * (1 + 1e-9);
         }
         m.AfterXrays = facts->AfterXrays;
         for (const int earlier : {facts->PairedWith, facts->CountsOnceWith})

@@ -4,6 +4,7 @@
 #include "model/physical_constants.h"
 #include "model/rows_in_estimate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,7 +64,7 @@ std::vector<TSheet> LogWorkbook(const std::vector<TMeasurement>& rows, const std
                                 const TWorkbookTexts& words)
 {
     TSheet readings{words.ReadingsSheet, {}};
-    const std::vector<TRowColumn> columns = CsvColumns(withCharges, kSheetCodes);
+    const std::vector<TRowColumn> columns = CsvColumns(withCharges, kSheetCodes, AnyWatchedDrift(rows));
     readings.Rows.reserve(rows.size() + 1);
     readings.Rows.push_back(Titles(columns, texts));
     const TRowTable table(rows, withCharges, texts, decimalSeparator);
@@ -86,7 +87,8 @@ std::vector<TSheet> ClassWorkbook(const std::vector<TGroupLog>& groups, const st
                                   const TCsvTexts& texts, const TWorkbookTexts& words)
 {
     TSheet readings{words.ReadingsSheet, {}};
-    const std::vector<TRowColumn> columns = CsvColumns(true, kSheetCodes);
+    const bool watched = std::any_of(groups.begin(), groups.end(), [](const TGroupLog& g) { return AnyWatchedDrift(g.Rows); });
+    const std::vector<TRowColumn> columns = CsvColumns(true, kSheetCodes, watched);
     std::vector<TTableCell> titles{Words(words.Group), Words(words.InClass)};
     for (TTableCell& title : Titles(columns, texts))
         titles.push_back(std::move(title));

@@ -3,6 +3,7 @@
 
 #include "model/droplet_dynamics.h"
 #include "model/extra_physics.h"
+#include "model/reading_charge.h"
 #include "model/simulated_clock.h"
 
 #include <algorithm>
@@ -34,10 +35,14 @@ TUncertaintyTerms UncertaintyTermsOf(const TMeasurement& m)
     if (!HasDrift(m)) {
         terms.VoltageStep = m.VoltageStep / sqrt12 / std::fabs(m.Voltage);
         terms.FloatingWindow = kFloatingDriftLimit / (sqrt3 * fallSpeed);
+    } else if (IsDriftCorrected(m)) {
+        // The watched drift's offset is in the charge: what is left is the jitter's part of that mean.
+        terms.MeasuredDrift = m.DriftUncertainty / std::fabs(fallSpeed + m.Drift);
     } else {
         // A drift of v off balance is that part of the weight: v over the fall speed at 0 V. Where v
-        // is a mean with its own σ, the offset is known to that σ: v² + σ² in all, of which the part
-        // of v² that the jitter does not explain is the offset's, the rest the jitter's.
+        // is a mean with its own σ on a row not marked as Brownian, the offset is known to that σ:
+        // v² + σ² in all, of which the part of v² that the jitter does not explain is the offset's,
+        // the rest the jitter's.
         const double v = m.Drift, sigma = m.DriftUncertainty;
         const double offset = std::sqrt(std::max(0.0, v * v - sigma * sigma));
         (IsMoving(m) ? terms.Moving : terms.RemainingDrift) = offset / fallSpeed;

@@ -18,18 +18,18 @@ inline constexpr double kTrainedHandSeconds = 0.10;
 inline constexpr double kReactionIntervalSeconds = 2 * kTrainedHandSeconds;
 
 // What limits one reading's charge, each a relative standard deviation of q; they are independent
-// and add in quadrature. Each names what the pupil could not see or set more closely.
-// What limits one reading's charge, each a relative standard deviation of q; they are independent
 // and add in quadrature, and each cause is counted once. Each names what the pupil could not see or
 // set more closely. Where the row records the drift at the click, that drift is the offset from
 // balance; only without one is the offset unknown within the voltage step and the floating window.
+// A charge corrected for a watched drift (ReadingCharge) carries no offset any more, only the
+// jitter's σ of that drift; every term is relative to the charge the log counts.
 struct TUncertaintyTerms {
     double VoltageStep = 0;    // no drift recorded: the balance is set only to the voltage step, step/√12 over U
     double FloatingWindow = 0; // no drift recorded: a droplet counted as floating may still drift up to
                                // kFloatingDriftLimit either way, unseen: uniform, limit/(√3·fall speed)
     double RemainingDrift = 0; // the drift recorded for a floating reading: that part of the weight, |v| over the fall speed
-    double MeasuredDrift = 0;  // under Brownian motion the drift is a mean over a while, known to σ: the jitter's part
-                               // of v² + σ² over the fall speed (the offset's part goes to RemainingDrift or Moving)
+    double MeasuredDrift = 0;  // under Brownian motion the drift is a mean over a while, known to σ: the charge
+                               // corrected by it, q·(1 + v/v_f), is known to |q|·σ/v_f, σ/|v_f + v| of itself
     double Moving = 0;         // a moving reading counted anyway: its drift over the fall speed
     double DisplayStep = 0;    // fall rows: the stopwatch's hundredths, 3/2 · 0.01 s/√12 over t (q ∝ t^−3/2)
     double Reaction = 0;       // fall rows: the interval timed by hand, kReactionIntervalSeconds of real

@@ -2,6 +2,7 @@
 #include "model/row_cells.h"
 
 #include "model/physical_constants.h"
+#include "model/reading_charge.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ TRowNote NoteOf(const TMeasurement& m, TLeftOut reason, bool chargesShown)
     if (IsMoving(m))
         return m.IncludeAnyway ? TRowNote::MovingCounted : TRowNote::Moving;
     if (reason == TLeftOut::Unwatched)
-        return TRowNote::Unwatched;
+        return HasDrift(m) ? TRowNote::WatchedTooBriefly : TRowNote::Unwatched;
     if (reason == TLeftOut::Repeated)
         return TRowNote::CountsOnce;
     if (reason == TLeftOut::Implausible && chargesShown)
@@ -28,9 +29,11 @@ TRowCells RowCells(const std::vector<TMeasurement>& rows, std::size_t row, TLeft
     cells.Number = m.Number;
     cells.Voltage = {m.Voltage, voltageDecimals};
     cells.Radius = {m.Radius * 1e6, kRadiusDecimals};
-    if (const auto q = ChargeOf(m.Voltage, m.Radius)) {
+    if (const auto q = ReadingCharge(m)) {
         cells.Charge = TShownNumber{*q * 1e19, 3};
         cells.Multiple = TShownNumber{*q / static_cast<double>(kElementaryCharge), 2};
+        if (IsDriftCorrected(m))
+            cells.FormulaCharge = TShownNumber{*ChargeOf(m.Voltage, m.Radius) * 1e19, 3};
     }
     if (HasDrift(m))
         cells.Drift = TShownNumber{m.Drift * 1e6, 2};

@@ -26,7 +26,8 @@ enum class TRowNote {
     MovingCounted, // drifts, counted all the same by the pupil
     NotInEstimate, // a charge no droplet of this apparatus carries
     CountsOnce,    // the same droplet at the same voltage as an earlier row: counted with that one
-    Unwatched      // clicked under Brownian motion before it was watched: nothing says it floated
+    Unwatched,     // clicked under Brownian motion before it was watched: nothing says it floated
+    WatchedTooBriefly // watched under Brownian motion too briefly for its drift to tell its charge from zero
 };
 
 // What one row of the log shows, column by column, before it is worded: the numbers in the columns'
@@ -37,8 +38,9 @@ struct TRowCells {
     int Number = 0;
     TShownNumber Voltage;
     TShownNumber Radius;
-    std::optional<TShownNumber> Charge;   // none at 0 V
+    std::optional<TShownNumber> Charge;   // the charge the log counts (ReadingCharge); none at 0 V
     std::optional<TShownNumber> Multiple; // q/e
+    std::optional<TShownNumber> FormulaCharge; // where Charge is corrected for the watched drift: the formula's q
     std::optional<TShownNumber> Drift;    // none when none was recorded
     std::optional<TShownNumber> DriftUncertainty; // a mean drift under Brownian motion: its σ
     TRowNote Note = TRowNote::None;

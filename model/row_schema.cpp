@@ -18,13 +18,18 @@ static_assert(InEnumOrder());
 
 } // namespace
 
-std::vector<TRowColumn> CsvColumns(bool withCharges, bool withCodes)
+std::vector<TRowColumn> CsvColumns(bool withCharges, bool withCodes, bool watched)
 {
     std::vector<TRowColumn> columns;
     for (const TRowColumnInfo& info : kRowColumns)
-        if ((withCharges || !info.Charge) && (withCodes || info.Column != TRowColumn::Codes))
+        if ((withCharges || !info.Charge) && (withCodes || info.Column != TRowColumn::Codes) && (watched || !info.Watched))
             columns.push_back(info.Column);
     return columns;
+}
+
+bool AnyWatchedDrift(const std::vector<TMeasurement>& rows)
+{
+    return std::any_of(rows.begin(), rows.end(), [](const TMeasurement& m) { return m.Brownian && HasDrift(m); });
 }
 
 std::vector<TRowColumn> EarlierCsvColumns(bool withCharges)
@@ -58,7 +63,9 @@ constexpr TNoteCode kNoteCodes[]{
     {TRowNote::MovingCounted, "moving-counted"},
     {TRowNote::NotInEstimate, "not-in-estimate"},
     {TRowNote::Unwatched, "unwatched"},
+    {TRowNote::WatchedTooBriefly, "watched-too-briefly"},
 };
+constexpr std::string_view kDriftCorrected = "drift-corrected";
 
 // A row number after its code's prefix, or 0 when the rest is not one.
 int NumberAfter(std::string_view code, std::string_view prefix)
@@ -87,6 +94,8 @@ std::string RowCodes(const TRowFacts& facts)
         codes.emplace_back("xrays-changed");
     else if (facts.AfterXrays == TChargeAfterXrays::Unchanged)
         codes.emplace_back("xrays-unchanged");
+    if (facts.DriftCorrected)
+        codes.emplace_back(kDriftCorrected);
     if (facts.LastRow)
         codes.emplace_back(kLastRow);
     std::string cell;
@@ -118,12 +127,13 @@ TRowFacts ReadRowCodes(std::string_view codes)
             facts.PairedWith = paired;
         } else if (code == kLastRow) {
             facts.LastRow = true;
+        } else if (code == kDriftCorrected) {
+            facts.DriftCorrected = true;
         } else if (code == "xrays-changed" && facts.AfterXrays == TChargeAfterXrays::NotIrradiated) {
             facts.AfterXrays = TChargeAfterXrays::Changed;
         } else if (code == "xrays-unchanged" && facts.AfterXrays == TChargeAfterXrays::NotIrradiated) {
             facts.AfterXrays = TChargeAfterXrays::Unchanged;
         } // else a newer version's code, or one said twice: the first of each kind counts
-
     }
     return facts;
 }

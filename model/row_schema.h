@@ -27,6 +27,9 @@ enum class TRowColumn {
     FallGaps,    // scale divisions, fall rows
     InEstimate,  // yes or no, in words (not without the charges)
     SameDroplet, // the pairing with an earlier row and the X-rays' verdict, in words
+    DriftUncertainty, // µm/s: a mean drift's σ under Brownian motion
+    FormulaCharge,    // q in 10⁻¹⁹ C as the floating formula gives it, where Charge is corrected for
+                      // the watched drift (not without the charges)
     Codes,       // what the words say, for programs: see RowCodes
     Count
 };
@@ -36,24 +39,27 @@ struct TRowColumnInfo {
     std::string_view Key;
     bool Charge;  // left out of an export without the charges, and hidden with them in a window
     bool Earlier; // in the exports written before the keys line, which are read by their titles
+    bool Watched; // only in an export of a log with a drift watched under Brownian motion (AnyWatchedDrift)
 };
 
 // Every column in the export's order. The keys are part of the file format: never change one; a
 // new column gets a new key (and Earlier false: older exports never had it).
 inline constexpr TRowColumnInfo kRowColumns[]{
-    {TRowColumn::Number, "number", false, true},
-    {TRowColumn::Voltage, "voltage_V", false, true},
-    {TRowColumn::Radius, "radius_um", false, true},
-    {TRowColumn::Charge, "charge_1e-19C", true, true},
-    {TRowColumn::Multiple, "charge_per_e", true, true},
-    {TRowColumn::Drift, "drift_um_per_s", false, true},
-    {TRowColumn::Note, "note", false, true},
-    {TRowColumn::RadiusFrom, "radius_from", false, true},
-    {TRowColumn::FallTime, "fall_time_s", false, true},
-    {TRowColumn::FallGaps, "fall_gaps", false, true},
-    {TRowColumn::InEstimate, "in_estimate", true, true},
-    {TRowColumn::SameDroplet, "same_droplet", false, true},
-    {TRowColumn::Codes, "codes", false, false},
+    {TRowColumn::Number, "number", false, true, false},
+    {TRowColumn::Voltage, "voltage_V", false, true, false},
+    {TRowColumn::Radius, "radius_um", false, true, false},
+    {TRowColumn::Charge, "charge_1e-19C", true, true, false},
+    {TRowColumn::Multiple, "charge_per_e", true, true, false},
+    {TRowColumn::Drift, "drift_um_per_s", false, true, false},
+    {TRowColumn::Note, "note", false, true, false},
+    {TRowColumn::RadiusFrom, "radius_from", false, true, false},
+    {TRowColumn::FallTime, "fall_time_s", false, true, false},
+    {TRowColumn::FallGaps, "fall_gaps", false, true, false},
+    {TRowColumn::InEstimate, "in_estimate", true, true, false},
+    {TRowColumn::SameDroplet, "same_droplet", false, true, false},
+    {TRowColumn::DriftUncertainty, "drift_uncertainty_um_per_s", false, false, true},
+    {TRowColumn::FormulaCharge, "formula_charge_1e-19C", true, false, true},
+    {TRowColumn::Codes, "codes", false, false, false},
 };
 static_assert(std::size(kRowColumns) == static_cast<std::size_t>(TRowColumn::Count));
 
@@ -71,8 +77,10 @@ constexpr const TRowColumnInfo& InfoOf(TRowColumn column)
     return kRowColumns[static_cast<std::size_t>(column)];
 }
 // The columns of an export with or without the charges (and the codes: a spreadsheet's sheet
-// leaves them out).
-std::vector<TRowColumn> CsvColumns(bool withCharges, bool withCodes = true);
+// leaves them out), and with the watched drift's columns where `watched`.
+std::vector<TRowColumn> CsvColumns(bool withCharges, bool withCodes = true, bool watched = false);
+// Whether a row has a drift watched under Brownian motion: its export then has the Watched columns.
+bool AnyWatchedDrift(const std::vector<TMeasurement>& rows);
 // The columns of an export written before the keys line, as its titles name them.
 std::vector<TRowColumn> EarlierCsvColumns(bool withCharges);
 std::optional<TRowColumn> RowColumnOfKey(std::string_view key);
@@ -84,11 +92,13 @@ struct TRowFacts {
     int CountsOnceWith = 0; // CountsOnce: the row that counts
     int PairedWith = 0;     // the earlier row of the same droplet at another voltage
     TChargeAfterXrays AfterXrays = TChargeAfterXrays::NotIrradiated;
+    bool DriftCorrected = false; // the charge is corrected for the drift watched under Brownian motion
     bool LastRow = false; // the export's last row: a file cut after an earlier row lacks it
     bool operator==(const TRowFacts&) const = default;
 };
 // The facts as one cell of space-separated codes: "moving", "moving-counted", "not-in-estimate",
-// "unwatched", "counts-once-as=N", "paired-with=N", "xrays-changed", "xrays-unchanged", "last-row".
+// "unwatched", "watched-too-briefly", "counts-once-as=N", "paired-with=N", "xrays-changed",
+// "xrays-unchanged", "drift-corrected", "last-row".
 // Empty: none.
 std::string RowCodes(const TRowFacts& facts);
 // The codes read back. A code it does not know (a newer version's) is passed over; of codes that

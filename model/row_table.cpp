@@ -13,7 +13,8 @@ TRowTable::TRowTable(const std::vector<TMeasurement>& rows, bool withCharges, co
     , m_voltageDecimals(VoltageDecimals(rows))
     , m_reasons(WhyLeftOut(rows, &m_repeats))
     , m_pairings(PairingsOf(rows))
-    , m_noteWords{texts.Moving, texts.MovingCounted, texts.LeftOut, texts.Unwatched, texts.Repeated + " %1"}
+    , m_noteWords{texts.Moving,    texts.MovingCounted,        texts.LeftOut,        texts.Unwatched,
+                  texts.WatchedTooBriefly, texts.Repeated + " %1", texts.DriftCorrected}
     , m_pairingWords{texts.RowNumber + " %1: " + texts.Voltage + "1/" + texts.Voltage + "2 = %2", ", n2/n1 = %1/%2",
                      texts.XraysChanged, texts.XraysUnchanged, " – "}
 {
@@ -35,6 +36,10 @@ std::optional<TShownNumber> RowNumber(const TMeasurement& /*m*/, const TRowCells
         return r.Multiple;
     case TRowColumn::Drift:
         return r.Drift;
+    case TRowColumn::DriftUncertainty:
+        return r.DriftUncertainty;
+    case TRowColumn::FormulaCharge:
+        return r.FormulaCharge;
     case TRowColumn::FallTime:
         return fall ? std::optional(r.FallSeconds) : std::nullopt;
     case TRowColumn::FallGaps:
@@ -66,7 +71,7 @@ void TRowTable::Cells(std::size_t row, const std::vector<TRowColumn>& columns, s
         case TRowColumn::Codes:
             cells.push_back({std::nullopt, RowCodes({r.Note, r.Note == TRowNote::CountsOnce ? r.CountsOnceWith : 0,
                                                      pairing ? pairing->EarlierNumber : 0, r.AfterXrays,
-                                                     row + 1 == m_rows.size()})});
+                                                     r.FormulaCharge.has_value(), row + 1 == m_rows.size()})});
             break;
         default: // a number, or nothing
             cells.push_back({RowNumber(m_rows[row], r, column), {}});

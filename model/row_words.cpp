@@ -16,7 +16,9 @@ std::string Arguments(const std::string& format, const std::string& first, const
     return text;
 }
 
-std::string NoteWordsOf(const TRowCells& row, const TNoteWords& words)
+namespace {
+
+std::string NoteOnly(const TRowCells& row, const TNoteWords& words)
 {
     switch (row.Note) {
     case TRowNote::None:
@@ -29,10 +31,22 @@ std::string NoteWordsOf(const TRowCells& row, const TNoteWords& words)
         return words.NotInEstimate;
     case TRowNote::Unwatched:
         return words.Unwatched;
+    case TRowNote::WatchedTooBriefly:
+        return words.WatchedTooBriefly;
     case TRowNote::CountsOnce:
         return Arguments(words.CountsOnce, std::to_string(row.CountsOnceWith));
     }
     return {};
+}
+
+} // namespace
+
+std::string NoteWordsOf(const TRowCells& row, const TNoteWords& words)
+{
+    std::string note = NoteOnly(row, words);
+    if (row.FormulaCharge)
+        note += (note.empty() ? "" : "; ") + words.DriftCorrected;
+    return note;
 }
 
 std::string PairingWordsOf(const std::optional<TPairing>& pairing, TChargeAfterXrays afterXrays, bool withCharges,

@@ -15,7 +15,9 @@ struct TNoteWords {
     std::string MovingCounted;
     std::string NotInEstimate;
     std::string Unwatched;
+    std::string WatchedTooBriefly;
     std::string CountsOnce; // "%1": the number of the row that counts
+    std::string DriftCorrected; // after any other note, behind "; ": the charge is corrected for the watched drift
 };
 struct TPairingWords {
     std::string Pairing;    // "%1": the earlier row's number, "%2": the ratio of the voltages

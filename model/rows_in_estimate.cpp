@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/rows_in_estimate.h"
 #include "model/first_of_kind.h"
+#include "model/reading_charge.h"
 #include "model/reading_uncertainty.h"
 
 #include <cmath>
@@ -16,14 +17,16 @@ TLeftOut WhyLeftOut(const TMeasurement& m)
         return TLeftOut::Unwatched;
     if (!Counts(m))
         return TLeftOut::Moving;
-    if (!IsPlausibleCharge(*q))
+    if (IsDriftTooUncertain(m))
+        return TLeftOut::Unwatched;
+    if (!IsPlausibleCharge(*ReadingCharge(m)))
         return TLeftOut::Implausible;
     return TLeftOut::None;
 }
 
 std::optional<TChargeReading> ReadingOf(const TMeasurement& m)
 {
-    const auto q = ChargeOf(m.Voltage, m.Radius);
+    const auto q = ReadingCharge(m);
     if (!q)
         return std::nullopt;
     return TChargeReading{*q, std::fabs(*q) * UncertaintyTermsOf(m).Total()};

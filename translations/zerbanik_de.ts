@@ -1746,5 +1746,53 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <extracomment>%1: the step r is rounded to in µm (0,01).</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Formel allein gibt q_Formel = %1·10⁻¹⁹ C.</source>
+        <extracomment>%1: q of the floating formula in 10⁻¹⁹ C, the value a pupil gets by hand from U and r.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zu kurz beobachtet</source>
+        <extracomment>Watched under Brownian motion too briefly for the drift to tell the charge from zero.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>q aus Drift berichtigt</source>
+        <extracomment>Under Brownian motion q is corrected for the drift the pupil watched.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei brownscher Bewegung zu kurz beobachtet: Die Drift ist so unsicher, dass sie die Ladung nicht von null unterscheidet. Die Messung zählt nicht – beobachte das Tröpfchen länger und klicke es dann erneut an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zu kurz beobachtet: nicht in der Schätzung</source>
+        <extracomment>Watched under Brownian motion too briefly for the drift to tell the charge from zero.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>q aus der beobachteten Drift berichtigt</source>
+        <extracomment>Under Brownian motion q is q of the floating formula times (1 + drift/fall speed).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Drift in µm/s</source>
+        <extracomment>The σ of a mean drift watched under Brownian motion.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>q nach Formel in 10⁻¹⁹ C</source>
+        <extracomment>The charge as the floating formula gives it, beside q corrected for the watched drift.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>q nach Formel in 10^-19 C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>q ist aus der beobachteten Drift berichtigt: Treibt das Tröpfchen mit v (aufwärts positiv), trägt die Kraft |q|·U/d sein Gewicht und die Reibung, q = q_Formel·(1 + v/v_f) mit der Fallgeschwindigkeit v_f = %1 µm/s.</source>
+        <extracomment>Under Brownian motion the drift the pupil watched is in the charge: q = q_formula·(1 + v/v_f).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

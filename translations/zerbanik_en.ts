@@ -1763,5 +1763,53 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <extracomment>%1: the step r is rounded to in µm (0,01).</extracomment>
         <translation>A CSV file gives r only to %1 µm – the group&apos;s saved log is more precise</translation>
     </message>
+    <message>
+        <source>Die Formel allein gibt q_Formel = %1·10⁻¹⁹ C.</source>
+        <extracomment>%1: q of the floating formula in 10⁻¹⁹ C, the value a pupil gets by hand from U and r.</extracomment>
+        <translation>The formula alone gives q_formula = %1 × 10⁻¹⁹ C.</translation>
+    </message>
+    <message>
+        <source>zu kurz beobachtet</source>
+        <extracomment>Watched under Brownian motion too briefly for the drift to tell the charge from zero.</extracomment>
+        <translation>watched too briefly</translation>
+    </message>
+    <message>
+        <source>q aus Drift berichtigt</source>
+        <extracomment>Under Brownian motion q is corrected for the drift the pupil watched.</extracomment>
+        <translation>q corrected for drift</translation>
+    </message>
+    <message>
+        <source>Bei brownscher Bewegung zu kurz beobachtet: Die Drift ist so unsicher, dass sie die Ladung nicht von null unterscheidet. Die Messung zählt nicht – beobachte das Tröpfchen länger und klicke es dann erneut an.</source>
+        <translation>Watched too briefly under Brownian motion: the drift is so uncertain that it cannot tell the charge from zero. The reading does not count – watch the droplet longer, then click it again.</translation>
+    </message>
+    <message>
+        <source>zu kurz beobachtet: nicht in der Schätzung</source>
+        <extracomment>Watched under Brownian motion too briefly for the drift to tell the charge from zero.</extracomment>
+        <translation>watched too briefly: not in the estimate</translation>
+    </message>
+    <message>
+        <source>q aus der beobachteten Drift berichtigt</source>
+        <extracomment>Under Brownian motion q is q of the floating formula times (1 + drift/fall speed).</extracomment>
+        <translation>q corrected for the drift watched</translation>
+    </message>
+    <message>
+        <source>± Drift in µm/s</source>
+        <extracomment>The σ of a mean drift watched under Brownian motion.</extracomment>
+        <translation>± drift / µm/s</translation>
+    </message>
+    <message>
+        <source>q nach Formel in 10⁻¹⁹ C</source>
+        <extracomment>The charge as the floating formula gives it, beside q corrected for the watched drift.</extracomment>
+        <translation>q by the formula / 10⁻¹⁹ C</translation>
+    </message>
+    <message>
+        <source>q nach Formel in 10^-19 C</source>
+        <translation>q by the formula / 10^-19 C</translation>
+    </message>
+    <message>
+        <source>q ist aus der beobachteten Drift berichtigt: Treibt das Tröpfchen mit v (aufwärts positiv), trägt die Kraft |q|·U/d sein Gewicht und die Reibung, q = q_Formel·(1 + v/v_f) mit der Fallgeschwindigkeit v_f = %1 µm/s.</source>
+        <extracomment>Under Brownian motion the drift the pupil watched is in the charge: q = q_formula·(1 + v/v_f).</extracomment>
+        <translation>q is corrected for the drift watched: a droplet drifting at v (upward positive) is held by the force |q|·U/d against its weight and the friction, q = q_formula·(1 + v/v_f), with the fall speed v_f = %1 µm/s.</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,10 @@
 #pragma once
 
 #include "model/measurements_csv.h"
+#include "model/measurements_csv_reading.h"
+
+#include <string>
+#include <vector>
 
 // The CSV's words as the German window gives them.
 inline TCsvTexts GermanCsvTexts()
@@ -10,11 +14,13 @@ inline TCsvTexts GermanCsvTexts()
     texts.Columns = {"Nr.",           "U in V",         "r in µm",          "q in 10^-19 C",
                      "q/e",           "Drift in µm/s",  "Hinweis",          "r aus",
                      "Fallzeit in s", "Linienabstände", "in der Schätzung", "gleiches Tröpfchen",
-                     "Kennungen"};
+                     "± Drift in µm/s", "q nach Formel in 10^-19 C", "Kennungen"};
     texts.Moving = "bewegt sich";
     texts.MovingCounted = "bewegt sich (mitgezählt)";
     texts.LeftOut = "über 40 e oder unter 0,4 e: nicht in der Schätzung";
     texts.Unwatched = "nicht beobachtet: nicht in der Schätzung";
+    texts.WatchedTooBriefly = "zu kurz beobachtet: nicht in der Schätzung";
+    texts.DriftCorrected = "q aus der beobachteten Drift berichtigt";
     texts.Click = "Klick";
     texts.Fall = "Fallzeit";
     texts.Yes = "ja";
@@ -33,11 +39,13 @@ inline TCsvTexts EnglishCsvTexts()
     TCsvTexts texts;
     texts.Columns = {"No.",         "U / V",       "r / µm",          "q / 10^-19 C", "q/e",
                      "Drift / µm/s", "Note",       "r from",          "Fall time / s", "Scale divisions",
-                     "In the estimate", "Same droplet", "Codes"};
+                     "In the estimate", "Same droplet", "± drift / µm/s", "q by the formula / 10^-19 C", "Codes"};
     texts.Moving = "moving";
     texts.MovingCounted = "moving (counted)";
     texts.LeftOut = "above 40 e or below 0.4 e: not in the estimate";
     texts.Unwatched = "not watched: not in the estimate";
+    texts.WatchedTooBriefly = "watched too briefly: not in the estimate";
+    texts.DriftCorrected = "q corrected for the drift watched";
     texts.Click = "click";
     texts.Fall = "fall time";
     texts.Yes = "yes";
@@ -56,18 +64,29 @@ inline std::string GermanCsv(const std::vector<TMeasurement>& rows, bool withCha
     return MeasurementsToCsv(rows, withCharges, decimalSeparator, GermanCsvTexts());
 }
 
-// The same export as it was written before the keys: no keys line, no codes column (the codes are
-// the last cell and never need quotes).
+// The same export as it was written before the keys: no keys line, only the columns it had then
+// (no codes, no drift uncertainty, no formula's charge). A line holds no line break of its own.
 inline std::string WithoutKeys(const std::string& csv, char separator)
 {
-    std::string old;
-    std::size_t line = 0;
-    for (std::size_t at = 0; at < csv.size(); ++line) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < csv.size();) {
         const std::size_t end = csv.find("\r\n", at);
-        const std::string text = csv.substr(at, end - at);
+        lines.push_back(csv.substr(at, end - at));
         at = end + 2;
-        if (line != 1)
-            old += text.substr(0, text.rfind(separator)) + "\r\n";
+    }
+    std::vector<bool> kept;
+    for (const std::string& key : CsvCells(lines.at(1), separator))
+        kept.push_back(InfoOf(*RowColumnOfKey(key)).Earlier);
+    std::string old;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (line == 1)
+            continue;
+        const std::vector<std::string> cells = CsvCells(lines[line], separator);
+        std::vector<std::string> earlier;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (kept.at(i))
+                earlier.push_back(cells[i]);
+        old += CsvLine(earlier, separator);
     }
     return old;
 }
@@ -77,7 +96,8 @@ inline TCsvTexts Reworded(TCsvTexts texts)
 {
     for (std::string& column : texts.Columns)
         column += " (neu)";
-    for (std::string* word : {&texts.Moving, &texts.MovingCounted, &texts.LeftOut, &texts.Unwatched, &texts.Click,
+    for (std::string* word : {&texts.Moving, &texts.MovingCounted, &texts.LeftOut, &texts.Unwatched,
+                              &texts.WatchedTooBriefly, &texts.DriftCorrected, &texts.Click,
                               &texts.Fall, &texts.Yes, &texts.No, &texts.RowNumber, &texts.Repeated,
                               &texts.XraysChanged, &texts.XraysUnchanged})
         *word = "~" + *word;

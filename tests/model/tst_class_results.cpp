@@ -251,16 +251,21 @@ void TestClassResults::csvExportReadBack()
     TCsvTexts words = english ? EnglishCsvTexts() : GermanCsvTexts();
     if (!known) // another language's, or a later wording
         words = Reworded(words);
-    std::string csv = "\xEF\xBB\xBF" + MeasurementsToCsv(rows, withCharges, english ? "." : ",", words);
+    // An export before the keys kept no σ of a watched drift and knew no correction by it: such a row
+    // comes back as the least the file says, not as the log counted it. The other rows must agree.
+    std::vector<TMeasurement> exported = rows;
+    if (!keys)
+        std::erase_if(exported, [](const TMeasurement& m) { return m.Brownian && HasDrift(m); });
+    std::string csv = "\xEF\xBB\xBF" + MeasurementsToCsv(exported, withCharges, english ? "." : ",", words);
     if (!keys)
         csv = WithoutKeys(csv, english ? ',' : ';');
     const TCsvLogReading reading =
         ReadMeasurementsCsv(csv, known ? std::vector{GermanCsvTexts(), EnglishCsvTexts()} : std::vector{GermanCsvTexts()});
     QVERIFY2(reading, reading.Error.c_str());
-    QCOMPARE(reading.Rows.size(), rows.size());
-    const std::vector<TLeftOut> before = WhyLeftOut(rows), after = WhyLeftOut(reading.Rows);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const TMeasurement& a = rows[i];
+    QCOMPARE(reading.Rows.size(), exported.size());
+    const std::vector<TLeftOut> before = WhyLeftOut(exported), after = WhyLeftOut(reading.Rows);
+    for (std::size_t i = 0; i < exported.size(); ++i) {
+        const TMeasurement& a = exported[i];
         const TMeasurement& b = reading.Rows[i];
         QCOMPARE(b.Number, a.Number);
         QCOMPARE(b.Voltage, a.Voltage);
@@ -290,7 +295,7 @@ void TestClassResults::csvExportReadBack()
     QCOMPARE(reading.Rows[0].Droplet, reading.Rows[2].Droplet); // paired across the reversal
     QCOMPARE(reading.Rows[7].Droplet, reading.Rows[8].Droplet); // the fall row counts once with its click
     QVERIFY(reading.Rows[0].Droplet != reading.Rows[3].Droplet);
-    const TChargeEstimate exact = EstimateElementaryCharge(EstimateReadings(rows));
+    const TChargeEstimate exact = EstimateElementaryCharge(EstimateReadings(exported));
     const TChargeEstimate read = EstimateElementaryCharge(EstimateReadings(reading.Rows));
     const auto a = SingleValue(exact), b = SingleValue(read);
     QVERIFY(a && b);
@@ -375,23 +380,27 @@ void TestClassResults::rowCodes_data()
     QTest::addColumn<int>("countsOnceWith");
     QTest::addColumn<int>("pairedWith");
     QTest::addColumn<int>("afterXrays");
+    QTest::addColumn<bool>("driftCorrected");
     QTest::addColumn<bool>("lastRow");
     QTest::addColumn<bool>("asWritten"); // RowCodes writes exactly these codes for those facts
     const int none = int(TRowNote::None), changed = int(TChargeAfterXrays::Changed), no = int(TChargeAfterXrays::NotIrradiated);
-    QTest::newRow("nothing") << "" << none << 0 << 0 << no << false << true;
-    QTest::newRow("moving, counted") << "moving-counted" << int(TRowNote::MovingCounted) << 0 << 0 << no << false << true;
-    QTest::newRow("unwatched") << "unwatched" << int(TRowNote::Unwatched) << 0 << 0 << no << false << true;
-    QTest::newRow("left out") << "not-in-estimate" << int(TRowNote::NotInEstimate) << 0 << 0 << no << false << true;
+    QTest::newRow("nothing") << "" << none << 0 << 0 << no << false << false << true;
+    QTest::newRow("moving, counted") << "moving-counted" << int(TRowNote::MovingCounted) << 0 << 0 << no << false << false << true;
+    QTest::newRow("unwatched") << "unwatched" << int(TRowNote::Unwatched) << 0 << 0 << no << false << false << true;
+    QTest::newRow("left out") << "not-in-estimate" << int(TRowNote::NotInEstimate) << 0 << 0 << no << false << false << true;
     QTest::newRow("once, paired, X-rays") << "counts-once-as=3 paired-with=12 xrays-changed" << int(TRowNote::CountsOnce) << 3
-                                          << 12 << changed << false << true;
+                                          << 12 << changed << false << false << true;
     QTest::newRow("unchanged") << "moving xrays-unchanged" << int(TRowNote::Moving) << 0 << 0
-                               << int(TChargeAfterXrays::Unchanged) << false << true;
-    QTest::newRow("a newer version's code") << "glowing moving" << int(TRowNote::Moving) << 0 << 0 << no << false << false;
-    QTest::newRow("not a row number") << "paired-with=x paired-with=-2 counts-once-as=" << none << 0 << 0 << no << false << false;
+                               << int(TChargeAfterXrays::Unchanged) << false << false << true;
+    QTest::newRow("a newer version's code") << "glowing moving" << int(TRowNote::Moving) << 0 << 0 << no << false << false << false;
+    QTest::newRow("not a row number") << "paired-with=x paired-with=-2 counts-once-as=" << none << 0 << 0 << no << false << false << false;
     QTest::newRow("the export's last row") << "paired-with=2 xrays-unchanged last-row" << none << 0 << 2
-                                           << int(TChargeAfterXrays::Unchanged) << true << true;
-    QTest::newRow("two notes") << "moving unwatched  paired-with=4 paired-with=5" << int(TRowNote::Moving) << 0 << 4 << no
-                               << false << false;
+                                           << int(TChargeAfterXrays::Unchanged) << false << true << true;
+    QTest::newRow("watched too briefly") << "watched-too-briefly drift-corrected" << int(TRowNote::WatchedTooBriefly) << 0
+                                         << 0 << no << true << false << true;
+    QTest::newRow("drift-corrected, paired") << "paired-with=2 drift-corrected last-row" << none << 0 << 2 << no << true
+                                             << true << true;
+    QTest::newRow("two notes") << "moving unwatched  paired-with=4 paired-with=5" << int(TRowNote::Moving) << 0 << 4 << no << false << false << false;
 }
 
 void TestClassResults::rowCodes()
@@ -401,9 +410,10 @@ void TestClassResults::rowCodes()
     QFETCH(int, countsOnceWith);
     QFETCH(int, pairedWith);
     QFETCH(int, afterXrays);
+    QFETCH(bool, driftCorrected);
     QFETCH(bool, lastRow);
     QFETCH(bool, asWritten);
-    const TRowFacts expected{TRowNote(note), countsOnceWith, pairedWith, TChargeAfterXrays(afterXrays), lastRow};
+    const TRowFacts expected{TRowNote(note), countsOnceWith, pairedWith, TChargeAfterXrays(afterXrays), driftCorrected, lastRow};
     QVERIFY(ReadRowCodes(codes.toStdString()) == expected);
     if (asWritten)
         QCOMPARE(QString::fromStdString(RowCodes(expected)), codes);

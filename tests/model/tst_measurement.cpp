@@ -431,6 +431,11 @@ void TestMeasurement::rowWords_data()
     QTest::newRow("moving, counted") << int(TRowNote::MovingCounted) << false << none << true << "counted" << "";
     QTest::newRow("left out") << int(TRowNote::NotInEstimate) << false << none << true << "out" << "";
     QTest::newRow("unwatched") << int(TRowNote::Unwatched) << false << none << true << "unwatched" << "";
+    QTest::newRow("watched too briefly") << int(TRowNote::WatchedTooBriefly) << false << none << true << "briefly" << "";
+    // A charge corrected for its watched drift says so after any other note.
+    QTest::newRow("drift-corrected") << int(TRowNote::None) << false << none << true << "corrected" << "";
+    QTest::newRow("drift-corrected, counted moving") << int(TRowNote::MovingCounted) << false << none << true
+                                                     << "counted; corrected" << "";
 }
 
 void TestMeasurement::rowWords()
@@ -444,7 +449,9 @@ void TestMeasurement::rowWords()
     TRowCells row;
     row.Note = static_cast<TRowNote>(note);
     row.CountsOnceWith = 12;
-    const TNoteWords noteWords{"moving", "counted", "out", "unwatched", "once as %1 %1"};
+    if (QByteArray(QTest::currentDataTag()).startsWith("drift-corrected"))
+        row.FormulaCharge = TShownNumber{-24.1, 3};
+    const TNoteWords noteWords{"moving", "counted", "out", "unwatched", "briefly", "once as %1 %1", "corrected"};
     const TPairingWords pairingWords{"No. %1: %2", ", n %1/%2", "changed", "unchanged", " | "};
     std::optional<TPairing> pairing;
     if (paired)
@@ -536,7 +543,8 @@ void TestMeasurement::csvWithADecimalPointOpensAsColumns()
                                    {3, 3, 1.2e-6, 0, 8}, {4, 120, 0.6e-6, 2e-6, 9}};
     TCsvTexts english = GermanCsvTexts();
     english.Columns = {"No.", "U / V", "r / µm", "q / 10^-19 C", "q/e", "drift / µm/s", "note", "r from", "fall time / s",
-                       "scale divisions", "in the estimate", "same droplet", "codes"};
+                       "scale divisions", "in the estimate", "same droplet", "± drift / µm/s", "q by the formula / 10^-19 C",
+                       "codes"};
     english.LeftOut = "above 40 e or below 0.4 e, not in the estimate";
     english.RowNumber = "No.";
     const std::string csv = MeasurementsToCsv(rows, true, ".", english);

@@ -9,6 +9,9 @@
 #include "model/fall_advice.h"
 #include "model/lab_state.h"
 #include "model/reading_snapshot.h"
+#include "model/reading_charge.h"
+#include "model/row_cells.h"
+#include "model/rows_in_estimate.h"
 #include "model/reading_uncertainty.h"
 #include "model/simulated_clock.h"
 #include "model/steady_pace.h"
@@ -49,6 +52,8 @@ private slots:
     void unfittingChargeLeftOut_data();
     void unfittingChargeLeftOut();
     void driftUnderBrownianMotion();
+    void chargeCorrectedForTheWatchedDrift_data();
+    void chargeCorrectedForTheWatchedDrift();
     void watchedLongerKnowsMore_data();
     void watchedLongerKnowsMore();
     void fallAdvice_data();
@@ -88,14 +93,18 @@ void TestReadingUncertainty::terms_data()
         << true;
     QTest::newRow("drift recorded: moving, counted anyway")
         << 100.0 << 1.0 << r << 3e-6 << 0.0 << 0.0 << 0 << 0.0 << false << int(TLimit::Moving) << 3e-6 / v << true;
-    // A mean drift of 0,3 ± 1 µm/s: the jitter explains it all, and counts twice its square.
+    // A mean drift of 0,3 ± 1 µm/s: the charge is corrected by it, q·(1 + v/v_f), and is known to
+    // |q|·σ/v_f, which is σ/(v_f + v) of the corrected charge; no offset is left to count.
     QTest::newRow("Brownian motion: 0,3 µm/s measured to 1 µm/s")
         << 200.0 << 0.1 << r << 0.3e-6 << 1e-6 << 0.0 << 0 << 0.0 << true << int(TLimit::MeasuredDrift)
-        << std::hypot(1e-6, 0.3e-6) / v << true;
-    // 3 ± 1 µm/s: √(9 − 1) of it is an offset, a moving reading counted anyway.
+        << 1e-6 / (v + 0.3e-6) << true;
+    // 3 ± 1 µm/s, a moving reading counted anyway: the drift is in the charge too, not an error of it.
     QTest::newRow("Brownian motion: 3 µm/s measured to 1 µm/s")
-        << 200.0 << 0.1 << r << 3e-6 << 1e-6 << 0.0 << 0 << 0.0 << true << int(TLimit::Moving) << std::sqrt(8.0) * 1e-6 / v
-        << true;
+        << 200.0 << 0.1 << r << 3e-6 << 1e-6 << 0.0 << 0 << 0.0 << true << int(TLimit::MeasuredDrift)
+        << 1e-6 / (v + 3e-6) << true;
+    QTest::newRow("Brownian motion: sinking at 2 µm/s measured to 1 µm/s")
+        << 200.0 << 0.1 << r << -2e-6 << 1e-6 << 0.0 << 0 << 0.0 << true << int(TLimit::MeasuredDrift)
+        << 1e-6 / (v - 2e-6) << true;
     QTest::newRow("display step: fall of 2 s") << 200.0 << 0.1 << r << 0.0 << 0.0 << 2.0 << 2 << 100.0 << false
                                                << int(TLimit::DisplayStep) << 1.5 * 0.01 / root12 / 2 << false;
     QTest::newRow("reaction at 1:1, fall of 2 s") << 200.0 << 0.1 << r << 0.0 << 0.0 << 2.0 << 2 << 2.0 << false
@@ -145,8 +154,8 @@ void TestReadingUncertainty::terms()
     else
         QVERIFY(terms.RemainingDrift == 0 && terms.Moving == 0 && terms.MeasuredDrift == 0);
     QVERIFY(terms.RemainingDrift == 0 || terms.Moving == 0);
-    // Whatever the split, a drift recorded counts v² + σ² in all.
-    if (HasDrift(m) && std::hypot(drift, driftSigma) > 0)
+    // Whatever the split, a drift recorded and not corrected for counts v² + σ² in all.
+    if (HasDrift(m) && !IsDriftCorrected(m) && std::hypot(drift, driftSigma) > 0)
         QVERIFY(std::fabs(std::hypot(terms.RemainingDrift, terms.Moving, terms.MeasuredDrift) * FallSpeedOf(radius) /
                               std::hypot(drift, driftSigma) -
                           1) < 1e-4);
@@ -243,6 +252,7 @@ void TestReadingUncertainty::driftUnderBrownianMotion()
     const double radius = 1e-6, charge = 5 * kE;
     const double balance = static_cast<double>(DropletMass(radius) * kGravity * kPlateDistance) / charge;
     int flaggedAtBalance = 0, flaggedOff = 0;
+    double worstOff = 0; // the corrected charge's distance from the true one, in its σ
     for (int seed = 1; seed <= 20; ++seed)
         for (const double u : {balance, 1.1 * balance}) {
             DropletCount = 0;
@@ -262,7 +272,14 @@ void TestReadingUncertainty::driftUnderBrownianMotion()
             // Watched from the first pass: just under 8 s.
             QVERIFY(std::fabs(m.DriftUncertainty / std::sqrt(2 * DiffusionOf(radius) / 8) - 1) < 1e-3);
             (u == balance ? flaggedAtBalance : flaggedOff) += IsMoving(m);
+            // Corrected for the drift watched, the reading finds the droplet's charge to within its σ
+            // at balance and 10 % off it alike (the formula alone is 9 % off there).
+            TMeasurement atU = m; // the droplet was stepped at u, not at the lab's voltage
+            atU.Voltage = u;
+            const TChargeReading reading = *ReadingOf(atU);
+            worstOff = std::max(worstOff, std::fabs(reading.Charge + charge) / reading.Uncertainty);
         }
+    QVERIFY2(worstOff < 4, qPrintable(QString::number(worstOff)));
     QVERIFY2(flaggedAtBalance <= 2, qPrintable(QString::number(flaggedAtBalance)));
     QCOMPARE(flaggedOff, 20);
     // A change of the voltage starts the watch anew: nothing to tell before the next pass.
@@ -274,6 +291,78 @@ void TestReadingUncertainty::driftUnderBrownianMotion()
     QVERIFY(!HasDrift(unwatched));
     QCOMPARE(WhyLeftOut(unwatched), TLeftOut::Unwatched); // nothing says it floated: it does not count
     DropletCount = 0;
+}
+
+// Worked by hand for 0,50 µm at 200 V: q = (4/3)π·875,3·9,81·0,006·r³/U = 1,34879·10⁻¹⁹ C and the
+// fall speed 2ρgr²/(9η) = 26,5021 µm/s. Rising at a watched 1,0 µm/s the field holds weight and
+// friction, |q| = 1,34879·10⁻¹⁹·(1 + 1,0/26,5021) = 1,39969·10⁻¹⁹ C, known to |q|·σ/v_f. Without
+// Brownian motion the row is the formula's. A watch too brief for a 0,30 µm droplet (v_f 9,54 µm/s)
+// leaves its charge within 3 σ of zero; a droplet all but falling freely, counted anyway, carries
+// no charge a droplet of this apparatus has.
+void TestReadingUncertainty::chargeCorrectedForTheWatchedDrift_data()
+{
+    QTest::addColumn<double>("voltage");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("drift");
+    QTest::addColumn<double>("sigma");
+    QTest::addColumn<bool>("brownian");
+    QTest::addColumn<bool>("anyway");
+    QTest::addColumn<double>("charge");      // C, as counted
+    QTest::addColumn<double>("uncertainty"); // C; 0: not checked
+    QTest::addColumn<int>("reason");
+    const int none = int(TLeftOut::None);
+    QTest::newRow("Brownian, rising at 1,0 ± 0,8 µm/s")
+        << 200.0 << 0.5e-6 << 1.0e-6 << 0.8e-6 << true << false << -1.39969e-19 << 1.34879e-19 * 0.8 / 26.5021 << none;
+    QTest::newRow("Brownian, sinking at 1,0 ± 0,8 µm/s")
+        << 200.0 << 0.5e-6 << -1.0e-6 << 0.8e-6 << true << false << -1.34879e-19 * (1 - 1.0 / 26.5021) << 1.34879e-19 * 0.8 / 26.5021
+        << none;
+    QTest::newRow("no Brownian motion: as the formula gives it")
+        << 200.0 << 0.5e-6 << 0.3e-6 << 0.0 << false << false << -1.34879e-19 << 0.0 << none;
+    // At 20 V: q = 1,34879·10⁻¹⁹ C·0,216·10, the formula's 1,8 e.
+    QTest::newRow("0,30 µm watched to 3,0 µm/s: 3,2 σ from zero")
+        << 20.0 << 0.3e-6 << 0.0 << 3.0e-6 << true << false << -1.34879e-19 * 2.16 << 0.0 << none;
+    QTest::newRow("0,30 µm watched to 3,5 µm/s: within 3 σ of zero")
+        << 20.0 << 0.3e-6 << 0.5e-6 << 3.5e-6 << true << false << -1.34879e-19 * 2.16 * (1 + 0.5 / 9.54077) << 0.0
+        << int(TLeftOut::Unwatched);
+    QTest::newRow("all but falling freely, counted anyway")
+        << 200.0 << 0.5e-6 << -26.4e-6 << 0.01e-6 << true << true << -1.348795e-19 * (1 - 26.4 / 26.5021389) << 0.0
+        << int(TLeftOut::Implausible);
+}
+
+void TestReadingUncertainty::chargeCorrectedForTheWatchedDrift()
+{
+    QFETCH(double, voltage);
+    QFETCH(double, radius);
+    QFETCH(double, drift);
+    QFETCH(double, sigma);
+    QFETCH(bool, brownian);
+    QFETCH(bool, anyway);
+    QFETCH(double, charge);
+    QFETCH(double, uncertainty);
+    QFETCH(int, reason);
+    TMeasurement m;
+    m.Number = 1;
+    m.Voltage = voltage;
+    m.VoltageStep = 0.1;
+    m.Radius = radius;
+    m.Drift = drift;
+    m.DriftUncertainty = sigma;
+    m.Brownian = brownian;
+    m.IncludeAnyway = anyway;
+    const std::optional<double> q = ReadingCharge(m);
+    QVERIFY(q);
+    QVERIFY2(std::fabs(*q / charge - 1) < 2e-5, qPrintable(QString::number(*q, 'g', 8)));
+    QCOMPARE(int(WhyLeftOut(m)), reason);
+    if (uncertainty > 0)
+        QVERIFY2(std::fabs(ReadingOf(m)->Uncertainty / uncertainty - 1) < 2e-5,
+                 qPrintable(QString::number(ReadingOf(m)->Uncertainty, 'g', 8)));
+    // The row shows the charge it counts, and beside it the formula's where the two differ.
+    const TRowCells cells = RowCells({m}, 0, WhyLeftOut(m), 0, 1, true);
+    QVERIFY(std::fabs(cells.Charge->Value / (charge * 1e19) - 1) < 2e-5);
+    QCOMPARE(cells.FormulaCharge.has_value(), brownian);
+    if (brownian)
+        QVERIFY(std::fabs(cells.FormulaCharge->Value / (*ChargeOf(m.Voltage, m.Radius) * 1e19) - 1) < 1e-12);
+    QCOMPARE(cells.Note == TRowNote::WatchedTooBriefly, reason == int(TLeftOut::Unwatched));
 }
 
 // The mean drift over the whole watch: its spread over many droplets at balance is √(2D/T) for

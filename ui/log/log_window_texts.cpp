@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/log/log_window_texts.h"
 #include "model/charge_histogram.h"
+#include "model/droplet_dynamics.h"
 #include "model/row_cells.h"
 #include "ui/shared/texts.h"
 
@@ -144,6 +145,20 @@ QString ReadingUncertaintyText(const TMeasurement& m)
                              .arg(PercentText(terms.Total()), LimitName(LargestTerm(terms), m));
     const QString advice = FallAdviceText(m);
     return advice.isEmpty() ? text : text + u'\n' + advice;
+}
+
+QString DriftCorrectionText(const TMeasurement& m, bool withCharges)
+{
+    //: Under Brownian motion the drift the pupil watched is in the charge: q = q_formula·(1 + v/v_f).
+    const QString text = Texts::tr("q ist aus der beobachteten Drift berichtigt: Treibt das Tröpfchen mit v (aufwärts "
+                                   "positiv), trägt die Kraft |q|·U/d sein Gewicht und die Reibung, q = q_Formel·(1 + v/v_f) "
+                                   "mit der Fallgeschwindigkeit v_f = %1 µm/s.")
+                             .arg(FixedNumberText(static_cast<double>(FallSpeed(m.Radius)) * 1e6, 2));
+    const std::optional<double> formula = ChargeOf(m.Voltage, m.Radius);
+    if (!withCharges || !formula)
+        return text;
+    //: %1: q of the floating formula in 10⁻¹⁹ C, the value a pupil gets by hand from U and r.
+    return text + u' ' + Texts::tr("Die Formel allein gibt q_Formel = %1·10⁻¹⁹ C.").arg(FixedNumberText(*formula * 1e19, 3));
 }
 
 QString FallAdviceText(const TMeasurement& m)

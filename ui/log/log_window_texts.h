@@ -35,6 +35,9 @@ QString RowCountText(std::size_t rows);
 // What limits one reading, for its tooltip: "q auf ±1,8 % genau; am meisten begrenzt: …", and for a
 // fall timed too fast, how it would be timed closely enough (FallAdviceText).
 QString ReadingUncertaintyText(const TMeasurement& m);
+// Why a reading's q is not the floating formula's: it is corrected for the drift watched under
+// Brownian motion (ReadingCharge); with the charges shown, the formula's value a pupil checks by hand.
+QString DriftCorrectionText(const TMeasurement& m, bool withCharges);
 // For a fall row timed too fast for q within 5 %: over how many line gaps and at which slow motion
 // the same droplet would give it closely; empty otherwise.
 QString FallAdviceText(const TMeasurement& m);

@@ -5,6 +5,7 @@
 #include "ui/shared/row_column_titles.h"
 #include "ui/log/log_window_texts.h"
 
+#include "model/reading_charge.h"
 #include "model/row_cells.h"
 #include "model/simulated_clock.h"
 #include "ui/shared/texts.h"
@@ -127,8 +128,12 @@ QString TMeasurementTableModel::CellText(int row, int column) const
         const std::string moving = Texts::tr("bewegt sich").toStdString();
         const TNoteWords words{moving, moving, Texts::tr("nicht in der Schätzung").toStdString(),
                                Texts::tr("nicht beobachtet").toStdString(),
+                               //: Watched under Brownian motion too briefly for the drift to tell the charge from zero.
+                               Texts::tr("zu kurz beobachtet").toStdString(),
                                //: A fall row beside the click reading of the same droplet at the same voltage.
-                               Texts::tr("zählt einmal, wie Nr. %1").toStdString()};
+                               Texts::tr("zählt einmal, wie Nr. %1").toStdString(),
+                               //: Under Brownian motion q is corrected for the drift the pupil watched.
+                               Texts::tr("q aus Drift berichtigt").toStdString()};
         return QString::fromStdString(NoteWordsOf(r, words));
     }
     case TRowColumn::RadiusFrom:
@@ -185,6 +190,12 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
                              "dieses Versuchs auf. Die Messung bleibt aus der Schätzung.")
                 .arg(kMostElementaryCharges)
                 .arg(FixedNumberText(kFewestElementaryCharges, 1));
+        if (index.column() == FlagColumn && ReasonOf(index.row()) == TLeftOut::Unwatched && HasDrift(m))
+            return Texts::tr("Bei brownscher Bewegung zu kurz beobachtet: Die Drift ist so unsicher, dass sie die Ladung "
+                             "nicht von null unterscheidet. Die Messung zählt nicht – beobachte das Tröpfchen länger und "
+                             "klicke es dann erneut an.");
+        if (index.column() == FlagColumn && IsDriftCorrected(m))
+            return DriftCorrectionText(m, !m_chargesHidden);
         if (index.column() == FlagColumn && ReasonOf(index.row()) == TLeftOut::Unwatched)
             return Texts::tr("Bei brownscher Bewegung angeklickt, bevor das Tröpfchen bei dieser Spannung beobachtet "
                              "wurde: Nichts zeigt, ob es schwebte. Die Messung zählt nicht – beobachte es einige "
@@ -196,8 +207,10 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
             return Texts::tr("Bei brownscher Bewegung die mittlere Drift, seit die Spannung zuletzt geändert wurde, mit "
                              "ihrer Unsicherheit: Je länger du beobachtest, desto genauer.");
         if ((index.column() == ChargeColumn || index.column() == MultipleColumn) && !m_chargesHidden &&
-            ChargeOf(m.Voltage, m.Radius))
-            return ReadingUncertaintyText(m);
+            ChargeOf(m.Voltage, m.Radius)) {
+            const QString uncertainty = ReadingUncertaintyText(m);
+            return IsDriftCorrected(m) ? DriftCorrectionText(m, true) + u'\n' + uncertainty : uncertainty;
+        }
         if (index.column() == SameDropletColumn && m.AfterXrays != TChargeAfterXrays::NotIrradiated)
             return m.AfterXrays == TChargeAfterXrays::Changed
                 ? Texts::tr("Seit der vorigen Messung dieses Tröpfchens wirkten Röntgenstrahlen und haben seine Ladung "

@@ -33,6 +33,10 @@ TCsvTexts CsvTextsFrom(const std::function<QString(const char*)>& translate)
                         .arg(FixedNumberText(kFewestElementaryCharges, 1))
                         .toStdString();
     texts.Unwatched = text(QT_TRANSLATE_NOOP("Zerbanik", "nicht beobachtet: nicht in der Schätzung"));
+    //: Watched under Brownian motion too briefly for the drift to tell the charge from zero.
+    texts.WatchedTooBriefly = text(QT_TRANSLATE_NOOP("Zerbanik", "zu kurz beobachtet: nicht in der Schätzung"));
+    //: Under Brownian motion q is q of the floating formula times (1 + drift/fall speed).
+    texts.DriftCorrected = text(QT_TRANSLATE_NOOP("Zerbanik", "q aus der beobachteten Drift berichtigt"));
     texts.Click = text(QT_TRANSLATE_NOOP("Zerbanik", "Klick"));
     texts.Fall = text(QT_TRANSLATE_NOOP("Zerbanik", "Fallzeit"));
     texts.Yes = text(QT_TRANSLATE_NOOP("Zerbanik", "ja"));

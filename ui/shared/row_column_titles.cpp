@@ -26,6 +26,11 @@ constexpr TTitle kTitles[]{
     {TRowColumn::FallGaps, QT_TRANSLATE_NOOP("Zerbanik", "Linienabstände"), nullptr},
     {TRowColumn::InEstimate, QT_TRANSLATE_NOOP("Zerbanik", "in der Schätzung"), nullptr},
     {TRowColumn::SameDroplet, QT_TRANSLATE_NOOP("Zerbanik", "gleiches Tröpfchen"), nullptr},
+    //: The σ of a mean drift watched under Brownian motion.
+    {TRowColumn::DriftUncertainty, QT_TRANSLATE_NOOP("Zerbanik", "± Drift in µm/s"), nullptr},
+    //: The charge as the floating formula gives it, beside q corrected for the watched drift.
+    {TRowColumn::FormulaCharge, QT_TRANSLATE_NOOP("Zerbanik", "q nach Formel in 10⁻¹⁹ C"),
+     QT_TRANSLATE_NOOP("Zerbanik", "q nach Formel in 10^-19 C")},
     //: The last column of a CSV export: the row's notes as codes for programs, the same in every language.
     {TRowColumn::Codes, QT_TRANSLATE_NOOP("Zerbanik", "Kennungen"), nullptr},
 };
