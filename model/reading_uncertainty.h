@@ -40,9 +40,10 @@ struct TUncertaintyTerms {
 };
 
 // Under Brownian motion the mean drift of a droplet watched for T seconds is known to √(2D/T), and
-// D falls and the fall speed grows with the radius: from this radius on, 20 s of watching floats a
-// droplet to within 2.5 % of its fall speed, and twelve such readings give e in 19 lessons of 20
-// (the simulated lessons; of droplets of any size, in one of 5). The log advises it.
+// D falls and the fall speed grows with the radius: from this radius on, 20 s of watching gives the
+// drift, and so the corrected charge, to within 2.5 % of the fall speed, and eight such readings give
+// e in 94 lessons of 100 (the simulated lessons, with the lens's edge; of droplets of any size, in
+// 64). The log advises it.
 inline constexpr double kSteadyRadiusUnderBrownianMotion = 0.7e-6; // m
 
 // The terms of a reading with a charge (all 0 without a voltage or a radius).

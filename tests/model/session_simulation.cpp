@@ -3,11 +3,15 @@
 // spray, each read as a pupil reads it, readings the log flags "bewegt sich" replaced by another
 // droplet as the log leaves them out. The ideal pupil floats each droplet at its best setting and
 // times falls exactly; real ones float by eye (any setting at which the droplet looks floating),
-// time falls with a reaction time at a pace, and watch under Brownian motion for a while.
+// time falls with a reaction time at a pace, and watch under Brownian motion for a while. A droplet
+// watched under Brownian motion jitters and drifts over the lens as it does in the program: one that
+// leaves the lens before the watch is over is lost, and the pupil takes another (the time spent
+// setting the voltage before the watch is not simulated: the watch is what the reading keeps).
 //
 // Each kind of lesson runs twice on the same readings: once with the program's uncertainties
 // (ReadingOf), once with each reading's true one, the spread of what the physics and the pupil
-// gave it. The program must not be much less informative than the truth allows (unique and right
+// gave the charge the log counts (under Brownian motion the charge corrected for the watched drift,
+// whose error is the jitter's alone). The program must not be much less informative than the truth allows (unique and right
 // at most 10 points below), nor less honest (unique and wrong ≤ 0,5 %, ±2 SE covering e ≥ 93 %).
 // Then charges of pure noise, and every droplet kind of the spray at its best 0,1 V setting.
 #include "model/charge_estimate.h"
@@ -16,6 +20,7 @@
 #include "model/extra_physics.h"
 #include "model/fall_advice.h"
 #include "model/measurement.h"
+#include "model/reading_charge.h"
 #include "model/reading_uncertainty.h"
 #include "model/rows_in_estimate.h"
 #include "model/runtime_random.h"
@@ -46,6 +51,7 @@ struct Pupil {
     int Gaps = 0;               // 0: the radius from a click; else a fall over this many line gaps
     double Step = 1;            // V
     bool ByEye = false;         // any setting at which the droplet looks floating, not the best one
+    double Care = 1;            // by eye: settings within this many times what the eye can tell look floating
     double Pace = kDefaultPace; // real seconds per simulated second while timing
     double Reaction = 0;        // s of real time, σ of the timed interval
     bool Brownian = false;
@@ -91,6 +97,32 @@ double SpreadOfSettings(const std::vector<double>& settings, double balance)
     return std::sqrt(sum / static_cast<double>(settings.size()));
 }
 
+// Watches a droplet for `seconds` while it drifts at `drift` and jitters in both directions as the
+// motion loop moves it: the jitter's mean vertical velocity over the watch, or none when the droplet
+// leaves the lens meanwhile. Between two steps the path may leave and come back: a Brownian bridge
+// crosses the edge (there nearly straight) with the chance exp(−2ab/s²), a and b the two points'
+// distances from it and s² each coordinate's variance per step.
+std::optional<double> WatchInLens(const TDroplet& d, double drift, double seconds, std::mt19937_64& random)
+{
+    constexpr int kSteps = 50;
+    std::normal_distribution<double> normal;
+    std::uniform_real_distribution<double> uniform;
+    const double dt = seconds / kSteps, s = std::sqrt(2 * static_cast<double>(DiffusionConstant(d.Radius)) * dt);
+    const double limit = static_cast<double>(kLensLimit) - d.Radius;
+    double x = static_cast<double>(d.X), y = static_cast<double>(d.Y), jitter = 0;
+    for (int k = 0; k < kSteps; ++k) {
+        const double dy = s * normal(random);
+        const double nx = x + s * normal(random), ny = y + drift * dt + dy;
+        const double a = limit - std::hypot(x, y), b = limit - std::hypot(nx, ny);
+        if (b < 0 || uniform(random) < std::exp(-2 * a * b / (s * s)))
+            return std::nullopt;
+        x = nx;
+        y = ny;
+        jitter += dy;
+    }
+    return jitter / seconds;
+}
+
 struct Read {
     TMeasurement Row;
     double TrueSigma = 0;    // relative: the spread of what gave this reading its error
@@ -108,14 +140,15 @@ std::optional<Read> Reading(const TDroplet& d, int number, const Pupil& pupil, b
     const double balance = Balance(d.Charge, d.Radius);
     const double watched =
         pupil.Brownian ? std::uniform_real_distribution<double>(pupil.WatchFrom, pupil.WatchTo)(random) : 0;
-    const double jitter = pupil.Brownian ? std::sqrt(2 * diffusion / watched) : 0;
+    const double jitter = pupil.Brownian ? std::sqrt(2 * diffusion / watched) : 0; // σ of the watched mean
     // Where the pupil stops, and the spread of where such a pupil stops.
     double u = 0, setSigma = 0;
     if (drifting) {
         u = std::round(balance) + 3;
         setSigma = std::fabs(u / balance - 1);
     } else if (pupil.ByEye) {
-        const std::vector<double> settings = SettingsWithin(d.Charge, d.Radius, pupil.Step, kFloatingDriftLimit + 2 * jitter);
+        const std::vector<double> settings =
+            SettingsWithin(d.Charge, d.Radius, pupil.Step, pupil.Care * (kFloatingDriftLimit + 2 * jitter));
         if (settings.empty())
             return std::nullopt;
         u = settings[std::uniform_int_distribution<std::size_t>(0, settings.size() - 1)(random)];
@@ -136,13 +169,16 @@ std::optional<Read> Reading(const TDroplet& d, int number, const Pupil& pupil, b
     m.VoltageStep = pupil.Step;
     m.IncludeAnyway = drifting;
     if (pupil.Brownian) {
+        const std::optional<double> seen = WatchInLens(d, m.Drift, watched, random);
+        if (!seen)
+            return std::nullopt;
         m.Brownian = true;
-        m.Drift += jitter * normal(random);
+        m.Drift += *seen;
         m.DriftUncertainty = jitter;
     }
     if (IsMoving(m) && !drifting)
         return std::nullopt;
-    double fallSigma = 0;
+    double fallSigma = 0, fallCountedSigma = 0;
     if (pupil.Gaps > 0) {
         m.FallGaps = pupil.Gaps;
         const double distance = m.FallGaps * static_cast<double>(kScaleLineGap);
@@ -167,11 +203,16 @@ std::optional<Read> Reading(const TDroplet& d, int number, const Pupil& pupil, b
         m.Radius = FallRowRadius(m.FallGaps, m.FallSeconds);
         m.Kind = TReadingKind::Fall;
         fallSigma = 1.5 * std::sqrt(timeSigma2) / exact;
-        read.CountedSigma = std::hypot(setSigma, 1.5 * std::sqrt(countedSigma2) / exact);
+        fallCountedSigma = 1.5 * std::sqrt(countedSigma2) / exact;
+    }
+    if (pupil.Brownian) {
+        // The counted charge is corrected for the drift watched: only the jitter's part of that drift
+        // is an error of it, |q_formula|·σ/v_f, whatever the setting was.
+        const double formula = *ChargeOf(m.Voltage, m.Radius), counted = *ReadingCharge(m);
+        setSigma = std::fabs(formula / counted) * jitter / static_cast<double>(FallSpeed(m.Radius));
     }
     read.TrueSigma = std::hypot(setSigma, fallSigma);
-    if (pupil.Gaps == 0)
-        read.CountedSigma = read.TrueSigma;
+    read.CountedSigma = pupil.Gaps == 0 ? read.TrueSigma : std::hypot(setSigma, fallCountedSigma);
     return read;
 }
 
@@ -217,7 +258,7 @@ Tallies RunSessions(const Pupil& pupil, int readings)
                 const bool drifting = pupil.OneDrifting && rows.size() + 1 == static_cast<std::size_t>(readings);
                 if (const auto read = Reading(Droplets[i], static_cast<int>(rows.size()) + 1, pupil, drifting, random)) {
                     rows.push_back(read->Row);
-                    const double q = *ChargeOf(read->Row.Voltage, read->Row.Radius);
+                    const double q = *ReadingCharge(read->Row);
                     trueReadings.push_back({q, std::fabs(q) * read->TrueSigma});
                     countedReadings.push_back({q, std::fabs(q) * read->CountedSigma});
                 }
@@ -332,9 +373,9 @@ std::vector<Pupil> Pupils()
         p.WatchTo = to;
         p.Name = "Brownian motion, click, watched " +
             (from == to ? Seconds(from) : Seconds(from) + "–" + Seconds(to)) + " s";
-        // Watched 20 s, a droplet of 0,5 µm still jitters by 1,5 µm/s, 6 % of its fall speed: even
-        // with true uncertainties 12 readings of droplets of any size give a value in only about a
-        // fifth of lessons (large ones do, below).
+        // Watched 20 s, a droplet of 0,5 µm still jitters by 1,5 µm/s, 6 % of its fall speed; the
+        // charge corrected for that drift is known to those 6 %, and 12 readings of droplets of any
+        // size give a value in 9 lessons of 10 (large ones need fewer, below).
         pupils.push_back(p);
     }
     {
@@ -345,6 +386,11 @@ std::vector<Pupil> Pupils()
         p.SmallestRadius = kSteadyRadiusUnderBrownianMotion;
         p.Name = "Brownian motion, click, watched 20,00 s, droplets of " + Seconds(p.SmallestRadius * 1e6) + " µm and more";
         p.Right = {{12, 80}};
+        pupils.push_back(p);
+        // The same pupil floating carelessly: any setting within three times what the eye can tell.
+        p.Care = 3;
+        p.Right.clear();
+        p.Name += ", careless";
         pupils.push_back(p);
     }
     {
@@ -414,6 +460,26 @@ int main()
                     Percent(t.Imprecise, sessions), unique <= 1 ? "" : " MISSED");
         ok &= unique <= 1 || !assertFigures;
     }
+
+    // How often a droplet floated exactly stays in the lens for a watch of 20 s, from where the spray
+    // puts it: the chance a pupil has of finishing a watch.
+    std::printf("\nA droplet floated at balance, watched 20 s, stays in the lens:");
+    for (const double radius : {0.30e-6, 0.50e-6, 0.70e-6, 1.09e-6}) {
+        std::mt19937_64 random(99);
+        int stayed = 0, watches = 0;
+        RandSeed = 12345;
+        for (int spray = 0; spray < std::max(1, lessons / 5); ++spray) {
+            DropletCount = 0;
+            SprayDroplets();
+            for (int i = 1; i <= DropletCount; ++i, ++watches) {
+                TDroplet d = Droplets[i];
+                d.Radius = radius;
+                stayed += WatchInLens(d, 0, 20, random).has_value();
+            }
+        }
+        std::printf(" %s µm %.1f %%;", Seconds(radius * 1e6).c_str(), Percent(stayed, watches));
+    }
+    std::printf("\n");
 
     // Every kind the spray makes (radius 0.30 … 1.09 µm, 1 … 10 e) that floats within the slider's range.
     int kinds = 0, moving = 0;
