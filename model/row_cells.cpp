@@ -11,7 +11,9 @@ TRowNote NoteOf(const TMeasurement& m, TLeftOut reason, bool chargesShown)
     if (IsMoving(m))
         return m.IncludeAnyway ? TRowNote::MovingCounted : TRowNote::Moving;
     if (reason == TLeftOut::Unwatched)
-        return HasDrift(m) ? TRowNote::WatchedTooBriefly : TRowNote::Unwatched;
+        return TRowNote::Unwatched;
+    if (reason == TLeftOut::WatchedTooBriefly)
+        return TRowNote::WatchedTooBriefly;
     if (reason == TLeftOut::Repeated)
         return TRowNote::CountsOnce;
     if (reason == TLeftOut::Implausible && chargesShown)

@@ -18,7 +18,7 @@ TLeftOut WhyLeftOut(const TMeasurement& m)
     if (!Counts(m))
         return TLeftOut::Moving;
     if (IsDriftTooUncertain(m))
-        return TLeftOut::Unwatched;
+        return TLeftOut::WatchedTooBriefly;
     if (!IsPlausibleCharge(*ReadingCharge(m)))
         return TLeftOut::Implausible;
     return TLeftOut::None;
@@ -70,6 +70,7 @@ TLeftOutCounts& TLeftOutCounts::operator+=(const TLeftOutCounts& other)
     Moving += other.Moving;
     Implausible += other.Implausible;
     Unwatched += other.Unwatched;
+    WatchedTooBriefly += other.WatchedTooBriefly;
     return *this;
 }
 
@@ -80,6 +81,7 @@ TLeftOutCounts CountLeftOut(const std::vector<TLeftOut>& reasons)
         counts.Moving += reason == TLeftOut::Moving;
         counts.Implausible += reason == TLeftOut::Implausible;
         counts.Unwatched += reason == TLeftOut::Unwatched;
+        counts.WatchedTooBriefly += reason == TLeftOut::WatchedTooBriefly;
     }
     return counts;
 }

@@ -11,9 +11,10 @@
 // Why a reading with a charge stays out of the estimate, or None. Repeated: in a log, the same
 // droplet at the same voltage as an earlier row that counts (a fall row timed after its click
 // reading was taken): one droplet's charge counts once, with the earlier row. Unwatched: clicked
-// under Brownian motion before the droplet was watched at that voltage, so nothing says it floated,
-// or watched too briefly for its drift to tell its charge from zero (IsDriftTooUncertain).
-enum class TLeftOut { None, NoCharge, Moving, Implausible, Repeated, Unwatched };
+// under Brownian motion before the droplet was watched at that voltage, so nothing says it floated.
+// WatchedTooBriefly: watched, but too briefly for its drift to tell its charge from zero
+// (IsDriftTooUncertain).
+enum class TLeftOut { None, NoCharge, Moving, Implausible, Repeated, Unwatched, WatchedTooBriefly };
 TLeftOut WhyLeftOut(const TMeasurement& m); // the row alone: never Repeated
 inline bool SameReading(const TMeasurement& a, const TMeasurement& b)
 {
@@ -26,6 +27,7 @@ struct TLeftOutCounts {
     int Moving = 0;
     int Implausible = 0;
     int Unwatched = 0;
+    int WatchedTooBriefly = 0;
     TLeftOutCounts& operator+=(const TLeftOutCounts& other);
 };
 TLeftOutCounts CountLeftOut(const std::vector<TLeftOut>& reasons);

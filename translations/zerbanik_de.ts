@@ -1794,5 +1794,15 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <extracomment>Under Brownian motion the drift the pupil watched is in the charge: q = q_formula·(1 + v/v_f).</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> (%1 nicht mitgezählt: zu kurz beobachtet)</source>
+        <extracomment>Under Brownian motion: watched too briefly for the drift to tell the charge from zero.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> – zu kurz beobachtet, zählt nicht: Beobachte es länger und klicke es dann erneut an</source>
+        <extracomment>Under Brownian motion: the drift watched so far cannot tell the charge from zero.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

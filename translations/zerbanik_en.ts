@@ -1811,5 +1811,15 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <extracomment>Under Brownian motion the drift the pupil watched is in the charge: q = q_formula·(1 + v/v_f).</extracomment>
         <translation>q is corrected for the drift watched: a droplet drifting at v (upward positive) is held by the force |q|·U/d against its weight and the friction, q = q_formula·(1 + v/v_f), with the fall speed v_f = %1 µm/s.</translation>
     </message>
+    <message>
+        <source> (%1 nicht mitgezählt: zu kurz beobachtet)</source>
+        <extracomment>Under Brownian motion: watched too briefly for the drift to tell the charge from zero.</extracomment>
+        <translation> (%1 not counted: watched too briefly)</translation>
+    </message>
+    <message>
+        <source> – zu kurz beobachtet, zählt nicht: Beobachte es länger und klicke es dann erneut an</source>
+        <extracomment>Under Brownian motion: the drift watched so far cannot tell the charge from zero.</extracomment>
+        <translation> – watched too briefly, does not count: watch it longer, then click it again</translation>
+    </message>
 </context>
 </TS>

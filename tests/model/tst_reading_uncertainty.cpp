@@ -323,7 +323,7 @@ void TestReadingUncertainty::chargeCorrectedForTheWatchedDrift_data()
         << 20.0 << 0.3e-6 << 0.0 << 3.0e-6 << true << false << -1.34879e-19 * 2.16 << 0.0 << none;
     QTest::newRow("0,30 µm watched to 3,5 µm/s: within 3 σ of zero")
         << 20.0 << 0.3e-6 << 0.5e-6 << 3.5e-6 << true << false << -1.34879e-19 * 2.16 * (1 + 0.5 / 9.54077) << 0.0
-        << int(TLeftOut::Unwatched);
+        << int(TLeftOut::WatchedTooBriefly);
     QTest::newRow("all but falling freely, counted anyway")
         << 200.0 << 0.5e-6 << -26.4e-6 << 0.01e-6 << true << true << -1.348795e-19 * (1 - 26.4 / 26.5021389) << 0.0
         << int(TLeftOut::Implausible);
@@ -362,7 +362,7 @@ void TestReadingUncertainty::chargeCorrectedForTheWatchedDrift()
     QCOMPARE(cells.FormulaCharge.has_value(), brownian);
     if (brownian)
         QVERIFY(std::fabs(cells.FormulaCharge->Value / (*ChargeOf(m.Voltage, m.Radius) * 1e19) - 1) < 1e-12);
-    QCOMPARE(cells.Note == TRowNote::WatchedTooBriefly, reason == int(TLeftOut::Unwatched));
+    QCOMPARE(cells.Note == TRowNote::WatchedTooBriefly, reason == int(TLeftOut::WatchedTooBriefly));
 }
 
 // The mean drift over the whole watch: its spread over many droplets at balance is √(2D/T) for

@@ -189,6 +189,9 @@ QString EstimateText(const TChargeEstimate& estimate, const TLeftOutCounts& left
     if (leftOut.Unwatched > 0)
         //: Clicked under Brownian motion before the droplet was watched: nothing says it floated.
         notCounted += Texts::tr(" (%1 nicht mitgezählt: vor dem Anklicken nicht beobachtet)").arg(Readings(leftOut.Unwatched));
+    if (leftOut.WatchedTooBriefly > 0)
+        //: Under Brownian motion: watched too briefly for the drift to tell the charge from zero.
+        notCounted += Texts::tr(" (%1 nicht mitgezählt: zu kurz beobachtet)").arg(Readings(leftOut.WatchedTooBriefly));
     if (leftOut.Implausible > 0)
         notCounted += Texts::tr(" (%1 nicht in der Schätzung: über %2 e oder unter %3 e)")
                           .arg(Readings(leftOut.Implausible))

@@ -337,6 +337,9 @@ void TMeasurementLogWindow::UpdateSnapshot()
             text += Texts::tr(" – bewegt sich, schwebt nicht");
         else if (WhyLeftOut(*snapshot) == TLeftOut::Unwatched)
             text += Texts::tr(" – noch nicht beobachtet, zählt nicht: Beobachte es einige Sekunden und klicke es dann an");
+        else if (WhyLeftOut(*snapshot) == TLeftOut::WatchedTooBriefly)
+            //: Under Brownian motion: the drift watched so far cannot tell the charge from zero.
+            text += Texts::tr(" – zu kurz beobachtet, zählt nicht: Beobachte es länger und klicke es dann erneut an");
         SnapshotLabel->setText(text);
     } else {
         SnapshotLabel->setText(Texts::tr("Noch keine Messung: Klicke ein schwebendes Tröpfchen in der Lupe an."));

@@ -4,6 +4,7 @@
 #include "ui/log/measurement_log_window.h"
 #include "ui/shared/texts.h"
 
+#include "model/reading_charge.h"
 #include "model/simulated_clock.h"
 #include "model/voltage_scale.h"
 #include "ui/log/charge_histogram.h"
@@ -76,13 +77,16 @@ void TMeasurementLogWindow::SetColumnWidths()
     // contents would measure every row again on each change. Only two texts are much wider than
     // the numbers, and they widen their columns only while some row shows them.
     bool anyAtZeroVolts = false, anyMoving = false, anyLeftOut = false, anyUnwatched = false, anyFall = false,
-         anySigned = false, anyXrays = false;
+         anySigned = false, anyXrays = false, anyBriefly = false, anyCorrected = false, anyCorrectedMoving = false;
     for (const TMeasurement& m : m_log.Rows()) {
         anyAtZeroVolts = anyAtZeroVolts || m.Voltage == 0;
         anyMoving = anyMoving || IsMoving(m);
         const TLeftOut why = WhyLeftOut(m);
         anyLeftOut = anyLeftOut || why == TLeftOut::Implausible;
         anyUnwatched = anyUnwatched || why == TLeftOut::Unwatched;
+        anyBriefly = anyBriefly || why == TLeftOut::WatchedTooBriefly;
+        anyCorrected = anyCorrected || IsDriftCorrected(m);
+        anyCorrectedMoving = anyCorrectedMoving || (IsDriftCorrected(m) && IsMoving(m));
         anyFall = anyFall || m.FallSeconds > 0;
         anySigned = anySigned || m.Voltage < 0 || m.VoltageStep < 1;
         anyXrays = anyXrays || m.AfterXrays != TChargeAfterXrays::NotIrradiated;
@@ -91,9 +95,11 @@ void TMeasurementLogWindow::SetColumnWidths()
     const QString xrays = anyXrays ? QStringLiteral(" – ") + Texts::tr("Ladung nach Röntgen unverändert") : QString();
     const QFontMetrics metrics = Table->fontMetrics();
     QString flag;
-    for (const auto& [shown, text] : {std::pair{anyLeftOut, Texts::tr("nicht in der Schätzung")},
-                                      std::pair{anyMoving, Texts::tr("bewegt sich")},
-                                      std::pair{anyUnwatched, Texts::tr("nicht beobachtet")}})
+    const QString corrected = Texts::tr("q aus Drift berichtigt");
+    for (const auto& [shown, text] :
+         {std::pair{anyLeftOut, Texts::tr("nicht in der Schätzung")}, std::pair{anyMoving, Texts::tr("bewegt sich")},
+          std::pair{anyUnwatched, Texts::tr("nicht beobachtet")}, std::pair{anyBriefly, Texts::tr("zu kurz beobachtet")},
+          std::pair{anyCorrected, corrected}, std::pair{anyCorrectedMoving, Texts::tr("bewegt sich") + "; " + corrected}})
         if (shown && metrics.horizontalAdvance(text) > metrics.horizontalAdvance(flag))
             flag = text;
     const int padding = 2 * Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 12;

@@ -190,7 +190,7 @@ QVariant TMeasurementTableModel::data(const QModelIndex& index, int role) const
                              "dieses Versuchs auf. Die Messung bleibt aus der Schätzung.")
                 .arg(kMostElementaryCharges)
                 .arg(FixedNumberText(kFewestElementaryCharges, 1));
-        if (index.column() == FlagColumn && ReasonOf(index.row()) == TLeftOut::Unwatched && HasDrift(m))
+        if (index.column() == FlagColumn && ReasonOf(index.row()) == TLeftOut::WatchedTooBriefly)
             return Texts::tr("Bei brownscher Bewegung zu kurz beobachtet: Die Drift ist so unsicher, dass sie die Ladung "
                              "nicht von null unterscheidet. Die Messung zählt nicht – beobachte das Tröpfchen länger und "
                              "klicke es dann erneut an.");
