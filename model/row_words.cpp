@@ -44,7 +44,8 @@ std::string NoteOnly(const TRowCells& row, const TNoteWords& words)
 std::string NoteWordsOf(const TRowCells& row, const TNoteWords& words)
 {
     std::string note = NoteOnly(row, words);
-    if (row.FormulaCharge)
+    // Watched too briefly says enough of the drift: the row stays out whatever its charge.
+    if (row.FormulaCharge && row.Note != TRowNote::WatchedTooBriefly)
         note += (note.empty() ? "" : "; ") + words.DriftCorrected;
     return note;
 }

@@ -17,7 +17,8 @@ struct TNoteWords {
     std::string Unwatched;
     std::string WatchedTooBriefly;
     std::string CountsOnce; // "%1": the number of the row that counts
-    std::string DriftCorrected; // after any other note, behind "; ": the charge is corrected for the watched drift
+    std::string DriftCorrected; // after any other note but WatchedTooBriefly, behind "; ": the charge is
+                                // corrected for the watched drift
 };
 struct TPairingWords {
     std::string Pairing;    // "%1": the earlier row's number, "%2": the ratio of the voltages

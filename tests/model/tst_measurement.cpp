@@ -436,6 +436,8 @@ void TestMeasurement::rowWords_data()
     QTest::newRow("drift-corrected") << int(TRowNote::None) << false << none << true << "corrected" << "";
     QTest::newRow("drift-corrected, counted moving") << int(TRowNote::MovingCounted) << false << none << true
                                                      << "counted; corrected" << "";
+    QTest::newRow("drift-corrected, watched too briefly") << int(TRowNote::WatchedTooBriefly) << false << none << true
+                                                          << "briefly" << "";
 }
 
 void TestMeasurement::rowWords()

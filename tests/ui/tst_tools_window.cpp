@@ -85,6 +85,7 @@ private slots:
     void rowSaysWhatTheExposureDid();
     void fallRowRecomputedFromItsTexts();
     void noDriftUnderBrownianMotion();
+    void watchedDriftCorrectsTheCharge();
     void keysStayWithTheVoltage();
 };
 
@@ -807,6 +808,40 @@ void TestToolsWindow::noDriftUnderBrownianMotion()
              qPrintable(log.EstimateLabel->text()));
     QVERIFY(log.SnapshotLabel->text().contains(QStringLiteral("Drift unbekannt")));
     QVERIFY(log.SnapshotLabel->text().contains(QStringLiteral("noch nicht beobachtet, zählt nicht")));
+}
+
+// A droplet watched for 20 s under Brownian motion, clicked: its row's q is the formula's corrected
+// for the mean drift it showed, the row says so, and the tooltip on q gives the formula's value
+// that a pupil checks by hand.
+void TestToolsWindow::watchedDriftCorrectsTheCharge()
+{
+    QTest::mouseClick(form().Button9, Qt::LeftButton);
+    TMeasurementLogWindow& log = *form().MeasurementLog();
+    form().Lab().SetBrownianMotion(true);
+    AddDropletAt(200, 200, 0.8e-6L, 3);
+    form().TrackBar1->setValue(500 - 250);
+    form().Lab().DriftWatch().Observe(Droplets, DropletCount, form().Lab().Clock().Seconds());
+    form().Lab().Clock().Advance(20);
+    Droplets[1].Y += 20 * 1.5e-6L; // risen at a mean of 1,5 µm/s
+    clickView(200, 200);
+    form().Lab().SetBrownianMotion(false);
+    log.AddSnapshot();
+    const TMeasurement& m = log.Measurements().at(0);
+    QVERIFY(std::fabs(m.Drift - 1.5e-6) < 1e-9);
+    const double formula = *ChargeOf(m.Voltage, m.Radius);
+    const double corrected = formula * (1 + m.Drift / static_cast<double>(FallSpeed(m.Radius)));
+    const QAbstractItemModel& table = *log.Table->model();
+    QCOMPARE(table.index(0, 3).data().toString(), FixedNumberText(corrected * 1e19, 3));
+    QCOMPARE(table.index(0, 6).data().toString(), QStringLiteral("q aus Drift berichtigt"));
+    const QString tip = table.index(0, 3).data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(QStringLiteral("q_Formel = %1·10⁻¹⁹ C").arg(FixedNumberText(formula * 1e19, 3))), qPrintable(tip));
+    // Hidden charges: the note stays, the formula's value is in no tooltip.
+    log.HideChargesBox->click();
+    QCOMPARE(table.index(0, 6).data().toString(), QStringLiteral("q aus Drift berichtigt"));
+    const QString hiddenTip = table.index(0, 6).data(Qt::ToolTipRole).toString();
+    QVERIFY2(hiddenTip.contains(QStringLiteral("q_Formel·(1 + v/v_f)")) && !hiddenTip.contains(FixedNumberText(formula * 1e19, 3)),
+             qPrintable(hiddenTip));
+    log.HideChargesBox->click();
 }
 
 // A teacher's lesson: the voltage shown is the one computed with (once 124,3 V after a plain arrow

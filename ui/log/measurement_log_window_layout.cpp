@@ -107,7 +107,8 @@ void TMeasurementLogWindow::SetColumnWidths()
     const QString widest[] = {QStringLiteral("9999"), anySigned ? QStringLiteral("-%1,9").arg(kHighestVolts - 1) : QString::number(kHighestVolts),
                               QStringLiteral("0,00"),
                               anyAtZeroVolts ? Texts::tr("nicht bestimmbar") : QStringLiteral("-999,999"),
-                              QStringLiteral("-99,99"), QStringLiteral("-999,99"), flag,
+                              QStringLiteral("-99,99"),
+                              anyCorrected ? QStringLiteral("-99,99 ± 99,99") : QStringLiteral("-999,99"), flag,
                               anyFall ? Texts::tr("Fall: %1 s, %2 Abst.").arg(QStringLiteral("99,99")).arg(kMostFallGaps)
                                       : Texts::tr("Fallzeit"),
                               Texts::tr("Nr. %1: U₁/U₂ = %2 = q₂/q₁").arg(999).arg(QStringLiteral("9,99")) +
