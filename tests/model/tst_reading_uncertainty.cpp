@@ -20,6 +20,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -54,6 +57,7 @@ private slots:
     void driftUnderBrownianMotion();
     void chargeCorrectedForTheWatchedDrift_data();
     void chargeCorrectedForTheWatchedDrift();
+    void rowsWithoutBrownianMotionUnchanged();
     void watchedLongerKnowsMore_data();
     void watchedLongerKnowsMore();
     void fallAdvice_data();
@@ -363,6 +367,78 @@ void TestReadingUncertainty::chargeCorrectedForTheWatchedDrift()
     if (brownian)
         QVERIFY(std::fabs(cells.FormulaCharge->Value / (*ChargeOf(m.Voltage, m.Radius) * 1e19) - 1) < 1e-12);
     QCOMPARE(cells.Note == TRowNote::WatchedTooBriefly, reason == int(TLeftOut::WatchedTooBriefly));
+}
+
+namespace {
+
+// A hash of what the estimate makes of 3,000 rows without Brownian motion (clicks and falls, moving
+// and counted anyway, rounded radii, repeated droplets, 0 V): every reading's charge and σ to the
+// bit, every row's reason, and the estimate of each dozen rows. The rows come from splitmix64, the
+// same on every platform.
+std::uint64_t NonBrownianFingerprint()
+{
+    std::uint64_t state = 0x2545F4914F6CDD1DULL, hash = 1469598103934665603ULL;
+    const auto next = [&state] { // splitmix64: the same numbers on every platform
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    };
+    const auto unit = [&next] { return static_cast<double>(next() >> 11) * 0x1p-53; };
+    const auto mix = [&hash](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i)
+            hash = (hash ^ bytes[i]) * 1099511628211ULL;
+    };
+    const auto mixDouble = [&mix](double value) { mix(&value, sizeof value); };
+    std::vector<TMeasurement> rows;
+    for (int i = 0; i < 3000; ++i) {
+        TMeasurement m;
+        m.Number = i + 1;
+        m.VoltageStep = unit() < 0.5 ? 0.1 : 1;
+        m.Voltage = std::round((unit() * 520 - 20) * 10) / 10;
+        m.Radius = 0.3e-6 + unit() * 0.79e-6;
+        m.Drift = unit() < 0.1 ? std::nan("") : (unit() - 0.5) * 4e-6;
+        m.Droplet = 1 + next() % 2000;
+        m.IncludeAnyway = unit() < 0.3;
+        if (unit() < 0.3) {
+            m.Kind = TReadingKind::Fall;
+            m.FallGaps = 1 + static_cast<int>(next() % 6);
+            m.FallSeconds = std::round(unit() * 2000) / 100 + 0.01;
+            m.FallRealSeconds = unit() < 0.5 ? 0 : m.FallSeconds * 25;
+        }
+        m.RadiusRounding = unit() < 0.2 ? 0.01e-6 : 0;
+        rows.push_back(m);
+    }
+    const std::vector<TLeftOut> reasons = WhyLeftOut(rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int reason = static_cast<int>(reasons[i]);
+        mix(&reason, sizeof reason);
+        if (const auto reading = ReadingOf(rows[i])) {
+            mixDouble(reading->Charge);
+            mixDouble(reading->Uncertainty);
+        }
+    }
+    for (std::size_t start = 0; start + 12 <= rows.size(); start += 12) {
+        const std::vector<TMeasurement> dozen(rows.begin() + static_cast<long>(start), rows.begin() + static_cast<long>(start + 12));
+        const TChargeEstimate estimate = EstimateElementaryCharge(EstimateReadings(dozen));
+        const int outcome = static_cast<int>(estimate.Result);
+        mix(&outcome, sizeof outcome);
+        for (const TChargeCandidate& c : estimate.Candidates) {
+            mixDouble(c.ElementaryCharge);
+            mixDouble(c.StandardError);
+        }
+    }
+    return hash;
+}
+
+} // namespace
+
+// The correction for a watched drift is for Brownian motion alone: rows without it give what they
+// gave before it came, bit for bit (the hash as that program computed it, with these rows).
+void TestReadingUncertainty::rowsWithoutBrownianMotionUnchanged()
+{
+    QCOMPARE(NonBrownianFingerprint(), std::uint64_t{0x348ba986947018f3});
 }
 
 // The mean drift over the whole watch: its spread over many droplets at balance is √(2D/T) for
