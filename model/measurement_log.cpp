@@ -237,10 +237,12 @@ void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber, TR
     m_snapshotTaken = false;
     m_snapshotFallTaken = false;
     Tell([](TMeasurementLogObserver& o) { o.AfterReset(); });
-    if (as == TRestored::AsSaved)
+    if (as == TRestored::AsSaved) {
+        ++m_revision; // other rows than any copy made before
         MarkSaved();
-    else
+    } else {
         Changed();
+    }
 }
 
 void TMeasurementLog::Open(const TSavedLog& saved, const std::string& path)
@@ -267,8 +269,17 @@ void TMeasurementLog::SetGroup(const std::string& group)
 
 void TMeasurementLog::Changed()
 {
+    ++m_revision;
     m_unsaved = true;
     Tell([](TMeasurementLogObserver& o) { o.LogChanged(); });
+}
+
+bool TMeasurementLog::MarkSavedAt(std::uint64_t revision)
+{
+    if (revision != m_revision)
+        return false;
+    MarkSaved();
+    return true;
 }
 
 void TMeasurementLog::MarkSaved()

@@ -109,6 +109,12 @@ public:
     // Rows taken, deleted or changed since the last export.
     bool HasUnsavedRows() const { return m_unsaved && !m_rows.empty(); }
     void MarkSaved();
+    // Counts every change of the rows or the group: a file written from a copy of the log holds the
+    // state of the revision the copy was made at.
+    std::uint64_t Revision() const { return m_revision; }
+    // The log as it was at `revision` is in a file: saved, if nothing changed since (a reading taken
+    // or an undo while the file was written keeps the log unsaved). Whether it is now saved.
+    bool MarkSavedAt(std::uint64_t revision);
 
     // Restored rows name their droplets from here on, apart from this run's.
     static constexpr std::uint64_t kRestoredDroplets = std::uint64_t{1} << 62;
@@ -162,6 +168,7 @@ private:
     mutable std::vector<std::size_t> m_repeatedRows;
     int m_nextNumber = 1;
     bool m_unsaved = false;
+    std::uint64_t m_revision = 0;
     std::string m_group;
     std::string m_filePath;
     // Each deletion, most recent last: the rows with the places they had.

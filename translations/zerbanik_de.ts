@@ -1804,5 +1804,10 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <extracomment>Under Brownian motion: the drift watched so far cannot tell the charge from zero.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 gespeichert in „%2“, doch das Protokoll hat sich währenddessen geändert: Die Änderung ist noch nicht gespeichert.</source>
+        <extracomment>A save or an export was written while a reading was taken or a row deleted: the file lacks that change.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1821,5 +1821,10 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <extracomment>Under Brownian motion: the drift watched so far cannot tell the charge from zero.</extracomment>
         <translation> – watched too briefly, does not count: watch it longer, then click it again</translation>
     </message>
+    <message>
+        <source>%1 gespeichert in „%2“, doch das Protokoll hat sich währenddessen geändert: Die Änderung ist noch nicht gespeichert.</source>
+        <extracomment>A save or an export was written while a reading was taken or a row deleted: the file lacks that change.</extracomment>
+        <translation>%1 saved in “%2”, but the log changed meanwhile: that change is not saved yet.</translation>
+    </message>
 </context>
 </TS>

@@ -60,6 +60,8 @@ private slots:
     void recentFiles_data();
     void recentFiles();
     void refusals();
+    void savedOnlyAsItWasWritten_data();
+    void savedOnlyAsItWasWritten();
     void deleteAndUndoTellTheView();
     void everyObserverHearsEveryChange();
     void observerLeavingWhileToldBreaksNoNotice();
@@ -125,6 +127,47 @@ void TestMeasurementLog::refusals()
     QCOMPARE(log.WhyNotTaken().Kind, TRefusal::None);
     QVERIFY(log.HasUnsavedRows());
     log.MarkSaved();
+    QVERIFY(!log.HasUnsavedRows());
+}
+
+void TestMeasurementLog::savedOnlyAsItWasWritten_data()
+{
+    QTest::addColumn<QString>("change"); // what happens while a file is written from the log
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("a row taken") << "take" << false;
+    QTest::newRow("a row deleted") << "delete" << false;
+    QTest::newRow("a tick set") << "tick" << false;
+    QTest::newRow("the group renamed") << "group" << false;
+    QTest::newRow("a click only") << "click" << true; // a snapshot is no row
+}
+
+// A file holds the log as it was when it was begun: marked saved only if nothing changed since.
+void TestMeasurementLog::savedOnlyAsItWasWritten()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, saved);
+    TMeasurementLog log;
+    log.SetSnapshot(Reading(168, 0.5e-6, 7));
+    log.Take();
+    log.SetSnapshot(Reading(120, 0.5e-6, 8, 3e-6)); // moving
+    log.Take();
+    const std::uint64_t written = log.Revision();
+    if (change == QLatin1String("take")) {
+        log.SetSnapshot(Reading(84, 0.5e-6, 9));
+        log.Take();
+    } else if (change == QLatin1String("delete")) {
+        log.Delete({0});
+    } else if (change == QLatin1String("tick")) {
+        log.SetIncludeAnyway(1, true);
+    } else if (change == QLatin1String("group")) {
+        log.SetGroup("Gruppe 4");
+    } else if (change == QLatin1String("click")) {
+        log.SetSnapshot(Reading(90, 0.5e-6, 10));
+    }
+    QCOMPARE(log.MarkSavedAt(written), saved);
+    QCOMPARE(log.HasUnsavedRows(), !saved);
+    QVERIFY(log.MarkSavedAt(log.Revision())); // written again, whole
     QVERIFY(!log.HasUnsavedRows());
 }
 

@@ -28,6 +28,7 @@
 #include <QTranslator>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QMessageBox>
 #include <QAbstractButton>
 #include <QAction>
@@ -110,6 +111,9 @@ private slots:
     void saveAndOpenAgain();
     void openAsksBeforeReplacingChanges_data();
     void openAsksBeforeReplacingChanges();
+    void changedWhileAFileIsWritten_data();
+    void changedWhileAFileIsWritten();
+    void readingTakenWhileALogIsOpened();
     void openRefusesWhatIsNoLog_data();
     void openRefusesWhatIsNoLog();
     void recentLogsOffered();
@@ -940,6 +944,99 @@ void TestMeasurementLogWindow::openAsksBeforeReplacingChanges()
     QCOMPARE(log().windowTitle().contains(QStringLiteral("zweite")), replaced);
     // The first file holds the pupil's reading only when they said to save it.
     QCOMPARE(ReadLogFile(first.toStdString()).Log.Log.Rows.size(), savedFirst ? std::size_t{2} : std::size_t{1});
+}
+
+namespace {
+
+// A disk whose writes take a while: the first write of a file waits 400 ms.
+ssize_t SlowWrite(int fd, const void* bytes, std::size_t count)
+{
+    static thread_local int lastFd = -1;
+    if (fd != lastFd) {
+        lastFd = fd;
+        QThread::msleep(400);
+    }
+    return ::write(fd, bytes, count);
+}
+
+} // namespace
+
+void TestMeasurementLogWindow::changedWhileAFileIsWritten_data()
+{
+    QTest::addColumn<QString>("how");    // save, csv, xlsx
+    QTest::addColumn<QString>("change"); // take, undo
+    QTest::newRow("a row taken while saved") << "save" << "take";
+    QTest::newRow("a deletion undone while saved") << "save" << "undo";
+    QTest::newRow("a row taken while exported as CSV") << "csv" << "take";
+    QTest::newRow("a row taken while exported as a spreadsheet") << "xlsx" << "take";
+}
+
+// Regression: a reading taken (or an undo) while the log was written to a file was counted as
+// saved: the file held 3 rows, the log 4 without a "*", the end asked nothing and the recovery
+// copy went. The file holds what the log was when it was begun; the log stays unsaved.
+void TestMeasurementLogWindow::changedWhileAFileIsWritten()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, change);
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    takeReadingsAt({168, 84, 56});
+    if (change == QLatin1String("undo")) {
+        log().Table->selectRow(2);
+        log().DeleteSelectedRows();
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(how == QLatin1String("save") ? QStringLiteral("gruppe.zerbanik")
+                                                                   : QStringLiteral("gruppe.") + how);
+    log().AskGroup = [](const QString&) { return std::optional<QString>(QStringLiteral("Gruppe 3")); };
+    log().FileCalls.Write = SlowWrite;
+    const std::size_t before = log().Measurements().size();
+    bool changed = false;
+    After(100, [&] {
+        if (change == QLatin1String("take"))
+            takeReadingsAt({42});
+        else
+            log().UndoDelete();
+        changed = true;
+    });
+    const bool done = how == QLatin1String("save") ? log().SaveTo(path) : log().ExportTo(path);
+    log().FileCalls = SystemFileCalls();
+    QVERIFY(changed);
+    QVERIFY(!done); // not all of the log is in the file
+    QCOMPARE(log().Measurements().size(), before + 1);
+    QVERIFY(log().HasUnsavedRows());
+    QVERIFY2(log().StatusLabel->text().contains(QStringLiteral("währenddessen geändert")), qPrintable(log().StatusLabel->text()));
+    if (how == QLatin1String("save")) {
+        QVERIFY(log().isWindowModified());
+        QCOMPARE(ReadLogFile(path.toStdString()).Log.Log.Rows.size(), before);
+    } else if (how == QLatin1String("csv")) {
+        QCOMPARE(Contents(path).count("\r\n"), qsizetype(before + 2)); // titles, keys and the rows begun with
+    }
+    // Saved again, the whole log is in the file.
+    QVERIFY(how == QLatin1String("save") ? log().SaveTo(path) : log().ExportTo(path));
+    QVERIFY(!log().HasUnsavedRows());
+}
+
+// Regression: a reading taken while a saved log was being opened was replaced by the file's rows
+// without a question. The question comes, and "Abbrechen" keeps the reading.
+void TestMeasurementLogWindow::readingTakenWhileALogIsOpened()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("andere.zerbanik"));
+    QVERIFY(WriteLogFile(path.toStdString(), OneReadingLog()));
+    log().ReadLog = [](const std::string& file) {
+        QThread::msleep(400);
+        return ReadLogFile(file);
+    };
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    After(100, [&] { takeReadingsAt({168}); });
+    QString question;
+    AnswerNextBox(question, QStringLiteral("Abbrechen"));
+    log().ChooseOpenPath = [&] { return path; };
+    QVERIFY(!log().Open()); // the log was empty: nothing asked before the read
+    log().ReadLog = ReadLogFile;
+    QVERIFY2(question.startsWith(QStringLiteral("Das Messprotokoll enthält Änderungen")), qPrintable(question));
+    QCOMPARE(log().Measurements().size(), std::size_t{1});
+    QCOMPARE(log().Measurements().front().Voltage, 168.0);
 }
 
 void TestMeasurementLogWindow::openRefusesWhatIsNoLog_data()

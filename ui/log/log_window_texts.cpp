@@ -3,6 +3,7 @@
 #include "model/charge_histogram.h"
 #include "model/droplet_dynamics.h"
 #include "model/row_cells.h"
+#include "ui/shared/outside_text.h"
 #include "ui/shared/texts.h"
 
 #include "model/fall_advice.h"
@@ -145,6 +146,14 @@ QString ReadingUncertaintyText(const TMeasurement& m)
                              .arg(PercentText(terms.Total()), LimitName(LargestTerm(terms), m));
     const QString advice = FallAdviceText(m);
     return advice.isEmpty() ? text : text + u'\n' + advice;
+}
+
+QString ChangedWhileWrittenText(std::size_t rows, const QString& path)
+{
+    //: A save or an export was written while a reading was taken or a row deleted: the file lacks that change.
+    return Texts::tr("%1 gespeichert in „%2“, doch das Protokoll hat sich währenddessen geändert: Die Änderung ist "
+                     "noch nicht gespeichert.")
+        .arg(RowCountText(rows), OutsidePath(path));
 }
 
 QString DriftCorrectionText(const TMeasurement& m, bool withCharges)

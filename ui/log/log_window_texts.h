@@ -30,6 +30,8 @@ struct TEstimateLines {
 TEstimateLines EstimateLines(const TMeasurementLog& log);
 // The note under a histogram on the charges it cannot show; empty when it shows every one.
 QString HistogramOutsideText(int outside);
+// A file written whole while the log changed: it holds `rows` rows, the log more (or other) ones.
+QString ChangedWhileWrittenText(std::size_t rows, const QString& path);
 // "3 Zeilen": a count of the log's rows, for the status line.
 QString RowCountText(std::size_t rows);
 // What limits one reading, for its tooltip: "q auf ±1,8 % genau; am meisten begrenzt: …", and for a

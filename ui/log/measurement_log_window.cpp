@@ -260,6 +260,8 @@ bool TMeasurementLogWindow::ExportTo(QString path)
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     const bool withCharges = !HideChargesBox->isChecked();
+    const std::uint64_t revision = m_log.Revision(); // the rows the file will hold
+    const std::size_t rows = m_log.Rows().size();
     const std::optional<QString> written =
         IsSpreadsheetPath(path)
             ? ExportLogSpreadsheetInBackground(this, path, m_log.Rows(), QString::fromStdString(m_log.Group()), withCharges, FileCalls)
@@ -273,9 +275,13 @@ bool TMeasurementLogWindow::ExportTo(QString path)
         WarnPlainly(this, Texts::tr("Export fehlgeschlagen"), Texts::tr("Das Messprotokoll wurde nicht gespeichert.\n%1").arg(error));
         return false;
     }
-    m_log.MarkSaved(); // its observers hear: nothing unsaved, the recovery copy goes
+    // Its observers hear: nothing unsaved, the recovery copy goes; unless a row changed meanwhile.
+    if (!m_log.MarkSavedAt(revision)) {
+        StatusLabel->setText(ChangedWhileWrittenText(rows, path));
+        return false;
+    }
     StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“%3.")
-                             .arg(RowCountText(m_log.Rows().size()), OutsidePath(path),
+                             .arg(RowCountText(rows), OutsidePath(path),
                                   withCharges ? QString() : Texts::tr(" (ohne Ladungen)")));
     return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "storage/durable_file.h"
+#include "storage/log_file.h"
 #include "model/measurement_log_file.h"
 #include "model/measurement_log.h"
 
@@ -78,6 +79,8 @@ public:
     void ShowRecoveryProblem(const QString& problem);
     // The system calls the export writes with; tests make them fail.
     TFileCalls FileCalls = SystemFileCalls();
+    // Reads a saved log, on the thread of the opening; tests slow it down.
+    std::function<TLogFileReading(const std::string& path)> ReadLog = ReadLogFile;
 
     QTableView* Table = nullptr;
     TMeasurementTableModel* TableModel = nullptr;

@@ -161,6 +161,7 @@ bool TMeasurementLogWindow::SaveTo(QString path)
 {
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + QLatin1String(kLogFileSuffix);
+    const std::uint64_t revision = m_log.Revision(); // what the file will hold
     const TSavedLog saved = SavedLogOf(m_log, QDateTime::currentSecsSinceEpoch());
     // On a thread of its own: a long log takes seconds, the windows stay responsive, and Cancel
     // stops it until its text is made (then it is written whole: a file is all or nothing).
@@ -185,8 +186,14 @@ bool TMeasurementLogWindow::SaveTo(QString path)
         return false;
     }
     m_log.SetFilePath(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
-    m_log.MarkSaved(); // its observers hear: nothing unsaved, the recovery copy goes, the title
     RecentMenu->Remember(path);
+    // Its observers hear: nothing unsaved, the recovery copy goes, the title. Unless the log changed
+    // while the file was written: then the file holds less than the log, which stays unsaved.
+    if (!m_log.MarkSavedAt(revision)) {
+        UpdateTitle();
+        StatusLabel->setText(ChangedWhileWrittenText(saved.Rows.size(), path));
+        return false;
+    }
     StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“.").arg(RowCountText(saved.Rows.size()), OutsidePath(path)));
     return true;
 }
@@ -240,9 +247,10 @@ bool TMeasurementLogWindow::Load(const QString& path, bool askFirst)
     // Read as a long log is saved: on a thread of its own. Cancel, pressed while it is read, leaves
     // the log as it was (the dialog shows only after half a second, so it is asked once read).
     const std::string file = QFile::encodeName(path).toStdString();
+    const std::uint64_t revision = m_log.Revision(); // as it was when asked whether to replace it
     std::optional<TLogFileReading> read;
-    WorkInBackground(this, Texts::tr("Messprotokoll wird geöffnet …"), [&](TWorkProgress& progress) {
-        TLogFileReading reading = ReadLogFile(file);
+    WorkInBackground(this, Texts::tr("Messprotokoll wird geöffnet …"), [&, readLog = ReadLog](TWorkProgress& progress) {
+        TLogFileReading reading = readLog(file);
         if (!progress.Step(1, 1))
             return false;
         read = std::move(reading);
@@ -260,7 +268,8 @@ bool TMeasurementLogWindow::Load(const QString& path, bool askFirst)
         return false;
     }
     // A file from the command line is read before the question: one that cannot be opened asks nothing.
-    if (askFirst && !MayReplaceRows())
+    // A reading taken (or a row deleted) while the file was read is asked about too, never replaced unasked.
+    if ((askFirst || m_log.Revision() != revision) && !MayReplaceRows())
         return false;
     const TSavedLog& saved = reading.Log.Log;
     m_groupAsked = true;
