@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -60,6 +64,36 @@ private slots:
         QVERIFY(!dialogSeen);
     }
 
+    // Regression: a question opened within the half second before the progress dialog comes (Ende,
+    // Ctrl+O right after Ctrl+S) was covered by the dialog and blocked by it, while the dialog waited
+    // for the question: both hung. The dialog waits until the question is answered.
+    void questionOpenedMeanwhileStaysAnswerable()
+    {
+        QWidget window;
+        window.show();
+        bool onTop = false, dialogOverIt = true, answered = false;
+        QTimer::singleShot(100, this, [&] {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Zerbanik"), QStringLiteral("Beenden?"),
+                            QMessageBox::Ok | QMessageBox::Cancel, &window);
+            QTimer::singleShot(1200, &box, [&] { // well after the dialog would have come
+                onTop = QApplication::activeModalWidget() == &box;
+                dialogOverIt = ProgressDialogVisible();
+                box.accept();
+            });
+            box.exec();
+            answered = true;
+        });
+        QVERIFY(WorkInBackground(&window, QStringLiteral("Speichert"), [&answered](TWorkProgress& progress) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!answered && clock.elapsed() < kDeadlineMs)
+                QThread::msleep(5);
+            return progress.Step(1, 1) && answered;
+        }));
+        QVERIFY(onTop);
+        QVERIFY(!dialogOverIt);
+    }
+
     // The program asked to end (a signal leaves every event loop): the work is stopped and waited for,
     // not left running past the end or blocking it until it is done.
     void endOfProgramStopsTheWork()
@@ -77,6 +111,25 @@ private slots:
         }));
         QVERIFY(stopped);
         QVERIFY2(clock.elapsed() < kDeadlineMs, "the work ran until its deadline");
+
+        // Regression: a write whose flush hangs (a disk or share that does not answer) held the end
+        // until it returned. It is waited for at most kEndWaitMs, then left to end by itself with
+        // what it owns. (The end above leaves every event loop at once from here on.)
+        const auto release = std::make_shared<std::atomic<bool>>(false);
+        const auto ranOn = std::make_shared<std::atomic<bool>>(false);
+        clock.restart();
+        QVERIFY(!WorkInBackground(&window, QStringLiteral("Speichert"), [release, ranOn](TWorkProgress&) {
+            QElapsedTimer hung;
+            hung.start();
+            while (!release->load() && hung.elapsed() < kDeadlineMs) // deaf to Stop, as a hanging flush
+                QThread::msleep(5);
+            ranOn->store(true);
+            return true;
+        }));
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(waited >= qint64{kEndWaitMs} && waited < kDeadlineMs / 2, qPrintable(QString::number(waited)));
+        release->store(true); // the work left behind ends, its state still its own
+        QTRY_VERIFY_WITH_TIMEOUT(ranOn->load(), 30000);
     }
     // (After the end above no event loop runs in this process: keep it the last test.)
 };

@@ -162,18 +162,22 @@ bool TMeasurementLogWindow::SaveTo(QString path)
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + QLatin1String(kLogFileSuffix);
     const std::uint64_t revision = m_log.Revision(); // what the file will hold
-    const TSavedLog saved = SavedLogOf(m_log, QDateTime::currentSecsSinceEpoch());
+    auto saved = std::make_shared<const TSavedLog>(SavedLogOf(m_log, QDateTime::currentSecsSinceEpoch()));
     // On a thread of its own: a long log takes seconds, the windows stay responsive, and Cancel
     // stops it until its text is made (then it is written whole: a file is all or nothing).
     const std::string file = QFile::encodeName(path).toStdString();
-    std::optional<TWriteResult> result;
-    WorkInBackground(this, Texts::tr("Messprotokoll wird gespeichert …"), [&, calls = FileCalls](TWorkProgress& progress) {
-        const std::string text = SavedLogText(saved);
-        if (!progress.Step(1, 2))
-            return false;
-        result = WriteFileDurably(file, text, calls);
-        return true;
-    });
+    const auto done = std::make_shared<std::optional<TWriteResult>>();
+    // Read only once the work has ended: one left behind at the end may still write its own.
+    const bool ended = WorkInBackground(this, Texts::tr("Messprotokoll wird gespeichert …"),
+                     [saved, file, done, calls = FileCalls](TWorkProgress& progress) {
+                         const std::string text = SavedLogText(*saved);
+                         if (!progress.Step(1, 2))
+                             return false;
+                         *done = WriteFileDurably(file, text, calls);
+                         return true;
+                     });
+    const std::optional<TWriteResult> result = ended ? *done : std::nullopt;
+    const std::size_t rows = saved->Rows.size();
     if (!result) {
         StatusLabel->setText(Texts::tr("Nicht gespeichert: abgebrochen."));
         return false;
@@ -191,10 +195,10 @@ bool TMeasurementLogWindow::SaveTo(QString path)
     // while the file was written: then the file holds less than the log, which stays unsaved.
     if (!m_log.MarkSavedAt(revision)) {
         UpdateTitle();
-        StatusLabel->setText(ChangedWhileWrittenText(saved.Rows.size(), path));
+        StatusLabel->setText(ChangedWhileWrittenText(rows, path));
         return false;
     }
-    StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“.").arg(RowCountText(saved.Rows.size()), OutsidePath(path)));
+    StatusLabel->setText(Texts::tr("%1 gespeichert in „%2“.").arg(RowCountText(rows), OutsidePath(path)));
     return true;
 }
 
@@ -248,14 +252,18 @@ bool TMeasurementLogWindow::Load(const QString& path, bool askFirst)
     // the log as it was (the dialog shows only after half a second, so it is asked once read).
     const std::string file = QFile::encodeName(path).toStdString();
     const std::uint64_t revision = m_log.Revision(); // as it was when asked whether to replace it
-    std::optional<TLogFileReading> read;
-    WorkInBackground(this, Texts::tr("Messprotokoll wird geöffnet …"), [&, readLog = ReadLog](TWorkProgress& progress) {
+    const auto done = std::make_shared<std::optional<TLogFileReading>>();
+    const bool ended = WorkInBackground(this, Texts::tr("Messprotokoll wird geöffnet …"), [file, done, readLog = ReadLog](TWorkProgress& progress) {
         TLogFileReading reading = readLog(file);
         if (!progress.Step(1, 1))
             return false;
-        read = std::move(reading);
+        *done = std::move(reading);
         return true;
     });
+    // Moved out only once the work has ended: one left behind at the end keeps its own.
+    std::optional<TLogFileReading> read;
+    if (ended)
+        read = std::move(*done);
     if (!read) {
         StatusLabel->setText(Texts::tr("Nicht geöffnet: abgebrochen."));
         return false;

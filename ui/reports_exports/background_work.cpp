@@ -2,6 +2,8 @@
 #include "ui/reports_exports/background_work.h"
 #include "ui/shared/texts.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -9,11 +11,26 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int kDialogAfterMs = 500;  // quicker work finishes without a dialog flashing up
 constexpr int kProgressEveryMs = 100;
+
+// What the thread uses, owned with it: it may run on after WorkInBackground has returned.
+struct TSharedWork {
+    TWorkProgress Progress;
+    std::atomic<bool> Completed{false};
+    std::function<bool(TWorkProgress&)> Work;
+};
+
+// Threads left running at the end: kept until the process ends, which ends them.
+std::vector<QThread*>& LeftBehind()
+{
+    static std::vector<QThread*> threads;
+    return threads;
+}
 
 } // namespace
 
@@ -24,11 +41,12 @@ bool TWorkProgress::Step(long long done, long long total)
     return !Stopping();
 }
 
-bool WorkInBackground(QWidget* parent, const QString& label, const std::function<bool(TWorkProgress&)>& work)
+bool WorkInBackground(QWidget* parent, const QString& label, std::function<bool(TWorkProgress&)> work)
 {
-    TWorkProgress progress;
-    std::atomic<bool> completed{false};
-    const std::unique_ptr<QThread> thread(QThread::create([&] { completed.store(work(progress)); }));
+    const auto shared = std::make_shared<TSharedWork>();
+    shared->Work = std::move(work);
+    TWorkProgress& progress = shared->Progress;
+    std::unique_ptr<QThread> thread(QThread::create([shared] { shared->Completed.store(shared->Work(shared->Progress)); }));
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
 
@@ -45,8 +63,15 @@ bool WorkInBackground(QWidget* parent, const QString& label, const std::function
     QTimer shower;
     shower.setSingleShot(true);
     QObject::connect(&shower, &QTimer::timeout, &dialog, [&] {
-        if (!thread->isFinished())
-            dialog.show();
+        if (thread->isFinished())
+            return;
+        // A question opened meanwhile (the end's, an opening's) would be blocked by the dialog while
+        // this waits for the question: it shows once the question is answered.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &dialog) {
+            shower.start(kProgressEveryMs);
+            return;
+        }
+        dialog.show();
     });
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, &dialog, [&] {
@@ -64,7 +89,10 @@ bool WorkInBackground(QWidget* parent, const QString& label, const std::function
         loop.exec(); // also left when the program is asked to end
     if (!thread->isFinished()) {
         progress.Stop();
-        thread->wait();
+        if (!thread->wait(QDeadlineTimer(static_cast<qint64>(kEndWaitMs)))) {
+            LeftBehind().push_back(thread.release()); // its work holds what it uses
+            return false;
+        }
     }
-    return completed.load();
+    return shared->Completed.load();
 }

@@ -25,8 +25,12 @@ private:
 };
 
 // Runs `work` on a thread of its own while the windows stay responsive. A progress dialog with
-// "Abbrechen" comes up over `parent` once the work has taken half a second; Cancel, and an end of
-// the program (a signal, which leaves every event loop), ask the work to stop and wait until it has.
-// Returns what `work` returned (true: it ran to its end), false when it never ended.
-// `work` must touch no widget: it gets copies of what it needs.
-bool WorkInBackground(QWidget* parent, const QString& label, const std::function<bool(TWorkProgress&)>& work);
+// "Abbrechen" comes up over `parent` once the work has taken half a second (later, while a question
+// or file dialog opened meanwhile is open: never over it). Cancel asks the work to stop and waits
+// until it has. An end of the program (a signal, Ende: every event loop is left) asks it to stop
+// and waits at most kEndWaitMs: work that does not end then (a disk or share that does not answer)
+// is left to end by itself, and the program goes on to its end.
+// Returns what `work` returned (true: it ran to its end), false when it did not end.
+// `work` must touch no widget and own what it uses (copies, shared pointers): it may outlive the call.
+inline constexpr unsigned long kEndWaitMs = 2000;
+bool WorkInBackground(QWidget* parent, const QString& label, std::function<bool(TWorkProgress&)> work);

@@ -97,29 +97,29 @@ QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasuremen
     return WriteProblemText(path, result);
 }
 
-std::optional<QString> ExportInBackground(QWidget* parent, const QString& path,
-                                          const std::function<TFileWriter()>& prepare)
+std::optional<QString> ExportInBackground(QWidget* parent, const QString& path, std::function<TFileWriter()> prepare)
 {
     const std::string file = QFile::encodeName(path).toStdString();
-    std::optional<TWriteResult> result;
-    WorkInBackground(parent, Texts::tr("Messprotokoll wird exportiert …"), [&](TWorkProgress& progress) {
-        const TFileWriter write = prepare();
-        if (!progress.Step(1, 2)) // the last moment to stop: a file is written whole or not at all
-            return false;
-        result = write(file);
-        return true;
-    });
-    if (!result)
+    const auto done = std::make_shared<std::optional<TWriteResult>>();
+    const bool ended = WorkInBackground(parent, Texts::tr("Messprotokoll wird exportiert …"),
+                                        [file, done, prepare = std::move(prepare)](TWorkProgress& progress) {
+                                            const TFileWriter write = prepare();
+                                            if (!progress.Step(1, 2)) // the last moment to stop: a file is written whole or not at all
+                                                return false;
+                                            *done = write(file);
+                                            return true;
+                                        });
+    if (!ended) // cancelled, or left behind at the end (then it may still write its result)
         return std::nullopt;
-    return WriteProblemText(path, *result);
+    return WriteProblemText(path, **done);
 }
 
-std::optional<QString> ExportTextInBackground(QWidget* parent, const QString& path,
-                                              const std::function<std::string()>& text, const TFileCalls& calls)
+std::optional<QString> ExportTextInBackground(QWidget* parent, const QString& path, std::function<std::string()> text,
+                                              TFileCalls calls)
 {
-    return ExportInBackground(parent, path, [&]() -> TFileWriter {
+    return ExportInBackground(parent, path, [text = std::move(text), calls]() -> TFileWriter {
         auto made = std::make_shared<const std::string>(text());
-        return [made, &calls](const std::string& file) { return WriteFileDurably(file, *made, calls); };
+        return [made, calls](const std::string& file) { return WriteFileDurably(file, *made, calls); };
     });
 }
 
@@ -127,18 +127,22 @@ std::optional<QString> ExportMeasurementsCsvInBackground(QWidget* parent, const 
                                                          std::vector<TMeasurement> measurements, bool withCharges,
                                                          const QString& decimalSeparator, const TFileCalls& calls)
 {
-    const TCsvTexts texts = CsvTexts();
-    const std::string decimal = decimalSeparator.toStdString();
-    return ExportTextInBackground(parent, path, [&] { return CsvFileText(measurements, withCharges, decimal, texts); }, calls);
+    return ExportTextInBackground(
+        parent, path,
+        [measurements = std::move(measurements), withCharges, decimal = decimalSeparator.toStdString(), texts = CsvTexts()] {
+            return CsvFileText(measurements, withCharges, decimal, texts);
+        },
+        calls);
 }
 
 std::optional<QString> ExportClassCsvInBackground(QWidget* parent, const QString& path, std::vector<TGroupLog> groups,
                                                   const QString& decimalSeparator, const TFileCalls& calls)
 {
-    const TCsvTexts texts = CsvTexts();
-    const std::string decimal = decimalSeparator.toStdString();
-    const std::string group = Texts::tr("Gruppe").toStdString();
-    const std::string counted = Texts::tr("in der Klassenauswertung").toStdString();
     return ExportTextInBackground(
-        parent, path, [&] { return WithByteOrderMark(ClassReadingsToCsv(groups, decimal, texts, group, counted)); }, calls);
+        parent, path,
+        [groups = std::move(groups), decimal = decimalSeparator.toStdString(), texts = CsvTexts(),
+         group = Texts::tr("Gruppe").toStdString(), counted = Texts::tr("in der Klassenauswertung").toStdString()] {
+            return WithByteOrderMark(ClassReadingsToCsv(groups, decimal, texts, group, counted));
+        },
+        calls);
 }

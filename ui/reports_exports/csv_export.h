@@ -26,11 +26,11 @@ QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasuremen
 // writer of it, which gets the file's name; Cancel stops between the two. Empty: written; else what
 // went wrong, naming the file; no value: cancelled before anything was written.
 using TFileWriter = std::function<TWriteResult(const std::string& file)>;
-std::optional<QString> ExportInBackground(QWidget* parent, const QString& path,
-                                          const std::function<TFileWriter()>& prepare);
+// `prepare` runs on the thread and owns what it uses (WorkInBackground).
+std::optional<QString> ExportInBackground(QWidget* parent, const QString& path, std::function<TFileWriter()> prepare);
 // The same for a text that `text` makes, written durably.
-std::optional<QString> ExportTextInBackground(QWidget* parent, const QString& path,
-                                              const std::function<std::string()>& text, const TFileCalls& calls);
+std::optional<QString> ExportTextInBackground(QWidget* parent, const QString& path, std::function<std::string()> text,
+                                              TFileCalls calls);
 
 // The same on a thread of its own while the windows stay responsive, with a progress dialog and
 // Cancel over `parent` when it takes a while. No value: cancelled before anything was written.

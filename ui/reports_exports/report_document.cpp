@@ -117,11 +117,13 @@ bool SaveReportSaying(QWidget* parent, QLabel* status, QString path, const TRepo
 {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    std::optional<QString> error;
-    WorkInBackground(parent, Texts::tr("Bericht wird gespeichert …"), [&](TWorkProgress& progress) {
-        error = SaveReportPdf(path, content, calls, progress);
-        return error.has_value();
-    });
+    const auto done = std::make_shared<std::optional<QString>>();
+    const bool ended = WorkInBackground(parent, Texts::tr("Bericht wird gespeichert …"),
+                                        [path, content, calls, done](TWorkProgress& progress) {
+                                            *done = SaveReportPdf(path, content, calls, progress);
+                                            return done->has_value();
+                                        });
+    const std::optional<QString> error = ended ? *done : std::nullopt;
     if (!error) {
         status->setText(Texts::tr("Bericht nicht gespeichert: abgebrochen."));
         return false;
@@ -137,20 +139,21 @@ bool SaveReportSaying(QWidget* parent, QLabel* status, QString path, const TRepo
 
 bool PrintReport(QWidget* parent, const TReportContent& content)
 {
-    QPrinter printer(QPrinter::ScreenResolution); // as the PDF: the HTML's sizes in its pixels
-    printer.setDocName(content.Title);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
-    QPrintDialog dialog(&printer, parent);
+    // Shared with the work, which may outlive this at the program's end.
+    const auto printer = std::make_shared<QPrinter>(QPrinter::ScreenResolution); // as the PDF: the HTML's sizes in its pixels
+    printer->setDocName(content.Title);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+    QPrintDialog dialog(printer.get(), parent);
     dialog.setWindowTitle(Texts::tr("Bericht drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     // A printer may be painted on from another thread, as an image may.
-    return WorkInBackground(parent, Texts::tr("Bericht wird gedruckt …"), [&](TWorkProgress& progress) {
-        const std::unique_ptr<QTextDocument> document = ReportDocument(content, printer);
-        if (PaintPages(*document, printer, progress))
+    return WorkInBackground(parent, Texts::tr("Bericht wird gedruckt …"), [printer, content](TWorkProgress& progress) {
+        const std::unique_ptr<QTextDocument> document = ReportDocument(content, *printer);
+        if (PaintPages(*document, *printer, progress))
             return true;
-        printer.abort();
+        printer->abort();
         return false;
     });
 }

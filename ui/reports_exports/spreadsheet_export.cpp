@@ -49,11 +49,11 @@ namespace {
 
 // A workbook that `sheets` makes, written as ExportInBackground writes.
 std::optional<QString> ExportSheetsInBackground(QWidget* parent, const QString& path,
-                                                const std::function<std::vector<TSheet>()>& sheets, const TFileCalls& calls)
+                                                std::function<std::vector<TSheet>()> sheets, TFileCalls calls)
 {
-    return ExportInBackground(parent, path, [&]() -> TFileWriter {
+    return ExportInBackground(parent, path, [sheets = std::move(sheets), calls]() -> TFileWriter {
         auto made = std::make_shared<const std::vector<TSheet>>(sheets());
-        return [made, &calls](const std::string& file) { return WriteXlsxFile(file, *made, calls); };
+        return [made, calls](const std::string& file) { return WriteXlsxFile(file, *made, calls); };
     });
 }
 
@@ -63,19 +63,19 @@ std::optional<QString> ExportLogSpreadsheetInBackground(QWidget* parent, const Q
                                                         std::vector<TMeasurement> rows, const QString& group,
                                                         bool withCharges, const TFileCalls& calls)
 {
-    const TCsvTexts texts = CsvTexts();
-    const TWorkbookTexts words = WorkbookTexts();
-    const std::string decimal = QLocale().decimalPoint().toStdString();
-    const std::string name = group.toStdString();
-    return ExportSheetsInBackground(parent, path, [&] { return LogWorkbook(rows, name, withCharges, decimal, texts, words); },
-                                    calls);
+    return ExportSheetsInBackground(
+        parent, path,
+        [rows = std::move(rows), name = group.toStdString(), withCharges, decimal = QLocale().decimalPoint().toStdString(),
+         texts = CsvTexts(), words = WorkbookTexts()] { return LogWorkbook(rows, name, withCharges, decimal, texts, words); },
+        calls);
 }
 
 std::optional<QString> ExportClassSpreadsheetInBackground(QWidget* parent, const QString& path,
                                                           std::vector<TGroupLog> groups, const TFileCalls& calls)
 {
-    const TCsvTexts texts = CsvTexts();
-    const TWorkbookTexts words = WorkbookTexts();
-    const std::string decimal = QLocale().decimalPoint().toStdString();
-    return ExportSheetsInBackground(parent, path, [&] { return ClassWorkbook(groups, decimal, texts, words); }, calls);
+    return ExportSheetsInBackground(
+        parent, path,
+        [groups = std::move(groups), decimal = QLocale().decimalPoint().toStdString(), texts = CsvTexts(),
+         words = WorkbookTexts()] { return ClassWorkbook(groups, decimal, texts, words); },
+        calls);
 }
