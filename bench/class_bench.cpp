@@ -64,7 +64,11 @@ double OpenedMilliseconds(TClassResultsWindow& window, const QString& folder)
     QApplication::processEvents();
     QElapsedTimer clock;
     clock.start();
+    QEventLoop read; // the folder is read on a thread of its own, then shown
+    QObject::connect(&window, &TClassResultsWindow::FilesReadAgain, &read, &QEventLoop::quit);
     window.WatchFolder(folder);
+    if (window.Reading())
+        read.exec();
     window.repaint();
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }

@@ -108,6 +108,7 @@ private slots:
     void csvExportsBesideSavedLogs();
     void openedFromTheLog();
     void changedFilesReadOffTheWindowsThread();
+    void closedWindowReadsNothing();
     void classLineNamesTheGroupToCheck_data();
     void classLineNamesTheGroupToCheck();
 };
@@ -121,8 +122,13 @@ void TestClassResultsWindow::changedFilesReadOffTheWindowsThread()
     QVERIFY(WriteLogFile(share.filePath(QStringLiteral("a.zerbanik")).toStdString(), GroupLog("Gruppe 1", {2, 3, 5})));
     QVERIFY(WriteLogFile(share.filePath(QStringLiteral("b.zerbanik")).toStdString(), GroupLog("Gruppe 2", {4, 5})));
     TClassResultsWindow window;
+    window.show();
     window.WatchFolder(share.path());
-    QCOMPARE(Rows(window.GroupTable), 2);
+    // Regression: a folder (or files) added was read in the window's thread, which a share that
+    // stops answering froze.
+    QCOMPARE(Rows(window.GroupTable), 0);
+    QVERIFY(window.Reading());
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(window.GroupTable), 2, 60000);
     QVERIFY(WriteLogFile(share.filePath(QStringLiteral("c.zerbanik")).toStdString(), GroupLog("Gruppe 3", {3, 4, 6})));
     window.Refresh();
     QCOMPARE(Rows(window.GroupTable), 2); // not read here: the window's thread went on at once
@@ -137,6 +143,28 @@ void TestClassResultsWindow::changedFilesReadOffTheWindowsThread()
     QVERIFY(WriteLogFile(share.filePath(QStringLiteral("b.zerbanik")).toStdString(), GroupLog("Gruppe 2", {4, 5, 6, 7})));
     window.Refresh();
     QTRY_COMPARE_WITH_TIMEOUT(Text(window.GroupTable, 1, TClassResultsWindow::ReadingsColumn), QStringLiteral("4"), 60000);
+}
+
+// Regression: a closed class window kept reading its folder (12 reads in 11 s). Hidden, it reads
+// nothing and looks for nothing; shown again, it reads what changed meanwhile.
+void TestClassResultsWindow::closedWindowReadsNothing()
+{
+    QTemporaryDir share;
+    QVERIFY(WriteLogFile(share.filePath(QStringLiteral("a.zerbanik")).toStdString(), GroupLog("Gruppe 1", {2, 3, 5})));
+    TClassResultsWindow window;
+    window.show();
+    window.WatchFolder(share.path());
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(window.GroupTable), 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.Reading(), 60000);
+    QVERIFY(window.Polling());
+    window.close();
+    QVERIFY(!window.Polling());
+    QVERIFY(WriteLogFile(share.filePath(QStringLiteral("b.zerbanik")).toStdString(), GroupLog("Gruppe 2", {4, 5})));
+    window.Refresh(); // as the folder's watcher calls it
+    QVERIFY(!window.Reading());
+    window.show();
+    QVERIFY(window.Polling());
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(window.GroupTable), 2, 60000);
 }
 
 // Three groups' files in a watched folder, one of them off by a factor, a damaged file beside them;
@@ -161,7 +189,7 @@ void TestClassResultsWindow::threeFilesAndAFourthArriving()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.ChooseFolder = [&] { return share.path(); };
     QTest::mouseClick(window.WatchFolderButton, Qt::LeftButton);
-    QCOMPARE(Rows(window.GroupTable), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(window.GroupTable), 3, 60000); // read on a thread of its own
     QCOMPARE(Text(window.GroupTable, 0, TClassResultsWindow::GroupNameColumn), QStringLiteral("Gruppe 1"));
     QCOMPARE(Text(window.GroupTable, 0, TClassResultsWindow::ReadingsColumn), QStringLiteral("6"));
     QVERIFY2(Text(window.GroupTable, 0, TClassResultsWindow::ChargeColumn).startsWith(QStringLiteral("1,60")),
@@ -248,14 +276,17 @@ void TestClassResultsWindow::trueChargesForTheTeacherOnly()
     const QString file = share.filePath(QStringLiteral("gruppe1.zerbanik"));
 
     TClassResultsWindow pupils;
+    pupils.show();
     pupils.AddFiles({file});
-    QCOMPARE(Rows(pupils.ReadingTable), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(pupils.ReadingTable), 5, 60000);
     QCOMPARE(pupils.ReadingTable->model()->columnCount(), 6);
     QCOMPARE(std::lround(*ChargeOf(rising.Voltage, rising.Radius) / kE), -4L); // as the group found
 
     TClassResultsWindow teacher;
     teacher.ShowTrueCharges();
+    teacher.show();
     teacher.AddFiles({file});
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(teacher.ReadingTable), 5, 60000);
     QCOMPARE(teacher.ReadingTable->model()->columnCount(), 9);
     // Beside the truth, what the group found and how the droplet moved: q/e and the drift.
     const QStringList headers{QStringLiteral("q/e"), QStringLiteral("Drift in µm/s"), QStringLiteral("wahre Ladung")};
@@ -299,8 +330,9 @@ void TestClassResultsWindow::oneVoltageFormatForTheClass()
     QVERIFY(WriteLogFile(share.filePath(QStringLiteral("a.zerbanik")).toStdString(), whole));
     QVERIFY(WriteLogFile(share.filePath(QStringLiteral("b.zerbanik")).toStdString(), GroupLog("Gruppe 2", {4, 5})));
     TClassResultsWindow window;
+    window.show();
     window.WatchFolder(share.path());
-    QCOMPARE(Rows(window.ReadingTable), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(window.ReadingTable), 4, 60000);
     QStringList volts;
     for (int row = 0; row < 4; ++row)
         volts << Text(window.ReadingTable, row, 2);
@@ -339,8 +371,9 @@ void TestClassResultsWindow::csvExportsBesideSavedLogs()
     put(QStringLiteral("group4.csv"), WithoutKeys(MeasurementsToCsv(GroupLog("", {5, 3, 4}).Rows, true, ".", earlier), ','));
 
     TClassResultsWindow window;
+    window.show();
     window.WatchFolder(share.path());
-    QCOMPARE(Rows(window.GroupTable), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(window.GroupTable), 4, 60000);
     QCOMPARE(Text(window.GroupTable, 1, TClassResultsWindow::GroupNameColumn), QStringLiteral("group4"));
     QCOMPARE(Text(window.GroupTable, 1, TClassResultsWindow::ReadingsColumn), QStringLiteral("3"));
     QCOMPARE(Text(window.GroupTable, 0, TClassResultsWindow::GroupNameColumn), QStringLiteral("group3"));
@@ -439,7 +472,7 @@ void TestClassResultsWindow::classLineNamesTheGroupToCheck()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.ChooseFolder = [&] { return share.path(); };
     QTest::mouseClick(window.WatchFolderButton, Qt::LeftButton);
-    QCOMPARE(Rows(window.GroupTable), groups);
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(window.GroupTable), groups, 60000);
     const QString line = window.ClassLabel->text();
     if (named.isEmpty())
         QVERIFY2(!line.contains(QStringLiteral("Zu prüfen")), qPrintable(line));

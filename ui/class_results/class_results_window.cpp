@@ -160,17 +160,12 @@ void TClassResultsWindow::LayOut()
 
 void TClassResultsWindow::AddFiles(const QStringList& paths)
 {
-    bool changed = false;
-    for (const QString& path : paths) {
-        changed = m_files.Add(path) || changed;
-        if (QFileInfo(path).isFile())
-            m_watcher.addPath(path);
-    }
+    if (paths.isEmpty())
+        return;
+    m_filesToAdd << paths;
     ++m_windowChanges;
-    if (changed)
-        Update();
-    if (!m_poll.isActive())
-        m_poll.start(kPollMilliseconds);
+    StartPolling();
+    Refresh();
 }
 
 void TClassResultsWindow::WatchFolder(const QString& folder)
@@ -180,11 +175,30 @@ void TClassResultsWindow::WatchFolder(const QString& folder)
     m_folder = QFileInfo(folder).absoluteFilePath();
     m_watcher.addPath(m_folder);
     FolderLabel->setText(Texts::tr("Beobachtet: „%1“").arg(OutsidePath(m_folder)));
-    m_files.AddFolder(m_folder);
+    m_folderToAdd = true;
     ++m_windowChanges;
-    Update();
-    if (!m_poll.isActive())
+    StartPolling();
+    Refresh();
+}
+
+void TClassResultsWindow::StartPolling()
+{
+    if (isVisible() && !m_poll.isActive() && (!m_files.Files().empty() || !m_folder.isEmpty() || !m_filesToAdd.isEmpty()))
         m_poll.start(kPollMilliseconds);
+}
+
+void TClassResultsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    StartPolling();
+    if (std::exchange(m_readWhenShown, false))
+        Refresh();
+}
+
+void TClassResultsWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_poll.stop(); // a closed window reads nothing; shown again, it reads what changed
 }
 
 TClassResultsWindow::~TClassResultsWindow()
@@ -200,26 +214,51 @@ TClassResultsWindow::~TClassResultsWindow()
 
 void TClassResultsWindow::Refresh()
 {
+    if (!isVisible()) {
+        m_readWhenShown = true;
+        return;
+    }
     if (m_reading) { // until its result is shown, not only until its thread ends
         m_readAgain = true;
         return;
     }
     m_reading = true;
     if (m_reader)
-        m_reader->wait();
-    // On a thread of its own, from a copy: a group's growing log takes no time from the window.
-    auto read = std::make_shared<std::optional<TClassFiles>>();
+        m_reader->wait(); // ended already: its result was shown
+    // On a thread of its own, from a copy: a group's growing log, a new folder of many files or a
+    // share that does not answer take no time from the window.
+    struct TRead {
+        std::optional<TClassFiles> Files; // when anything changed
+        QStringList Watchable;            // the added paths that are files, for the watcher
+    };
+    auto read = std::make_shared<TRead>();
     const std::uint64_t changesBefore = m_windowChanges;
-    m_reader.reset(QThread::create([files = m_files, folder = m_folder, read]() mutable {
-        if (files.ReadAgain(folder))
-            *read = std::move(files);
+    const QStringList adds = m_filesToAdd;
+    const bool addFolder = m_folderToAdd;
+    m_reader.reset(QThread::create([files = m_files, folder = m_folder, adds, addFolder, read]() mutable {
+        bool changed = false;
+        for (const QString& path : adds) {
+            changed = files.Add(path) || changed;
+            if (QFileInfo(path).isFile())
+                read->Watchable << path;
+        }
+        if (addFolder)
+            changed = files.AddFolder(folder) || changed;
+        if (files.ReadAgain(folder) || changed)
+            read->Files = std::move(files);
     }));
-    connect(m_reader.get(), &QThread::finished, this, [this, read, changesBefore] {
+    connect(m_reader.get(), &QThread::finished, this, [this, read, changesBefore, added = adds.size(), addFolder] {
         m_reading = false;
-        if (*read && changesBefore == m_windowChanges) {
-            m_files = std::move(**read);
-            Update();
-        } else if (*read) {
+        if (changesBefore == m_windowChanges) {
+            m_filesToAdd.remove(0, std::min(added, m_filesToAdd.size()));
+            m_folderToAdd = m_folderToAdd && !addFolder;
+            for (const QString& path : read->Watchable)
+                m_watcher.addPath(path);
+            if (read->Files) {
+                m_files = std::move(*read->Files);
+                Update();
+            }
+        } else {
             m_readAgain = true; // the window changed the files meanwhile: read again from what it has
         }
         if (std::exchange(m_readAgain, false))

@@ -34,17 +34,22 @@ public:
     explicit TClassResultsWindow(QWidget* parent = nullptr);
     ~TClassResultsWindow() override;
 
+    // Every read of a file or folder runs on a thread of its own (a share that stops answering
+    // holds no window), and none while the window is hidden: it reads what changed once shown again.
+    // Adds the files; shown once read.
     void AddFiles(const QStringList& paths);
-    // Adds the folder's logs and watches it from now on (one folder at a time).
+    // Adds the folder's logs and watches it from now on (one folder at a time); shown once read.
     void WatchFolder(const QString& folder);
-    // Reads again what changed on disk, the watched folder's files and every file added, on a
-    // thread of its own; shows it when read, unless the window changed the files meanwhile.
+    // Reads again what changed on disk, the watched folder's files and every file added, with what
+    // was added since; shows it when read, unless the window changed the files meanwhile.
     void Refresh();
     bool ExportTo(QString path);
     // The class's report: the groups, the histogram, the class's estimate and every reading.
     TReportContent Report() const;
     bool SaveReportTo(QString path);
     const TClassFiles& Files() const { return m_files; }
+    bool Reading() const { return m_reading; }        // a read under way
+    bool Polling() const { return m_poll.isActive(); } // looking for changes on a share
 signals:
     void FilesReadAgain(); // a Refresh has read the files and shown what changed
 
@@ -78,8 +83,13 @@ public:
 
     enum GroupColumn { GroupNameColumn, ReadingsColumn, ChargeColumn, AgreementColumn, FileColumn, GroupColumnCount };
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void CreateControls();
+    void StartPolling();
     void LayOut();
     void Update(); // everything shown, from the files
     // The groups that count; `repeats` gets the files that repeat one of them.
@@ -95,4 +105,7 @@ private:
     bool m_reading = false;            // a Refresh under way
     bool m_readAgain = false;          // asked again while it ran
     std::uint64_t m_windowChanges = 0; // the window's own changes to m_files, so that a read from before does not undo them
+    QStringList m_filesToAdd;          // added, not read yet: the next read adds them
+    bool m_folderToAdd = false;        // m_folder chosen, its files not read yet
+    bool m_readWhenShown = false;      // asked to read while hidden
 };
