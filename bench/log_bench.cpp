@@ -84,7 +84,7 @@ int main(int argc, char* argv[])
         TLogRecovery recovery(folder.path());
         TMeasurementLogWindow log(rows);
         TLogChangeListener keeper([&] { log.ShowRecoveryProblem(RecoveryProblemText(recovery.Save(rows), recovery.Folder())); });
-        rows.AddObserver(&keeper);
+        const TSubscription keeping = rows.Observe(keeper);
         log.resize(TMeasurementLogWindow::kOpeningSize);
         log.show();
         QApplication::processEvents();
@@ -118,7 +118,6 @@ int main(int argc, char* argv[])
         std::printf("%8d  %9.2f / %-10.2f %9.2f / %-10.2f %9.2f / %-10.2f %9.2f / %-10.2f (filled in %.1f s)\n", size,
                     tm, tx, dm, dx, um, ux, hm, hx, fillSeconds);
         std::fflush(stdout);
-        rows.RemoveObserver(&keeper);
     }
 
     // The estimate alone, which every change of the rows repeats: charges of 1 to 40 e (the largest

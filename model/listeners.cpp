@@ -36,12 +36,17 @@ void TSubscription::End()
     m_list.reset();
 }
 
+TSubscription TSubscription::Into(const std::shared_ptr<TList>& list, std::shared_ptr<TEntry> entry)
+{
+    list->push_back(entry);
+    return TSubscription(list, std::move(entry));
+}
+
 TSubscription TListeners::Add(std::function<void()> listener)
 {
-    auto entry = std::make_shared<TSubscription::TEntry>();
+    auto entry = std::make_shared<TFunction>();
     entry->Listener = std::move(listener);
-    m_list->push_back(entry);
-    return TSubscription(m_list, std::move(entry));
+    return TSubscription::Into(m_list, std::move(entry));
 }
 
 void TListeners::Tell() const
@@ -50,5 +55,5 @@ void TListeners::Tell() const
     const TSubscription::TList told = *m_list;
     for (const auto& entry : told)
         if (entry->Live)
-            entry->Listener();
+            static_cast<const TFunction&>(*entry).Listener();
 }

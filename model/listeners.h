@@ -19,13 +19,16 @@ public:
     // Stops the telling now (as going away does).
     void End();
 
-private:
-    friend class TListeners;
+    // One subscriber in a list: what is told (a function, an observer) is the list's kind.
     struct TEntry {
-        std::function<void()> Listener;
-        bool Live = true;
+        virtual ~TEntry() = default;
+        bool Live = true; // a telling under way skips one whose subscription ended
     };
     using TList = std::vector<std::shared_ptr<TEntry>>;
+    // Subscribes `entry` to `list` (its kind, added last) for as long as the subscription lives.
+    static TSubscription Into(const std::shared_ptr<TList>& list, std::shared_ptr<TEntry> entry);
+
+private:
     TSubscription(std::weak_ptr<TList> list, std::shared_ptr<TEntry> entry);
     std::weak_ptr<TList> m_list;
     std::shared_ptr<TEntry> m_entry;
@@ -40,5 +43,8 @@ public:
     void Tell() const;
 
 private:
+    struct TFunction : TSubscription::TEntry {
+        std::function<void()> Listener;
+    };
     std::shared_ptr<TSubscription::TList> m_list = std::make_shared<TSubscription::TList>();
 };

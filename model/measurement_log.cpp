@@ -118,18 +118,18 @@ const TMeasurement* TMeasurementLog::TakeFall(int gaps, bool stopwatchRunning, l
 
 void TMeasurementLog::InsertRow(std::size_t at, const TMeasurement& row)
 {
-    Tell([at](TMeasurementLogObserver& o) { o.BeforeInsert(at); });
+    const TSubscription::TList told = Tell([at](TMeasurementLogObserver& o) { o.BeforeInsert(at); });
     m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(at), row);
     RowsChanged();
-    Tell([](TMeasurementLogObserver& o) { o.AfterInsert(); });
+    TellThese(told, [](TMeasurementLogObserver& o) { o.AfterInsert(); });
 }
 
 void TMeasurementLog::RemoveRow(std::size_t at)
 {
-    Tell([at](TMeasurementLogObserver& o) { o.BeforeRemove(at); });
+    const TSubscription::TList told = Tell([at](TMeasurementLogObserver& o) { o.BeforeRemove(at); });
     m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(at));
     RowsChanged();
-    Tell([](TMeasurementLogObserver& o) { o.AfterRemove(); });
+    TellThese(told, [](TMeasurementLogObserver& o) { o.AfterRemove(); });
 }
 
 const TMeasurement* TMeasurementLog::Append(TMeasurement row)
@@ -228,7 +228,7 @@ void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber, TR
         const std::size_t first = firstRow.FirstOf(i, earlier[i], [&](std::size_t place) { return earlier[place] == earlier[i]; });
         rows[i].Droplet = first == i ? kRestoredDroplets + droplets++ : rows[first].Droplet;
     }
-    Tell([](TMeasurementLogObserver& o) { o.BeforeReset(); });
+    const TSubscription::TList told = Tell([](TMeasurementLogObserver& o) { o.BeforeReset(); });
     m_rows = std::move(rows);
     RowsChanged();
     m_deleted.clear();
@@ -236,7 +236,7 @@ void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber, TR
     m_nextNumber = nextNumber;
     m_snapshotTaken = false;
     m_snapshotFallTaken = false;
-    Tell([](TMeasurementLogObserver& o) { o.AfterReset(); });
+    TellThese(told, [](TMeasurementLogObserver& o) { o.AfterReset(); });
     if (as == TRestored::AsSaved) {
         ++m_revision; // other rows than any copy made before
         MarkSaved();
@@ -272,6 +272,13 @@ void TMeasurementLog::Changed()
     ++m_revision;
     m_unsaved = true;
     Tell([](TMeasurementLogObserver& o) { o.LogChanged(); });
+}
+
+TSubscription TMeasurementLog::Observe(TMeasurementLogObserver& observer)
+{
+    auto entry = std::make_shared<TObserverEntry>();
+    entry->Observer = &observer;
+    return TSubscription::Into(m_observers, std::move(entry));
 }
 
 bool TMeasurementLog::MarkSavedAt(std::uint64_t revision)

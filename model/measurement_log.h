@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/charge_witness.h"
+#include "model/listeners.h"
 #include "model/measurement.h"
 #include "model/measurement_log_file.h"
 #include "model/row_pairing.h"
@@ -76,9 +77,11 @@ private:
 // pairing of one droplet's rows, and whether anything is unsaved.
 class TMeasurementLog {
 public:
-    // Observers are told in the order they were added; one that goes away removes itself first.
-    void AddObserver(TMeasurementLogObserver* observer) { m_observers.push_back(observer); }
-    void RemoveObserver(TMeasurementLogObserver* observer) { std::erase(m_observers, observer); }
+    // Observers are told in the order they subscribed, while the subscription lives: an observer
+    // keeps it as a member and is never told again once it goes. The two halves of a notice
+    // (BeforeInsert and AfterInsert, …) go to the same observers: one that subscribes in between
+    // hears from the next notice on.
+    [[nodiscard]] TSubscription Observe(TMeasurementLogObserver& observer);
 
     // The latest droplet clicked: a new snapshot each time, even for the same droplet. With the
     // droplet's witness, a later row of it says whether X-rays changed its charge in between.
@@ -140,16 +143,21 @@ private:
     void RemoveRow(std::size_t at);
     const TMeasurement* Append(TMeasurement row);
     void Changed();
-    template <typename Call> void Tell(Call call)
+    struct TObserverEntry : TSubscription::TEntry {
+        TMeasurementLogObserver* Observer = nullptr;
+    };
+    // Tells the observers subscribed now, from a copy (an observer may leave, or another join, while
+    // told; one that left is skipped), and returns them: the second half of a pair goes to them.
+    template <typename Call> TSubscription::TList Tell(Call call) { return TellThese(*m_observers, call); }
+    template <typename Call> static TSubscription::TList TellThese(TSubscription::TList told, Call call)
     {
-        // From a copy: an observer may leave (or another join) while told; one that left is skipped.
-        const std::vector<TMeasurementLogObserver*> told = m_observers;
-        for (TMeasurementLogObserver* observer : told)
-            if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
-                call(*observer);
+        for (const auto& entry : told)
+            if (entry->Live)
+                call(*static_cast<const TObserverEntry&>(*entry).Observer);
+        return told;
     }
 
-    std::vector<TMeasurementLogObserver*> m_observers;
+    std::shared_ptr<TSubscription::TList> m_observers = std::make_shared<TSubscription::TList>();
     std::optional<TMeasurement> m_snapshot;
     std::optional<TChargeWitness> m_snapshotWitness;
     // The witnesses of this run's rows, by row number (numbers are never given twice in a run).

@@ -64,6 +64,7 @@ private slots:
     void savedOnlyAsItWasWritten();
     void deleteAndUndoTellTheView();
     void everyObserverHearsEveryChange();
+    void observerJoiningMidNoticeHearsWholePairs();
     void observerLeavingWhileToldBreaksNoNotice();
     void pairingOfOneDroplet();
     void pairingAcrossPolarity();
@@ -175,7 +176,7 @@ void TestMeasurementLog::deleteAndUndoTellTheView()
 {
     TMeasurementLog log;
     Recorder view;
-    log.AddObserver(&view);
+    TSubscription observingView = log.Observe(view);
     for (int k = 1; k <= 4; ++k) {
         log.SetSnapshot(Reading(100 + k, 0.5e-6, static_cast<std::uint64_t>(k)));
         log.Take();
@@ -212,9 +213,9 @@ void TestMeasurementLog::everyObserverHearsEveryChange()
     TLogChangeListener recovery([&kept] { ++kept; });
     Recorder table;
     TMeasurementLog log;
-    log.AddObserver(&table);
-    log.AddObserver(&recovery);
-    log.AddObserver(&snapshots);
+    TSubscription observingTable = log.Observe(table);
+    TSubscription observingRecovery = log.Observe(recovery);
+    TSubscription observingSnapshots = log.Observe(snapshots);
     log.SetSnapshot(Reading(168, 0.5e-6, 7));
     QCOMPARE(snapshots.heard, 1);
     QCOMPARE(kept, 0); // a click alone changes no row
@@ -224,12 +225,50 @@ void TestMeasurementLog::everyObserverHearsEveryChange()
     log.MarkSaved();
     QCOMPARE(kept, 2);
     QVERIFY(!log.HasUnsavedRows());
-    log.RemoveObserver(&recovery);
+    observingRecovery.End();
     log.SetIncludeAnyway(0, true);
     QCOMPARE(kept, 2);
     QCOMPARE(table.calls.last(), QStringLiteral("log"));
-    log.RemoveObserver(&table);
-    log.RemoveObserver(&snapshots);
+}
+
+// Regression: an observer that joined while a notice was under way (a window opened on a change)
+// got the second half of a pair it never saw the first half of, an endInsertRows without its
+// beginInsertRows for a Qt model. It hears from the next notice on, both halves; and once its
+// subscription is gone it hears nothing.
+void TestMeasurementLog::observerJoiningMidNoticeHearsWholePairs()
+{
+    TMeasurementLog log;
+    struct Halves : TMeasurementLogObserver {
+        QStringList calls;
+        void BeforeInsert(std::size_t) override { calls << QStringLiteral("insert"); }
+        void AfterInsert() override { calls << QStringLiteral("inserted"); }
+        void BeforeReset() override { calls << QStringLiteral("reset"); }
+        void AfterReset() override { calls << QStringLiteral("was reset"); }
+    } late;
+    TSubscription observingLate;
+    bool joined = false;
+    struct Opener : TMeasurementLogObserver {
+        std::function<void()> open;
+        void BeforeInsert(std::size_t) override { open(); }
+    } opener;
+    opener.open = [&] {
+        if (!std::exchange(joined, true))
+            observingLate = log.Observe(late);
+    };
+    const TSubscription observingOpener = log.Observe(opener);
+    log.SetSnapshot(Reading(168, 0.5e-6, 7));
+    log.Take();
+    QCOMPARE(late.calls, QStringList()); // no "inserted" without its "insert"
+    log.SetSnapshot(Reading(84, 0.5e-6, 8));
+    log.Take();
+    QCOMPARE(late.calls, QStringList({"insert", "inserted"}));
+    late.calls.clear();
+    {
+        Halves gone;
+        const TSubscription observingGone = log.Observe(gone);
+    } // goes with its subscription: never told again
+    log.Restore({Reading(100, 0.5e-6, 9)}, 2);
+    QCOMPARE(late.calls, QStringList({"reset", "was reset"}));
 }
 
 // An observer that leaves while it is told (a window closing on a change): the one after it is still
@@ -239,26 +278,25 @@ void TestMeasurementLog::observerLeavingWhileToldBreaksNoNotice()
 {
     TMeasurementLog log;
     struct Leaving : TMeasurementLogObserver {
-        TMeasurementLog* log = nullptr;
-        TMeasurementLogObserver* alsoLeaving = nullptr;
+        TSubscription observing;
+        TSubscription* alsoLeaving = nullptr;
         int heard = 0;
         void LogChanged() override
         {
             ++heard;
-            log->RemoveObserver(this);
+            observing.End();
             if (alsoLeaving)
-                log->RemoveObserver(alsoLeaving);
+                alsoLeaving->End();
         }
     } first, dropped;
     int second = 0, third = 0;
     TLogChangeListener secondListener([&second] { ++second; });
     TLogChangeListener thirdListener([&third] { ++third; });
-    first.log = &log;
-    first.alsoLeaving = &dropped; // and takes a later one with it, which must not be told
-    log.AddObserver(&first);
-    log.AddObserver(&secondListener);
-    log.AddObserver(&dropped);
-    log.AddObserver(&thirdListener);
+    first.alsoLeaving = &dropped.observing; // and takes a later one with it, which must not be told
+    first.observing = log.Observe(first);
+    TSubscription observingSecondListener = log.Observe(secondListener);
+    dropped.observing = log.Observe(dropped);
+    TSubscription observingThirdListener = log.Observe(thirdListener);
     log.SetSnapshot(Reading(168, 0.5e-6, 7));
     log.Take();
     QCOMPARE(first.heard, 1);
@@ -269,8 +307,6 @@ void TestMeasurementLog::observerLeavingWhileToldBreaksNoNotice()
     QCOMPARE(first.heard, 1);
     QCOMPARE(second, 2);
     QCOMPARE(third, 2);
-    log.RemoveObserver(&secondListener);
-    log.RemoveObserver(&thirdListener);
 }
 
 void TestMeasurementLog::pairingOfOneDroplet()
@@ -665,7 +701,7 @@ void TestMeasurementLog::restoreReplacesRowsInOneNotice()
 {
     TMeasurementLog log;
     Recorder recorder;
-    log.AddObserver(&recorder);
+    TSubscription observingRecorder = log.Observe(recorder);
     log.SetSnapshot(Reading(100, 0.5e-6, 1));
     log.Take();
     recorder.calls.clear();
@@ -686,7 +722,6 @@ void TestMeasurementLog::restoreReplacesRowsInOneNotice()
     QCOMPARE(log.Rows()[0].Droplet, log.Rows()[5000].Droplet);
     QVERIFY(log.Rows()[0].Droplet != log.Rows()[1].Droplet);
     QVERIFY(log.Rows()[0].Droplet >= TMeasurementLog::kRestoredDroplets);
-    log.RemoveObserver(&recorder);
 }
 
 // A lesson's log saved and opened again: every kind of row comes back with its tick, pairing and

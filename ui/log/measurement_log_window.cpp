@@ -57,7 +57,7 @@ TMeasurementLogWindow::TMeasurementLogWindow(TMeasurementLog& log, QWidget* pare
     DeleteButton->setEnabled(false);
     UpdateSnapshot();
     UpdateCharts();
-    m_log.AddObserver(this); // after the table's model, which has the rows' reasons ready first
+    m_observing = m_log.Observe(*this); // after the table's model, which has the rows' reasons ready first
 }
 
 void TMeasurementLogWindow::CreateTable()
@@ -152,7 +152,7 @@ void TMeasurementLogWindow::ConnectControls()
 
 TMeasurementLogWindow::~TMeasurementLogWindow()
 {
-    m_log.RemoveObserver(this);
+    m_observing.End();
 }
 
 void TMeasurementLogWindow::FocusTakeButton()

@@ -175,6 +175,7 @@ private:
     void SetColumnWidths();
 
     TMeasurementLog& m_log;
+    TSubscription m_observing;
     const TStopwatch* m_stopwatch = nullptr;
     // Where the focus went when the take button was disabled under it: a keyboard user takes
     // reading after reading with N and Space, so it comes back when the button can take again.

@@ -67,12 +67,12 @@ TMeasurementTableModel::TMeasurementTableModel(TMeasurementLog& log, QObject* pa
     : QAbstractTableModel(parent), m_log(log), m_voltageDecimals(VoltageDecimals(log.Rows()))
     , m_hadRepeats(AnyRepeated(log.LeftOut()))
 {
-    m_log.AddObserver(this);
+    m_observing = m_log.Observe(*this);
 }
 
 TMeasurementTableModel::~TMeasurementTableModel()
 {
-    m_log.RemoveObserver(this);
+    m_observing.End();
 }
 
 void TMeasurementTableModel::SetChargesHidden(bool hidden)

@@ -52,6 +52,7 @@ private:
     QString CellText(int row, int column) const;
 
     TMeasurementLog& m_log;
+    TSubscription m_observing;
     bool m_chargesHidden = false;
     int m_voltageDecimals = 0; // of the whole voltage column
     bool m_hadRepeats = false; // at the last complete change: a row repeated another

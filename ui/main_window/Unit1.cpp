@@ -70,9 +70,9 @@ TForm1::TForm1(TExperiment* handedIn, std::unique_ptr<TExperiment> own)
         if (m_tools)
             m_tools->ShowExposureResult(changes, held);
     };
-    m_measurements.AddObserver(&m_exposureClearer);
+    m_exposureClearing = m_measurements.Observe(m_exposureClearer);
     static_cast<TTrackBar*>(TrackBar1)->SetLab(&m_lab); // what a screen reader hears with the slider
-    m_measurements.AddObserver(&m_recoveryKeeper);
+    m_recoveryKeeping = m_measurements.Observe(m_recoveryKeeper);
     // The teacher's remembered choices (none: the original program).
     m_choices = LoadTeacherChoices();
     const TTeacherChoices& choices = m_choices;
@@ -87,8 +87,8 @@ TForm1::TForm1(TExperiment* handedIn, std::unique_ptr<TExperiment> own)
 TForm1::~TForm1()
 {
     m_log.reset(); // its table stops observing the log first
-    m_measurements.RemoveObserver(&m_recoveryKeeper);
-    m_measurements.RemoveObserver(&m_exposureClearer);
+    m_recoveryKeeping.End();
+    m_exposureClearing.End();
     if (ViewSurface == PaintBox1)
         ViewSurface = nullptr;
 }

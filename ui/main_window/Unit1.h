@@ -192,6 +192,7 @@ private:
     TLogChangeListener m_recoveryKeeper{[this] { KeepRecoveryCopy(); }};
     std::uint64_t m_exposedDroplet = 0; // its charge changed by the last exposure, until it has a new row
     TLogChangeListener m_exposureClearer{[this] { ClearExposureResultOnNewRow(); }};
+    TSubscription m_recoveryKeeping, m_exposureClearing; // theirs of the log
     bool m_endBySignal = false;
     bool m_toldChoiceNotKept = false;
     void TellChoiceNotKept(); // a teacher's choice could not be written to the settings file
