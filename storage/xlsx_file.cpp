@@ -13,7 +13,41 @@
 #include <map>
 #include <memory>
 
+#ifndef _WIN32
+#include <locale.h>
+#endif
+
 namespace {
+
+// The library prints numbers and widths with the C library's printf, whose decimal point is the
+// locale's: a Qt program on Unix has its desktop's, and on a German one the workbook said "1,04",
+// which the format does not allow (spreadsheets read 1). This thread writes with the C locale's
+// point while it lives. (Windows programs keep the C locale: nothing to do there.)
+class TCNumbersOnThisThread {
+public:
+#ifndef _WIN32
+    TCNumbersOnThisThread()
+        : m_c(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr)))
+        , m_before(m_c ? uselocale(m_c) : static_cast<locale_t>(nullptr))
+    {
+    }
+    ~TCNumbersOnThisThread()
+    {
+        if (m_c) {
+            uselocale(m_before);
+            freelocale(m_c);
+        }
+    }
+#endif
+    TCNumbersOnThisThread(const TCNumbersOnThisThread&) = delete;
+    TCNumbersOnThisThread& operator=(const TCNumbersOnThisThread&) = delete;
+
+private:
+#ifndef _WIN32
+    locale_t m_c;
+    locale_t m_before;
+#endif
+};
 
 constexpr std::size_t kMostSheetRows = 1048576; // the format's own limit
 constexpr std::size_t kMostWorkbookBytes = std::size_t{1} << 31;
@@ -94,11 +128,16 @@ TWriteResult WriteXlsxFile(const std::string& path, const std::vector<TSheet>& s
     options.constant_memory = 1; // rows go to the work folder as they come, not all into memory
     std::string folder = workPath;
     options.tmpdir = folder.data();
-    lxw_workbook* book = workbook_new_opt(file.c_str(), &options);
-    if (!book)
-        return {TWriteResult::Outcome::Failed, errno ? errno : EIO};
-    const bool written = WriteSheets(book, sheets);
-    const lxw_error closed = workbook_close(book); // frees the workbook in every case
+    bool written = false;
+    lxw_error closed = LXW_NO_ERROR;
+    {
+        const TCNumbersOnThisThread numbers;
+        lxw_workbook* book = workbook_new_opt(file.c_str(), &options);
+        if (!book)
+            return {TWriteResult::Outcome::Failed, errno ? errno : EIO};
+        written = WriteSheets(book, sheets);
+        closed = workbook_close(book); // frees the workbook in every case
+    }
     if (!written || closed != LXW_NO_ERROR)
         return {TWriteResult::Outcome::Failed, closed == LXW_ERROR_CREATING_TMPFILE ? ENOSPC : EIO};
     TReadResult bytes = ReadRegularFile(file, kMostWorkbookBytes);

@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <clocale>
+#include <string>
+
 namespace {
 
 TWorkbookTexts GermanWorkbookTexts()
@@ -77,9 +80,15 @@ void TestXlsxFile::numbersAsNumbers_data()
 {
     QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<bool>("withCharges");
-    QTest::newRow("German") << QByteArray("de_DE.UTF-8") << true;
-    QTest::newRow("British") << QByteArray("en_GB.UTF-8") << true;
-    QTest::newRow("German, charges hidden") << QByteArray("de_DE.UTF-8") << false;
+    QTest::addColumn<QByteArray>("writtenIn"); // the writing program's number locale, as its desktop gives it
+    QTest::newRow("German") << QByteArray("de_DE.UTF-8") << true << QByteArray("C");
+    QTest::newRow("British") << QByteArray("en_GB.UTF-8") << true << QByteArray("C");
+    QTest::newRow("German, charges hidden") << QByteArray("de_DE.UTF-8") << false << QByteArray("C");
+    // Regression: written on a German desktop the workbook held "1,04" (read as 1) and widths "8,7".
+    QTest::newRow("written on a German desktop") << QByteArray("de_DE.UTF-8") << true << QByteArray("de_DE.UTF-8");
+    QTest::newRow("written on a German desktop, read on a British one") << QByteArray("en_GB.UTF-8") << true
+                                                                       << QByteArray("de_DE.UTF-8");
+    QTest::newRow("written where the point is two bytes") << QByteArray("en_GB.UTF-8") << true << QByteArray("ps_AF.UTF-8");
 }
 
 // A group's log read by another spreadsheet program under a German and a British locale: every
@@ -89,6 +98,7 @@ void TestXlsxFile::numbersAsNumbers()
 {
     QFETCH(QByteArray, locale);
     QFETCH(bool, withCharges);
+    QFETCH(QByteArray, writtenIn);
     if (QStandardPaths::findExecutable(QStringLiteral("ssconvert")).isEmpty())
         QSKIP("Gnumeric's ssconvert is not installed (scripts/install-deps --test installs it)");
     QTemporaryDir dir;
@@ -96,7 +106,12 @@ void TestXlsxFile::numbersAsNumbers()
     const std::vector<TMeasurement> rows = Readings();
     const TCsvTexts texts = GermanCsvTexts();
     const std::vector<TSheet> book = LogWorkbook(rows, "Gruppe 3", withCharges, ",", texts, GermanWorkbookTexts());
-    QVERIFY(WriteXlsxFile(path.toStdString(), book));
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, writtenIn.constData()))
+        QSKIP(qPrintable(QStringLiteral("the locale %1 is not installed").arg(QString::fromLatin1(writtenIn))));
+    const TWriteResult written = WriteXlsxFile(path.toStdString(), book);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    QVERIFY(written);
     const QList<TSheetCells> sheets = ReadWithGnumeric(path, locale, dir.path());
     QCOMPARE(sheets.size(), 2);
     const TSheetCells& readings = sheets[0];
