@@ -87,7 +87,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(ZERBANIK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zerbanik.Zerbanik"));
     QApplication::setWindowIcon(ProgramIcon());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion, as on every desktop, unless the user asked for a style of Qt's (which Qt has set by now).
+    if (!StyleChosen(arguments, qEnvironmentVariable("QT_STYLE_OVERRIDE")))
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFontSubstitutes();
     // The program's texts, and Qt's own dialogs (the file dialog of the export), in one language.
     const auto translators = InstallLanguage(language);

@@ -274,6 +274,11 @@ void TestMainWindow::closeRequestsTheEndOnce()
     QTest::mouseClick(form().Ende, Qt::LeftButton);
     QVERIFY(StopRequested);
     QCOMPARE(m_fixture.endRequests, 2);
+    // Ctrl+Q, as every program that ends has it, ends as "Ende" does.
+    StopRequested = false;
+    QTest::keyClick(&form(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(StopRequested);
+    QCOMPARE(m_fixture.endRequests, 3);
 }
 
 // The experiment belongs to the program, not to a window: a main window built on it and destroyed

@@ -12,6 +12,8 @@ private slots:
     void fitScale();
     void commandLine_data();
     void commandLine();
+    void styleChosen_data();
+    void styleChosen();
 };
 
 void TestScreenFit::fitScale_data()
@@ -115,6 +117,29 @@ void TestScreenFit::commandLine()
     // A terminal's 80 columns, the usage's bracketed parts whole.
     for (const QString& line : command.Text.split(u'\n'))
         QVERIFY2(line.size() <= 80 && line.count(u'[') == line.count(u']'), qPrintable(line));
+}
+
+void TestScreenFit::styleChosen_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("override");
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("nothing") << QStringList{"zerbanik"} << QString() << false;
+    QTest::newRow("-style windows") << QStringList{"zerbanik", "-style", "windows"} << QString() << true;
+    QTest::newRow("-style=windows") << QStringList{"zerbanik", "-style=windows"} << QString() << true;
+    QTest::newRow("--style windows") << QStringList{"zerbanik", "--style", "windows"} << QString() << true;
+    QTest::newRow("QT_STYLE_OVERRIDE") << QStringList{"zerbanik"} << QStringLiteral("windows") << true;
+    QTest::newRow("-style without its value") << QStringList{"zerbanik", "-style"} << QString() << false;
+    QTest::newRow("a log named -style after --") << QStringList{"zerbanik", "--", "-style", "x"} << QString() << false;
+}
+
+// Regression: -style was overridden by Fusion after Qt had read it, though Qt's options are said to work.
+void TestScreenFit::styleChosen()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, override);
+    QFETCH(bool, chosen);
+    QCOMPARE(StyleChosen(arguments, override), chosen);
 }
 
 QTEST_APPLESS_MAIN(TestScreenFit)

@@ -85,6 +85,10 @@ void TForm1::SetUpAccessibility()
     // The whole task without a mouse: N picks the next droplet as a click on it would.
     auto* pick = new QShortcut(QKeySequence(Qt::Key_N), this);
     connect(pick, &QShortcut::activated, this, &TForm1::PickNextDroplet);
+    // Ctrl+Q ends the program as "Ende" does, from any of its windows (asking first where a log is unsaved).
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setContext(Qt::ApplicationShortcut);
+    connect(quit, &QShortcut::activated, this, &TForm1::EndeClick);
     // The class's results for the teacher from any of the program's windows, without a control of
     // their own in this window; not where the lab's preset keeps them from the log.
     auto* classResults = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);

@@ -122,6 +122,21 @@ QString HelpText()
     return Wrapped(text);
 }
 
+bool StyleChosen(const QStringList& arguments, const QString& styleOverride)
+{
+    if (!styleOverride.isEmpty())
+        return true;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--"))
+            break; // what follows is a file
+        if (((a == QLatin1String("-style") || a == QLatin1String("--style")) && i + 1 < arguments.size()) ||
+            a.startsWith(QLatin1String("-style=")) || a.startsWith(QLatin1String("--style=")))
+            return true;
+    }
+    return false;
+}
+
 TCommandLine ParseCommandLine(const QStringList& arguments, const QString& version)
 {
     QCommandLineParser parser;

@@ -27,6 +27,9 @@ struct TCommandLine {
     QString Text;                // the help or version text, or the error (with the usage line)
 };
 TCommandLine ParseCommandLine(const QStringList& arguments, const QString& version);
+// Whether the user chose Qt's widget style (-style, or QT_STYLE_OVERRIDE as `styleOverride`): then it
+// is kept, else the program draws with Fusion, the same on every desktop.
+bool StyleChosen(const QStringList& arguments, const QString& styleOverride);
 
 // "--help": the usage line, a sentence on the program, and the options.
 QString HelpText();
