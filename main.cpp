@@ -4,6 +4,7 @@
 #include "ui/main_window/Unit1.h"
 #include "storage/log_recovery.h"
 #include "ui/program/command_line.h"
+#include "ui/reports_exports/background_work.h"
 #include "ui/program/desktop_session.h"
 #include "ui/program/language.h"
 #include "ui/program/picture_transfer.h"
@@ -110,6 +111,7 @@ int main(int argc, char* argv[])
             form.OpenLogFile(file);
     });
     const int status = QApplication::exec();
+    StopWorkUnderWay(); // a save begun beside the experiment: waited for at most two seconds
     // Ended by a signal: the conventional status, 128 + its number.
     return terminations.Last() != 0 ? 128 + terminations.Last() : status;
 }

@@ -1809,5 +1809,10 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <extracomment>A save or an export was written while a reading was taken or a row deleted: the file lacks that change.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Das Protokoll wird noch gespeichert …</source>
+        <extracomment>Ctrl+S pressed again while the log is still being written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

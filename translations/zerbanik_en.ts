@@ -1826,5 +1826,10 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <extracomment>A save or an export was written while a reading was taken or a row deleted: the file lacks that change.</extracomment>
         <translation>%1 saved in “%2”, but the log changed meanwhile: that change is not saved yet.</translation>
     </message>
+    <message>
+        <source>Das Protokoll wird noch gespeichert …</source>
+        <extracomment>Ctrl+S pressed again while the log is still being written.</extracomment>
+        <translation>The log is still being saved …</translation>
+    </message>
 </context>
 </TS>

@@ -114,6 +114,7 @@ private slots:
     void changedWhileAFileIsWritten_data();
     void changedWhileAFileIsWritten();
     void readingTakenWhileALogIsOpened();
+    void experimentGoesOnWhileSaved();
     void openRefusesWhatIsNoLog_data();
     void openRefusesWhatIsNoLog();
     void recentLogsOffered();
@@ -853,6 +854,7 @@ void TestMeasurementLogWindow::saveAndOpenAgain()
     log().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&log()));
     QTest::keyClick(&log(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!log().Saving(), 60000); // written beside the experiment
     const QString path = dir.filePath(QStringLiteral("tisch4.zerbanik"));
     QVERIFY2(QFileInfo(path).isFile(), qPrintable(log().StatusLabel->text()));
     QCOMPARE(suggestedName, QStringLiteral("Messprotokoll Gruppe 3b.zerbanik"));
@@ -867,6 +869,7 @@ void TestMeasurementLogWindow::saveAndOpenAgain()
     QVERIFY(log().isWindowModified());
     log().ChooseSavePath = [](const QString&) { return QString(); };
     QTest::keyClick(&log(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!log().Saving(), 60000);
     QVERIFY(!log().isWindowModified());
     QCOMPARE(groupQuestions, 1);
     const TLogFileReading reading = ReadLogFile(QFile::encodeName(path).toStdString());
@@ -876,6 +879,7 @@ void TestMeasurementLogWindow::saveAndOpenAgain()
     // Opened again over a different log: the file's rows, as saved.
     takeReadingsAt({42});
     QTest::keyClick(&log(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!log().Saving(), 60000);
     log().Table->selectRow(0);
     log().DeleteSelectedRows();
     log().ChooseOpenPath = [&] { return path; };
@@ -948,13 +952,14 @@ void TestMeasurementLogWindow::openAsksBeforeReplacingChanges()
 
 namespace {
 
-// A disk whose writes take a while: the first write of a file waits 400 ms.
+// A disk whose writes take a while: the first write of a file waits g_writeDelayMs.
+unsigned long g_writeDelayMs = 400;
 ssize_t SlowWrite(int fd, const void* bytes, std::size_t count)
 {
     static thread_local int lastFd = -1;
     if (fd != lastFd) {
         lastFd = fd;
-        QThread::msleep(400);
+        QThread::msleep(g_writeDelayMs);
     }
     return ::write(fd, bytes, count);
 }
@@ -1014,6 +1019,50 @@ void TestMeasurementLogWindow::changedWhileAFileIsWritten()
     // Saved again, the whole log is in the file.
     QVERIFY(how == QLatin1String("save") ? log().SaveTo(path) : log().ExportTo(path));
     QVERIFY(!log().HasUnsavedRows());
+}
+
+// Regression: the droplets, the simulated clock and the stopwatch stood still while a file was
+// written (no motion pass during a 1 s save): Ctrl+S saves beside the running experiment, and the
+// log is saved once the file is.
+void TestMeasurementLogWindow::experimentGoesOnWhileSaved()
+{
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    takeReadingsAt({168, 84, 56});
+    QTemporaryDir dir;
+    log().AskGroup = [](const QString&) { return std::optional<QString>(QStringLiteral("Gruppe 3")); };
+    log().ChooseSavePath = [&](const QString&) { return dir.filePath(QStringLiteral("gruppe")); };
+    log().FileCalls.Write = SlowWrite;
+    g_writeDelayMs = 1500;
+    const auto restore = qScopeGuard([this] {
+        log().FileCalls = SystemFileCalls();
+        g_writeDelayMs = 400;
+        form().Lab().SetSlowMotion(0);
+    });
+    form().Lab().SetSlowMotion(10);
+    form().TrackBar1->setValue(500); // 0 V: a 0.7 µm droplet falls at 52 µm/s, 5 µm/s at 1:10
+    AddDropletAt(220, 100, 0.7e-6L, 2);
+    LoopHalted = true;
+    long long passesBefore = 0, passesDuring = 0;
+    long double clockBefore = 0, clockDuring = 0;
+    bool wasSaving = false;
+    After(100, [&] {
+        passesBefore = form().Lab().MotionPasses();
+        clockBefore = form().Lab().Clock().Seconds();
+        log().SaveBeside();
+    });
+    After(700, [&] {
+        wasSaving = log().Saving();
+        passesDuring = form().Lab().MotionPasses() - passesBefore;
+        clockDuring = form().Lab().Clock().Seconds() - clockBefore;
+    });
+    After(900, [] { StopRequested = true; });
+    form().PauseOrResume(); // the motion loop, until the stop
+    QVERIFY(wasSaving);
+    QVERIFY2(passesDuring > 0, qPrintable(QString::number(passesDuring)));
+    QVERIFY(clockDuring > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!log().Saving(), 60000);
+    QVERIFY2(!log().HasUnsavedRows(), qPrintable(log().StatusLabel->text()));
+    QCOMPARE(ReadLogFile(dir.filePath(QStringLiteral("gruppe.zerbanik")).toStdString()).Log.Log.Rows.size(), std::size_t{3});
 }
 
 // Regression: a reading taken while a saved log was being opened was replaced by the file's rows

@@ -139,6 +139,10 @@ public slots:
     bool Save();
     bool SaveAs();
     bool SaveTo(QString path);
+    // Ctrl+S and the menu's "Speichern": as Save, but returns once the file is being written; the
+    // experiment goes on meanwhile, and the window says how it went when it has.
+    void SaveBeside();
+    bool Saving() const { return m_saving; }
     // Opens a saved log after asking for it; a log with unsaved changes asks first whether to
     // save them. True when the file's log is shown.
     bool Open();
@@ -164,6 +168,10 @@ private:
     // Before the rows are replaced: true when they are saved, or the user let them go.
     bool MayReplaceRows();
     bool Load(const QString& path, bool askFirst);
+    // Saves to `path`: waiting for it (true: saved) or returning at once (true: begun).
+    bool SaveToFile(QString path, bool wait);
+    // What a save's end says: saved, changed meanwhile, failed or cancelled (no result); true when saved.
+    bool FinishSave(const QString& path, std::uint64_t revision, std::size_t rows, const std::optional<TWriteResult>& result);
     void CreateTable();
     void CreateControls();
     void LayOut(); // the table beside the charts, or the two as pages
@@ -189,6 +197,7 @@ private:
     QLabel* m_fallLabel = nullptr;
     std::optional<bool> m_narrow; // none until first arranged
     bool m_groupAsked = false;
+    bool m_saving = false; // a save begun by SaveBeside is under way
     bool m_trueCharges = false;
     QPointer<TClassResultsWindow> m_classResults;   // once per log: who measured is asked at its first save
 };

@@ -26,6 +26,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -33,6 +35,14 @@ namespace {
 QString FromPath(const std::string& path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// One save writes at a time: one begun later (the end's, while Ctrl+S's is still writing) holds a
+// later state of the log and must be the one the file keeps.
+std::mutex& SaveWrites()
+{
+    static std::mutex writes;
+    return writes;
 }
 
 } // namespace
@@ -53,7 +63,7 @@ void TMeasurementLogWindow::CreateFileMenu()
         addAction(a); // the key works wherever the focus is in this window, the menu closed
         return a;
     };
-    SaveAction = action(Texts::tr("&Speichern"), QKeySequence::Save, [this] { Save(); });
+    SaveAction = action(Texts::tr("&Speichern"), QKeySequence::Save, [this] { SaveBeside(); });
     SaveAsAction = action(Texts::tr("Speichern &unter…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
     OpenAction = action(Texts::tr("Ö&ffnen…"), QKeySequence::Open, [this] { Open(); });
     RecentMenu = new TRecentLogsMenu(this, [this](const QString& path) { OpenRecent(path); });
@@ -159,6 +169,29 @@ bool TMeasurementLogWindow::SaveAs()
 
 bool TMeasurementLogWindow::SaveTo(QString path)
 {
+    return SaveToFile(std::move(path), true);
+}
+
+void TMeasurementLogWindow::SaveBeside()
+{
+    if (m_saving) {
+        //: Ctrl+S pressed again while the log is still being written.
+        StatusLabel->setText(Texts::tr("Das Protokoll wird noch gespeichert …"));
+        return;
+    }
+    if (!m_log.FilePath().empty()) {
+        SaveToFile(FromPath(m_log.FilePath()), false);
+        return;
+    }
+    if (!GroupAskedOnce())
+        return;
+    const QString path = ChooseSavePath(SuggestedLogFileName(QString::fromStdString(m_log.Group())));
+    if (!path.isEmpty())
+        SaveToFile(path, false);
+}
+
+bool TMeasurementLogWindow::SaveToFile(QString path, bool wait)
+{
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + QLatin1String(kLogFileSuffix);
     const std::uint64_t revision = m_log.Revision(); // what the file will hold
@@ -167,17 +200,31 @@ bool TMeasurementLogWindow::SaveTo(QString path)
     // stops it until its text is made (then it is written whole: a file is all or nothing).
     const std::string file = QFile::encodeName(path).toStdString();
     const auto done = std::make_shared<std::optional<TWriteResult>>();
+    const auto work = [saved, file, done, calls = FileCalls](TWorkProgress& progress) {
+        const std::string text = SavedLogText(*saved);
+        if (!progress.Step(1, 2))
+            return false;
+        const std::lock_guard<std::mutex> oneAtATime(SaveWrites());
+        *done = WriteFileDurably(file, text, calls);
+        return true;
+    };
+    const QString label = Texts::tr("Messprotokoll wird gespeichert …");
+    if (!wait) {
+        m_saving = true;
+        StartInBackground(this, label, work, [this, path, revision, saved, done](bool ended) {
+            m_saving = false;
+            FinishSave(path, revision, saved->Rows.size(), ended ? *done : std::nullopt);
+        });
+        return true;
+    }
     // Read only once the work has ended: one left behind at the end may still write its own.
-    const bool ended = WorkInBackground(this, Texts::tr("Messprotokoll wird gespeichert …"),
-                     [saved, file, done, calls = FileCalls](TWorkProgress& progress) {
-                         const std::string text = SavedLogText(*saved);
-                         if (!progress.Step(1, 2))
-                             return false;
-                         *done = WriteFileDurably(file, text, calls);
-                         return true;
-                     });
-    const std::optional<TWriteResult> result = ended ? *done : std::nullopt;
-    const std::size_t rows = saved->Rows.size();
+    const bool ended = WorkInBackground(this, label, work);
+    return FinishSave(path, revision, saved->Rows.size(), ended ? *done : std::nullopt);
+}
+
+bool TMeasurementLogWindow::FinishSave(const QString& path, std::uint64_t revision, std::size_t rows,
+                                       const std::optional<TWriteResult>& result)
+{
     if (!result) {
         StatusLabel->setText(Texts::tr("Nicht gespeichert: abgebrochen."));
         return false;
@@ -193,7 +240,8 @@ bool TMeasurementLogWindow::SaveTo(QString path)
     RecentMenu->Remember(path);
     // Its observers hear: nothing unsaved, the recovery copy goes, the title. Unless the log changed
     // while the file was written: then the file holds less than the log, which stays unsaved.
-    if (!m_log.MarkSavedAt(revision)) {
+    // (A save that ended later may have saved the log whole meanwhile.)
+    if (!m_log.MarkSavedAt(revision) && m_log.HasUnsavedRows()) {
         UpdateTitle();
         StatusLabel->setText(ChangedWhileWrittenText(rows, path));
         return false;

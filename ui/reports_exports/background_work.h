@@ -34,3 +34,13 @@ private:
 // `work` must touch no widget and own what it uses (copies, shared pointers): it may outlive the call.
 inline constexpr unsigned long kEndWaitMs = 2000;
 bool WorkInBackground(QWidget* parent, const QString& label, std::function<bool(TWorkProgress&)> work);
+// The same, returning at once: the motion loop, the clock and the stopwatch go on while the work
+// runs. `done` gets what `work` returned (false: cancelled) in the window's thread once it has
+// ended, unless `parent` has gone by then. `work` owns what it uses, as above.
+void StartInBackground(QWidget* parent, const QString& label, std::function<bool(TWorkProgress&)> work,
+                       std::function<void(bool)> done);
+// Whether work started so is under way.
+bool WorkUnderWay();
+// At the program's end: asks the work under way to stop and waits for it at most kEndWaitMs in
+// all; work that does not end then ends with the process (a file is never left half-written).
+void StopWorkUnderWay();
