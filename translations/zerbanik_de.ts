@@ -1814,5 +1814,10 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <extracomment>Ctrl+S pressed again while the log is still being written.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Das Protokoll wird noch exportiert …</source>
+        <extracomment>The export asked for again while the log is still being exported.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1831,5 +1831,10 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <extracomment>Ctrl+S pressed again while the log is still being written.</extracomment>
         <translation>The log is still being saved …</translation>
     </message>
+    <message>
+        <source>Das Protokoll wird noch exportiert …</source>
+        <extracomment>The export asked for again while the log is still being exported.</extracomment>
+        <translation>The log is still being exported …</translation>
+    </message>
 </context>
 </TS>

@@ -114,6 +114,7 @@ private slots:
     void changedWhileAFileIsWritten_data();
     void changedWhileAFileIsWritten();
     void readingTakenWhileALogIsOpened();
+    void experimentGoesOnWhileSaved_data();
     void experimentGoesOnWhileSaved();
     void openRefusesWhatIsNoLog_data();
     void openRefusesWhatIsNoLog();
@@ -436,10 +437,12 @@ void TestMeasurementLogWindow::exportFromTheWindow()
     QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("klasse9b.csv"))).exists());
     answer = QString();
     QTest::mouseClick(log().ExportButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!log().Exporting(), 60000); // written beside the experiment
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("klasse9b.csv"))).isFile());
     answer = QStringLiteral("Gruppe 5: Tisch 2");
     QVERIFY(log().ChangeGroup());
     QTest::mouseClick(log().ExportButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!log().Exporting(), 60000);
     QCOMPARE(asked, 3);
     QCOMPARE(offered, QStringList({QStringLiteral("Messprotokoll.csv"), QStringLiteral("Messprotokoll Gruppe 5- Tisch 2.csv")}));
     QVERIFY2(log().StatusLabel->text().contains(QStringLiteral("gespeichert")) &&
@@ -799,6 +802,7 @@ void TestMeasurementLogWindow::failedExportKeepsEverything()
     } else {
         AnswerNextBox(message);
         QTest::mouseClick(log().ExportButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!log().Exporting() && !message.isEmpty(), 60000);
     }
     QVERIFY2(message.contains(QStringLiteral("nicht gespeichert")) && message.contains(said), qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(target == QLatin1String("removed") ? dir.filePath("klasse") : path)),
@@ -1024,13 +1028,22 @@ void TestMeasurementLogWindow::changedWhileAFileIsWritten()
 // Regression: the droplets, the simulated clock and the stopwatch stood still while a file was
 // written (no motion pass during a 1 s save): Ctrl+S saves beside the running experiment, and the
 // log is saved once the file is.
+void TestMeasurementLogWindow::experimentGoesOnWhileSaved_data()
+{
+    QTest::addColumn<bool>("exported"); // else saved (Ctrl+S)
+    QTest::newRow("saved") << false;
+    QTest::newRow("exported") << true;
+}
+
 void TestMeasurementLogWindow::experimentGoesOnWhileSaved()
 {
+    QFETCH(bool, exported);
     AddDropletAt(200, 200, 0.5e-6L, 1);
     takeReadingsAt({168, 84, 56});
     QTemporaryDir dir;
     log().AskGroup = [](const QString&) { return std::optional<QString>(QStringLiteral("Gruppe 3")); };
     log().ChooseSavePath = [&](const QString&) { return dir.filePath(QStringLiteral("gruppe")); };
+    log().ChooseExportPath = [&](const QString&) { return dir.filePath(QStringLiteral("gruppe.csv")); };
     log().FileCalls.Write = SlowWrite;
     g_writeDelayMs = 1500;
     const auto restore = qScopeGuard([this] {
@@ -1048,10 +1061,10 @@ void TestMeasurementLogWindow::experimentGoesOnWhileSaved()
     After(100, [&] {
         passesBefore = form().Lab().MotionPasses();
         clockBefore = form().Lab().Clock().Seconds();
-        log().SaveBeside();
+        exported ? log().ExportBeside() : log().SaveBeside();
     });
     After(700, [&] {
-        wasSaving = log().Saving();
+        wasSaving = exported ? log().Exporting() : log().Saving();
         passesDuring = form().Lab().MotionPasses() - passesBefore;
         clockDuring = form().Lab().Clock().Seconds() - clockBefore;
     });
@@ -1060,9 +1073,12 @@ void TestMeasurementLogWindow::experimentGoesOnWhileSaved()
     QVERIFY(wasSaving);
     QVERIFY2(passesDuring > 0, qPrintable(QString::number(passesDuring)));
     QVERIFY(clockDuring > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!log().Saving(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!log().Saving() && !log().Exporting(), 60000);
     QVERIFY2(!log().HasUnsavedRows(), qPrintable(log().StatusLabel->text()));
-    QCOMPARE(ReadLogFile(dir.filePath(QStringLiteral("gruppe.zerbanik")).toStdString()).Log.Log.Rows.size(), std::size_t{3});
+    if (exported)
+        QCOMPARE(Contents(dir.filePath(QStringLiteral("gruppe.csv"))).count("\r\n"), qsizetype{2 + 3}); // titles, keys, rows
+    else
+        QCOMPARE(ReadLogFile(dir.filePath(QStringLiteral("gruppe.zerbanik")).toStdString()).Log.Log.Rows.size(), std::size_t{3});
 }
 
 // Regression: a reading taken while a saved log was being opened was replaced by the file's rows

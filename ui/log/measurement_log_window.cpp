@@ -133,7 +133,7 @@ void TMeasurementLogWindow::ConnectControls()
 {
     connect(AddButton, &QPushButton::clicked, this, &TMeasurementLogWindow::AddSnapshot);
     connect(DeleteButton, &QPushButton::clicked, this, &TMeasurementLogWindow::DeleteSelectedRows);
-    connect(ExportButton, &QPushButton::clicked, this, &TMeasurementLogWindow::Export);
+    connect(ExportButton, &QPushButton::clicked, this, &TMeasurementLogWindow::ExportBeside);
     connect(FallButton, &QPushButton::clicked, this, [this] { TakeFallMeasurement(FallGapsBox->value()); });
     connect(HideChargesBox, &QCheckBox::toggled, this, [this](bool hide) {
         TableModel->SetChargesHidden(hide);
@@ -242,30 +242,62 @@ void TMeasurementLogWindow::ShowRecoveryProblem(const QString& problem)
     RecoveryWarning->setVisible(!problem.isEmpty());
 }
 
-bool TMeasurementLogWindow::Export()
+QString TMeasurementLogWindow::ExportPath()
 {
     // Each group's export its own name, so that the groups' files in one folder stay apart: the group
     // is asked once, as saving asks it.
     if (!GroupAskedOnce())
-        return false;
+        return {};
     const QString group = QString::fromStdString(m_log.Group());
-    const QString path = ChooseExportPath(group.isEmpty() ? Texts::tr("Messprotokoll.csv") : SuggestedLogFileName(group, QStringLiteral("csv")));
-    if (path.isEmpty())
-        return false;
-    return ExportTo(path);
+    return ChooseExportPath(group.isEmpty() ? Texts::tr("Messprotokoll.csv") : SuggestedLogFileName(group, QStringLiteral("csv")));
+}
+
+bool TMeasurementLogWindow::Export()
+{
+    const QString path = ExportPath();
+    return !path.isEmpty() && ExportTo(path);
+}
+
+void TMeasurementLogWindow::ExportBeside()
+{
+    if (m_exporting) {
+        //: The export asked for again while the log is still being exported.
+        StatusLabel->setText(Texts::tr("Das Protokoll wird noch exportiert …"));
+        return;
+    }
+    if (const QString path = ExportPath(); !path.isEmpty())
+        ExportToFile(path, false);
 }
 
 bool TMeasurementLogWindow::ExportTo(QString path)
+{
+    return ExportToFile(std::move(path), true);
+}
+
+bool TMeasurementLogWindow::ExportToFile(QString path, bool wait)
 {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     const bool withCharges = !HideChargesBox->isChecked();
     const std::uint64_t revision = m_log.Revision(); // the rows the file will hold
     const std::size_t rows = m_log.Rows().size();
-    const std::optional<QString> written =
-        IsSpreadsheetPath(path)
-            ? ExportLogSpreadsheetInBackground(this, path, m_log.Rows(), QString::fromStdString(m_log.Group()), withCharges, FileCalls)
-            : ExportMeasurementsCsvInBackground(this, path, m_log.Rows(), withCharges, QLocale().decimalPoint(), FileCalls);
+    std::function<TFileWriter()> writer =
+        IsSpreadsheetPath(path) ? LogSpreadsheetWriter(m_log.Rows(), QString::fromStdString(m_log.Group()), withCharges, FileCalls)
+                                : MeasurementsCsvWriter(m_log.Rows(), withCharges, QLocale().decimalPoint(), FileCalls);
+    if (!wait) {
+        m_exporting = true;
+        StartExportInBackground(this, path, std::move(writer), [this, path, withCharges, revision, rows](std::optional<QString> written) {
+            m_exporting = false;
+            FinishExport(path, withCharges, revision, rows, written);
+        });
+        return true;
+    }
+    return FinishExport(path, withCharges, revision, rows, ExportInBackground(this, path, std::move(writer)));
+}
+
+bool TMeasurementLogWindow::FinishExport(const QString& path, bool withCharges, std::uint64_t revision, std::size_t rows,
+                                         const std::optional<QString>& written)
+{
     if (!written) {
         StatusLabel->setText(Texts::tr("Nicht exportiert: abgebrochen."));
         return false;
@@ -275,8 +307,9 @@ bool TMeasurementLogWindow::ExportTo(QString path)
         WarnPlainly(this, Texts::tr("Export fehlgeschlagen"), Texts::tr("Das Messprotokoll wurde nicht gespeichert.\n%1").arg(error));
         return false;
     }
-    // Its observers hear: nothing unsaved, the recovery copy goes; unless a row changed meanwhile.
-    if (!m_log.MarkSavedAt(revision)) {
+    // Its observers hear: nothing unsaved, the recovery copy goes; unless a row changed meanwhile
+    // (and no later save or export has saved it whole since).
+    if (!m_log.MarkSavedAt(revision) && m_log.HasUnsavedRows()) {
         StatusLabel->setText(ChangedWhileWrittenText(rows, path));
         return false;
     }

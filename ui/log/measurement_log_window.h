@@ -134,6 +134,9 @@ public slots:
     // Exports after asking for a file; true when the log was saved.
     bool Export();
     bool ExportTo(QString path);
+    // The button's and Ctrl+E's export: as Export, but returns once the file is being written.
+    void ExportBeside();
+    bool Exporting() const { return m_exporting; }
     // Saves to the file the log was saved to or opened from, else asks for one (and, the first
     // time, who measured); true when saved.
     bool Save();
@@ -170,6 +173,10 @@ private:
     bool Load(const QString& path, bool askFirst);
     // Saves to `path`: waiting for it (true: saved) or returning at once (true: begun).
     bool SaveToFile(QString path, bool wait);
+    QString ExportPath(); // asks for it (and, the first time, who measured); empty: cancelled
+    bool ExportToFile(QString path, bool wait);
+    bool FinishExport(const QString& path, bool withCharges, std::uint64_t revision, std::size_t rows,
+                      const std::optional<QString>& written);
     // What a save's end says: saved, changed meanwhile, failed or cancelled (no result); true when saved.
     bool FinishSave(const QString& path, std::uint64_t revision, std::size_t rows, const std::optional<TWriteResult>& result);
     void CreateTable();
@@ -197,7 +204,8 @@ private:
     QLabel* m_fallLabel = nullptr;
     std::optional<bool> m_narrow; // none until first arranged
     bool m_groupAsked = false;
-    bool m_saving = false; // a save begun by SaveBeside is under way
+    bool m_saving = false;    // a save begun by SaveBeside is under way
+    bool m_exporting = false; // an export begun by ExportBeside is under way
     bool m_trueCharges = false;
     QPointer<TClassResultsWindow> m_classResults;   // once per log: who measured is asked at its first save
 };

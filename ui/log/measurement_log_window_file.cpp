@@ -69,7 +69,7 @@ void TMeasurementLogWindow::CreateFileMenu()
     RecentMenu = new TRecentLogsMenu(this, [this](const QString& path) { OpenRecent(path); });
     menu->addMenu(RecentMenu);
     //: In the log's file menu: as CSV or as a spreadsheet (.xlsx), as the button "Exportieren…" does.
-    ExportAction = action(Texts::tr("&Exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { Export(); });
+    ExportAction = action(Texts::tr("&Exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ExportBeside(); });
     menu->addSeparator();
     GroupAction = action(Texts::tr("&Gruppe ändern…"), QKeySequence(), [this] { ChangeGroup(); });
     menu->addSeparator();

@@ -114,25 +114,54 @@ std::optional<QString> ExportInBackground(QWidget* parent, const QString& path, 
     return WriteProblemText(path, **done);
 }
 
+void StartExportInBackground(QWidget* parent, const QString& path, std::function<TFileWriter()> prepare,
+                             std::function<void(std::optional<QString>)> done)
+{
+    const std::string file = QFile::encodeName(path).toStdString();
+    const auto result = std::make_shared<std::optional<TWriteResult>>();
+    StartInBackground(
+        parent, Texts::tr("Messprotokoll wird exportiert …"),
+        [file, result, prepare = std::move(prepare)](TWorkProgress& progress) {
+            const TFileWriter write = prepare();
+            if (!progress.Step(1, 2)) // the last moment to stop: a file is written whole or not at all
+                return false;
+            *result = write(file);
+            return true;
+        },
+        [path, result, done = std::move(done)](bool ended) {
+            done(ended ? std::optional(WriteProblemText(path, **result)) : std::nullopt);
+        });
+}
+
+std::function<TFileWriter()> TextWriter(std::function<std::string()> text, TFileCalls calls)
+{
+    return [text = std::move(text), calls]() -> TFileWriter {
+        auto made = std::make_shared<const std::string>(text());
+        return [made, calls](const std::string& file) { return WriteFileDurably(file, *made, calls); };
+    };
+}
+
+std::function<TFileWriter()> MeasurementsCsvWriter(std::vector<TMeasurement> measurements, bool withCharges,
+                                                   const QString& decimalSeparator, TFileCalls calls)
+{
+    return TextWriter(
+        [measurements = std::move(measurements), withCharges, decimal = decimalSeparator.toStdString(), texts = CsvTexts()] {
+            return CsvFileText(measurements, withCharges, decimal, texts);
+        },
+        calls);
+}
+
 std::optional<QString> ExportTextInBackground(QWidget* parent, const QString& path, std::function<std::string()> text,
                                               TFileCalls calls)
 {
-    return ExportInBackground(parent, path, [text = std::move(text), calls]() -> TFileWriter {
-        auto made = std::make_shared<const std::string>(text());
-        return [made, calls](const std::string& file) { return WriteFileDurably(file, *made, calls); };
-    });
+    return ExportInBackground(parent, path, TextWriter(std::move(text), calls));
 }
 
 std::optional<QString> ExportMeasurementsCsvInBackground(QWidget* parent, const QString& path,
                                                          std::vector<TMeasurement> measurements, bool withCharges,
                                                          const QString& decimalSeparator, const TFileCalls& calls)
 {
-    return ExportTextInBackground(
-        parent, path,
-        [measurements = std::move(measurements), withCharges, decimal = decimalSeparator.toStdString(), texts = CsvTexts()] {
-            return CsvFileText(measurements, withCharges, decimal, texts);
-        },
-        calls);
+    return ExportInBackground(parent, path, MeasurementsCsvWriter(std::move(measurements), withCharges, decimalSeparator, calls));
 }
 
 std::optional<QString> ExportClassCsvInBackground(QWidget* parent, const QString& path, std::vector<TGroupLog> groups,

@@ -28,6 +28,15 @@ QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasuremen
 using TFileWriter = std::function<TWriteResult(const std::string& file)>;
 // `prepare` runs on the thread and owns what it uses (WorkInBackground).
 std::optional<QString> ExportInBackground(QWidget* parent, const QString& path, std::function<TFileWriter()> prepare);
+// The same, returning at once (the experiment goes on meanwhile): `done` gets what the above returns,
+// in the window's thread once the file is written, unless `parent` has gone by then.
+void StartExportInBackground(QWidget* parent, const QString& path, std::function<TFileWriter()> prepare,
+                             std::function<void(std::optional<QString>)> done);
+// What makes a text that `text` makes into a file, durably: a `prepare` for the two above.
+std::function<TFileWriter()> TextWriter(std::function<std::string()> text, TFileCalls calls);
+// The log's CSV export as such a `prepare`.
+std::function<TFileWriter()> MeasurementsCsvWriter(std::vector<TMeasurement> measurements, bool withCharges,
+                                                   const QString& decimalSeparator, TFileCalls calls);
 // The same for a text that `text` makes, written durably.
 std::optional<QString> ExportTextInBackground(QWidget* parent, const QString& path, std::function<std::string()> text,
                                               TFileCalls calls);

@@ -48,26 +48,36 @@ QString SpreadsheetFilter()
 namespace {
 
 // A workbook that `sheets` makes, written as ExportInBackground writes.
+std::function<TFileWriter()> SheetsWriter(std::function<std::vector<TSheet>()> sheets, TFileCalls calls)
+{
+    return [sheets = std::move(sheets), calls]() -> TFileWriter {
+        auto made = std::make_shared<const std::vector<TSheet>>(sheets());
+        return [made, calls](const std::string& file) { return WriteXlsxFile(file, *made, calls); };
+    };
+}
+
 std::optional<QString> ExportSheetsInBackground(QWidget* parent, const QString& path,
                                                 std::function<std::vector<TSheet>()> sheets, TFileCalls calls)
 {
-    return ExportInBackground(parent, path, [sheets = std::move(sheets), calls]() -> TFileWriter {
-        auto made = std::make_shared<const std::vector<TSheet>>(sheets());
-        return [made, calls](const std::string& file) { return WriteXlsxFile(file, *made, calls); };
-    });
+    return ExportInBackground(parent, path, SheetsWriter(std::move(sheets), calls));
 }
 
 } // namespace
+
+std::function<TFileWriter()> LogSpreadsheetWriter(std::vector<TMeasurement> rows, const QString& group, bool withCharges,
+                                                  TFileCalls calls)
+{
+    return SheetsWriter(
+        [rows = std::move(rows), name = group.toStdString(), withCharges, decimal = QLocale().decimalPoint().toStdString(),
+         texts = CsvTexts(), words = WorkbookTexts()] { return LogWorkbook(rows, name, withCharges, decimal, texts, words); },
+        calls);
+}
 
 std::optional<QString> ExportLogSpreadsheetInBackground(QWidget* parent, const QString& path,
                                                         std::vector<TMeasurement> rows, const QString& group,
                                                         bool withCharges, const TFileCalls& calls)
 {
-    return ExportSheetsInBackground(
-        parent, path,
-        [rows = std::move(rows), name = group.toStdString(), withCharges, decimal = QLocale().decimalPoint().toStdString(),
-         texts = CsvTexts(), words = WorkbookTexts()] { return LogWorkbook(rows, name, withCharges, decimal, texts, words); },
-        calls);
+    return ExportInBackground(parent, path, LogSpreadsheetWriter(std::move(rows), group, withCharges, calls));
 }
 
 std::optional<QString> ExportClassSpreadsheetInBackground(QWidget* parent, const QString& path,

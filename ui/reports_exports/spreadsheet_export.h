@@ -3,9 +3,11 @@
 
 #include "model/class_results.h"
 #include "storage/durable_file.h"
+#include "ui/reports_exports/csv_export.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,9 @@ QString SpreadsheetFilter();
 std::optional<QString> ExportLogSpreadsheetInBackground(QWidget* parent, const QString& path,
                                                         std::vector<TMeasurement> rows, const QString& group,
                                                         bool withCharges, const TFileCalls& calls = SystemFileCalls());
+// The log's spreadsheet as a `prepare` of ExportInBackground and StartExportInBackground.
+std::function<TFileWriter()> LogSpreadsheetWriter(std::vector<TMeasurement> rows, const QString& group, bool withCharges,
+                                                  TFileCalls calls);
 // Every reading of the class with its group, and each group's e and the class's, as a spreadsheet,
 // on a thread of its own (as the log's). Empty: written; else what went wrong; no value: cancelled.
 std::optional<QString> ExportClassSpreadsheetInBackground(QWidget* parent, const QString& path,
