@@ -104,7 +104,7 @@ TLogRecovery::TSaveResult TLogRecovery::Save(const TMeasurementLog& log)
     if (m_lockFd < 0)
         return {.NoPlace = true, .Write = {}};
     const TSavedLog saved = SavedLogOf(log, QDateTime::currentSecsSinceEpoch());
-    return {.Write = WriteFileDurably(QFile::encodeName(m_file).toStdString(), SavedLogText(saved))};
+    return {.Write = WriteFileDurably(QFile::encodeName(m_file).toStdString(), SavedLogText(saved), Calls)};
 }
 
 void TLogRecovery::Remove()

@@ -33,6 +33,8 @@ public:
     TSaveResult Save(const TMeasurementLog& log);
     void Remove();
     QString FilePath() const { return m_file; }
+    // The system calls the copy is written with; tests make them fail (a full disk).
+    TFileCalls Calls = SystemFileCalls();
     QString Folder() const { return m_folder; }
 
     // A copy left by an earlier run, held by this object until it is discarded or released.

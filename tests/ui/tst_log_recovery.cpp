@@ -80,6 +80,7 @@ private slots:
     void twoRunsKeepTheirOwnCopies();
     void restoredExactlyInTheWindow();
     void aCopyThatCannotBeWrittenStaysInView();
+    void restoredOnAFullDiskKeepsTheOldCopy();
     void plantedEntriesAreNamedNeverOpened_data();
     void plantedEntriesAreNamedNeverOpened();
     void onlyARealFolderOfOursIsUsed_data();
@@ -177,6 +178,54 @@ void TestLogRecovery::restoredExactlyInTheWindow()
     log->AddSnapshot();
     QCOMPARE(log->Measurements().back().Number, 9);
     QCOMPARE(log->Table->model()->index(7, 8).data().toString(), QString()); // not paired with the old droplet 1
+}
+
+namespace {
+ssize_t DiskFull(int, const void*, std::size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+} // namespace
+
+// Regression: with the recovery folder full, "Wiederherstellen" said this run's copy could not be
+// written, and deleted the old one anyway: after a kill the readings were gone. The old copy stays
+// until this run's is whole, and the next start offers it again.
+void TestLogRecovery::restoredOnAFullDiskKeepsTheOldCopy()
+{
+    QTemporaryDir dir;
+    TSavedLog saved;
+    saved.Rows = {Reading(1, 168, 0.5e-6, 3), Reading(2, 84, 0.5e-6, 3)};
+    saved.NextNumber = 3;
+    {
+        TLogRecovery killed(dir.path());
+        TMeasurementLog log;
+        log.Restore(saved.Rows, saved.NextNumber);
+        QVERIFY(killed.Save(log));
+    }
+    m_fixture.Open();
+    auto recovery = std::make_unique<TLogRecovery>(dir.path());
+    recovery->Calls.Write = DiskFull;
+    form().UseRecovery(std::move(recovery));
+    After(100, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral("Wiederherstellen"))
+                b->click();
+    });
+    form().OfferRecovery();
+    TMeasurementLogWindow* log = form().MeasurementLog();
+    QVERIFY(log);
+    QCOMPARE(log->Measurements().size(), std::size_t{2});
+    QVERIFY(log->RecoveryWarning->isVisibleTo(log)); // this run's copy is not written
+    m_fixture.Close(); // killed now: the old copy is all there is
+    TLogRecovery next(dir.path());
+    const std::vector<TLogRecovery::TLeftCopy> left = next.TakeLeftCopies();
+    QCOMPARE(left.size(), std::size_t{1});
+    QCOMPARE(left.front().Reading.Log.Rows.size(), std::size_t{2});
+    for (TLogRecovery::TLeftCopy copy : left)
+        next.Release(copy);
 }
 
 // Regression: the warning about a copy that could not be written was replaced at once by the

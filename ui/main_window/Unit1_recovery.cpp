@@ -103,7 +103,12 @@ void TForm1::OfferRecovery()
         if (box.clickedButton() == restore) {
             Button9Click(); // opens the log
             m_log->Restore(std::move(copy.Reading.Log)); // writes this run's copy first ...
-            m_recovery->Discard(copy); // ... then the old one goes
+            // ... then the old one goes, once this run's is whole: on a full disk it stays, the only
+            // copy there is, and the next start offers it again.
+            if (m_recoveryProblem.isEmpty())
+                m_recovery->Discard(copy);
+            else
+                m_recovery->Release(copy);
             restored = true;
         } else if (box.clickedButton() == discard) {
             m_recovery->Discard(copy);
