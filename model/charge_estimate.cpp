@@ -8,6 +8,19 @@
 #include <cmath>
 #include <numeric>
 
+int EstimateDecimals(const TChargeCandidate& candidate)
+{
+    constexpr int kChargeDecimals = 3, kMostDecimals = 9;
+    const double error = candidate.StandardError * 1e19;
+    if (!(error > 0) || !std::isfinite(error))
+        return kChargeDecimals;
+    // The place of its first significant digit once rounded: 0,00049 shows as 0,0005.
+    int decimals = kChargeDecimals;
+    while (decimals < kMostDecimals && std::round(error * std::pow(10.0, decimals)) == 0)
+        ++decimals;
+    return decimals;
+}
+
 bool IsPlausibleCharge(double charge)
 {
     const double size = std::fabs(charge);

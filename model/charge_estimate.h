@@ -94,6 +94,11 @@ inline TChargeRange RangeOf(const TChargeCandidate& candidate)
             candidate.ElementaryCharge + kRangeStandardErrors * candidate.StandardError};
 }
 
+// The decimals e and its standard error are shown with, in 10⁻¹⁹ C: three, as a charge, and more
+// where the standard error would round to nothing ("± 0,000"): then as many as give it one
+// significant digit ("± 0,0004"), at most nine.
+int EstimateDecimals(const TChargeCandidate& candidate);
+
 // Whether a charge can be used: finite, at least half the lowest e′, at most kMostElementaryCharges.
 bool IsPlausibleCharge(double charge);
 // Whether some whole multiple n·e′ (n ≥ 1, e′ in the search range) lies within kFittingDeviations

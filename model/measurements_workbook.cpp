@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kChargeDecimals = 3; // 10⁻¹⁹ C, as the table shows a charge
 
 TTableCell Words(std::string words)
 {
@@ -47,8 +46,8 @@ std::vector<TTableCell> EstimateCells(const TChargeEstimate& estimate, const TWo
 {
     std::vector<TTableCell> cells;
     if (const std::optional<TChargeCandidate> value = SingleValue(estimate)) {
-        cells.push_back(Shown(value->ElementaryCharge * 1e19, kChargeDecimals));
-        cells.push_back(Shown(value->StandardError * 1e19, kChargeDecimals));
+        cells.push_back(Shown(value->ElementaryCharge * 1e19, EstimateDecimals(*value)));
+        cells.push_back(Shown(value->StandardError * 1e19, EstimateDecimals(*value)));
     } else {
         cells.push_back(Words(words.NoValue));
         cells.emplace_back();

@@ -50,6 +50,8 @@ private slots:
     void voltageShownAsComputed_data();
     void voltageShownAsComputed();
     void csvWithADecimalPointOpensAsColumns();
+    void standardErrorKeepsADigit_data();
+    void standardErrorKeepsADigit();
 };
 
 void TestMeasurement::chargeFromVoltageAndRadius_data()
@@ -651,6 +653,34 @@ void TestMeasurement::numbersInAnyLocale()
     std::setlocale(LC_ALL, "C");
     QCOMPARE(shown, "0" + separator + "73");
     QCOMPARE(volts, QStringLiteral("95"));
+}
+
+void TestMeasurement::standardErrorKeepsADigit_data()
+{
+    QTest::addColumn<double>("error"); // 10⁻¹⁹ C
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("0,010") << 0.010 << 3;
+    QTest::newRow("0,0005 rounds to 0,001") << 0.0005 << 3;
+    QTest::newRow("0,00049") << 0.00049 << 4;
+    QTest::newRow("0,0004") << 0.0004 << 4;
+    QTest::newRow("0,00004") << 0.00004 << 5;
+    QTest::newRow("none") << 0.0 << 3;
+    QTest::newRow("far below any digit") << 1e-15 << 9;
+}
+
+// Regression: two groups and the class showed "e ≈ (1,602 ± 0,000)": a standard error below
+// 0,0005 shows with its first significant digit, and e with as many decimals.
+void TestMeasurement::standardErrorKeepsADigit()
+{
+    QFETCH(double, error);
+    QFETCH(int, decimals);
+    TChargeCandidate e;
+    e.ElementaryCharge = 1.602e-19;
+    e.StandardError = error * 1e-19;
+    QCOMPARE(EstimateDecimals(e), decimals);
+    const std::string shown = FixedText(error, EstimateDecimals(e), ",");
+    if (error > 1e-9)
+        QVERIFY2(shown.find_first_of("123456789") != std::string::npos, shown.c_str());
 }
 
 QTEST_APPLESS_MAIN(TestMeasurement)

@@ -31,8 +31,8 @@ QString ValueText(const TChargeEstimate& estimate)
     const std::optional<TChargeCandidate> e = SingleValue(estimate);
     if (!e)
         return QStringLiteral("–");
-    return Texts::tr("%1 ± %2").arg(FixedNumberText(e->ElementaryCharge * 1e19, 3),
-                                    FixedNumberText(e->StandardError * 1e19, 3));
+    return Texts::tr("%1 ± %2").arg(FixedNumberText(e->ElementaryCharge * 1e19, EstimateDecimals(*e)),
+                                    FixedNumberText(e->StandardError * 1e19, EstimateDecimals(*e)));
 }
 
 QString AgreementText(const TGroupResult& result)

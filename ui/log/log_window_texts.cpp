@@ -241,7 +241,8 @@ QString EstimateText(const TChargeEstimate& estimate, const TLeftOutCounts& left
         text = Texts::tr("Schätzung der Elementarladung aus %1 Messungen: e ≈ (%2 ± %3) · 10⁻¹⁹ C "
                               "(± Standardfehler des gewichteten Mittelwerts)")
                    .arg(estimate.Readings)
-                   .arg(FixedNumberText(e.ElementaryCharge * 1e19, 3), FixedNumberText(e.StandardError * 1e19, 3));
+                   .arg(FixedNumberText(e.ElementaryCharge * 1e19, EstimateDecimals(e)),
+                        FixedNumberText(e.StandardError * 1e19, EstimateDecimals(e)));
         if (ScattersWidely(e))
             text += Texts::tr(" – die Ladungen streuen stark und passen schlecht zu Vielfachen einer Ladung");
         break;
