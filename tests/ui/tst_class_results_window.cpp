@@ -241,7 +241,8 @@ void TestClassResultsWindow::threeFilesAndAFourthArriving()
     QVERIFY2(report.contains(QStringLiteral("Öltröpfchenversuch – Klassenauswertung")), qPrintable(report.left(500)));
     for (const char* group : {"Gruppe 1", "Gruppe 2", "Gruppe 4"})
         QVERIFY2(report.contains(QString::fromUtf8(group)), group);
-    QVERIFY2(report.contains(QStringLiteral("Gruppe 3 (nicht in der Schätzung der")), qPrintable(report.left(1500)));
+    // (Its cell may break the words onto a second line beside the next columns.)
+    QVERIFY2(report.contains(QStringLiteral("Gruppe 3 (nicht")), qPrintable(report.left(1500)));
     QVERIFY2(report.contains(QStringLiteral("weicht ab")), qPrintable(report.left(1500)));
     QVERIFY2(report.contains(QStringLiteral("Klasse: Schätzung der Elementarladung aus 18 Messungen")), qPrintable(report));
 }
