@@ -25,11 +25,12 @@ struct TSharedWork {
     std::function<bool(TWorkProgress&)> Work;
 };
 
-// Threads left running at the end: kept until the process ends, which ends them.
+// Threads left running at the end: kept until the process ends, which ends them. Never destroyed,
+// so that they stay reachable from here while the process goes (a static list would go first).
 std::vector<QThread*>& LeftBehind()
 {
-    static std::vector<QThread*> threads;
-    return threads;
+    static auto* const threads = new std::vector<QThread*>;
+    return *threads;
 }
 
 } // namespace
