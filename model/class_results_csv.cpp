@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/class_results_csv.h"
 
+#include <algorithm>
+
 namespace {
 
 // The lines of a CSV text, each with its CR LF.
@@ -31,13 +33,16 @@ std::string ClassReadingsToCsv(const std::vector<TGroupLog>& groups, const std::
                                const std::string& includedTitle)
 {
     const char separator = CsvSeparator(decimalSeparator);
-    // The titles and keys from an export without rows: the columns every group's lines have.
-    const std::vector<std::string> header = Lines(MeasurementsToCsv({}, true, decimalSeparator, texts));
+    // The columns of the whole class for every group (a watched drift's where any group has one),
+    // titles and keys from an export without rows.
+    const bool watched =
+        std::any_of(groups.begin(), groups.end(), [](const TGroupLog& group) { return AnyWatchedDrift(group.Rows); });
+    const std::vector<std::string> header = Lines(MeasurementsToCsv({}, true, decimalSeparator, texts, watched));
     std::string csv = Lead({groupTitle, includedTitle}, separator) + header.at(0) +
         Lead({std::string(kGroupKey), std::string(kInClassEstimateKey)}, separator) + header.at(1);
     for (const TGroupLog& group : groups) {
-        const std::vector<std::string> lines = Lines(MeasurementsToCsv(group.Rows, true, decimalSeparator, texts));
-        const std::string lead = Lead({group.Group, group.Included ? texts.Yes : texts.No}, separator);
+        const std::vector<std::string> lines = Lines(MeasurementsToCsv(group.Rows, true, decimalSeparator, texts, watched));
+        const std::string lead = Lead({AsText(group.Group), group.Included ? texts.Yes : texts.No}, separator);
         for (std::size_t i = header.size(); i < lines.size(); ++i) // after the group's titles and keys
             csv += lead + lines[i];
     }

@@ -3,6 +3,8 @@
 #include "model/number_text.h"
 #include "model/row_table.h"
 
+#include <string_view>
+
 char CsvSeparator(const std::string& decimalSeparator)
 {
     return decimalSeparator == "." ? ',' : ';';
@@ -62,11 +64,23 @@ std::vector<std::string> CsvKeys(bool withCharges, bool watched)
     return keys;
 }
 
+std::string AsText(const std::string& outside)
+{
+    if (!outside.empty() && std::string_view("=+-@\t\r").find(outside.front()) != std::string_view::npos)
+        return '\'' + outside;
+    return outside;
+}
+
 std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges,
                               const std::string& decimalSeparator, const TCsvTexts& texts)
 {
+    return MeasurementsToCsv(measurements, withCharges, decimalSeparator, texts, AnyWatchedDrift(measurements));
+}
+
+std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges,
+                              const std::string& decimalSeparator, const TCsvTexts& texts, bool watched)
+{
     const char separator = CsvSeparator(decimalSeparator);
-    const bool watched = AnyWatchedDrift(measurements);
     std::string csv =
         CsvLine(CsvHeader(texts, withCharges, watched), separator) + CsvLine(CsvKeys(withCharges, watched), separator);
     const TRowTable table(measurements, withCharges, texts, decimalSeparator);

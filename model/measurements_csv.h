@@ -51,3 +51,11 @@ std::string CsvLine(const std::vector<std::string>& cells, char separator);
 // the byte order mark). Charges are left empty where none can be computed.
 std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges,
                               const std::string& decimalSeparator, const TCsvTexts& texts);
+// The same with the watched drift's columns or without, whatever the rows: the class's export gives
+// every group the columns of the whole class.
+std::string MeasurementsToCsv(const std::vector<TMeasurement>& measurements, bool withCharges,
+                              const std::string& decimalSeparator, const TCsvTexts& texts, bool watched);
+// A cell from outside the program (a group's name, from a file or its name) as a spreadsheet shows it:
+// one that begins as a formula does (=, +, -, @, a tab or a carriage return) gets a leading apostrophe,
+// which spreadsheets take as "text" and do not show, so that it is never computed or followed.
+std::string AsText(const std::string& outside);

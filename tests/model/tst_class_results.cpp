@@ -165,6 +165,25 @@ void TestClassResults::everyReadingWithItsGroupAsCsv()
     // No group: the titles and keys alone.
     QCOMPARE(QString::fromStdString(ClassReadingsToCsv({}, decimal.toStdString(), GermanCsvTexts(), "Gruppe", "mit"))
                  .count(QStringLiteral("\r\n")), 2);
+
+    // Regression: a group named like a formula ("=2+3", from a file's name) became a number in a
+    // spreadsheet. And a group with a watched drift under Brownian motion has the watched columns:
+    // every line has the class's columns, not its own group's.
+    auto brownian = Group("=2+3", {2, 3});
+    for (TMeasurement& m : brownian.Rows) {
+        m.Brownian = true;
+        m.DriftUncertainty = 0.3e-6;
+    }
+    const QStringList mixed = QString::fromStdString(ClassReadingsToCsv({Group("Gruppe 1", {2}), brownian, Group("@SUM(A1)", {4})},
+                                                                        decimal.toStdString(), GermanCsvTexts(), "Gruppe", "mit"))
+                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(mixed.size(), 2 + 4);
+    QVERIFY(mixed[1].contains(QStringLiteral("formula_charge_1e-19C")));
+    for (const QString& line : mixed)
+        QCOMPARE(CsvCells(line.toStdString(), separator.at(0).toLatin1()).size(), CsvCells(mixed[1].toStdString(), separator.at(0).toLatin1()).size());
+    QVERIFY2(mixed[3].startsWith(QStringLiteral("'=2+3") + separator), qPrintable(mixed[3]));
+    QVERIFY2(mixed[5].startsWith(QStringLiteral("'@SUM(A1)") + separator), qPrintable(mixed[5]));
+    QVERIFY2(mixed[2].startsWith(QStringLiteral("Gruppe 1") + separator), qPrintable(mixed[2]));
 }
 
 namespace {
