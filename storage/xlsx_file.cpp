@@ -52,9 +52,42 @@ private:
 constexpr std::size_t kMostSheetRows = 1048576; // the format's own limit
 constexpr std::size_t kMostWorkbookBytes = std::size_t{1} << 31;
 
+// A text as XML can carry it: control characters (but tab and line breaks), U+FFFE, U+FFFF, lone
+// surrogates and bytes that are no UTF-8 become U+FFFD. Written as they were, one group's name made
+// the whole workbook's XML invalid, and spreadsheets read no row after it.
+std::string XmlText(const std::string& text)
+{
+    static const std::string replacement = "\xEF\xBF\xBD";
+    std::string safe;
+    safe.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+        char32_t code = length == 1 ? byte : length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
+        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        // A well-formed sequence in its shortest form is one character, kept where XML 1.0 allows it.
+        constexpr char32_t kFewest[] = {0, 0, 0x80, 0x800, 0x10000};
+        const bool wellFormed = valid && code >= kFewest[length];
+        const bool allowed = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+            (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+        if (wellFormed && allowed)
+            safe.append(text, i, static_cast<std::size_t>(length));
+        else
+            safe += replacement;
+        i += wellFormed ? static_cast<std::size_t>(length) : 1; // else resynchronised at the next byte
+    }
+    return safe;
+}
+
 // A sheet's name as the format allows it: at most 31 characters, none of []:*?/\.
 std::string SheetName(std::string name)
 {
+    name = XmlText(name);
     for (char& c : name)
         if (std::string_view("[]:*?/\\").find(c) != std::string_view::npos)
             c = ' ';
@@ -96,7 +129,7 @@ bool WriteSheets(lxw_workbook* book, const std::vector<TSheet>& sheets)
                 if (cell.Number)
                     error = worksheet_write_number(page, row, column, cell.Number->Value, numberFormat(cell.Number->Decimals));
                 else if (!cell.Words.empty())
-                    error = worksheet_write_string(page, row, column, cell.Words.c_str(), r == 0 ? titleFormat : nullptr);
+                    error = worksheet_write_string(page, row, column, XmlText(cell.Words).c_str(), r == 0 ? titleFormat : nullptr);
                 if (error != LXW_NO_ERROR)
                     return false;
                 if (r < 200) // the first rows decide the column's width, as the table's do

@@ -74,6 +74,7 @@ private slots:
     void numbersAsNumbers_data();
     void numbersAsNumbers();
     void refused();
+    void wordsXmlCannotCarry();
 };
 
 void TestXlsxFile::numbersAsNumbers_data()
@@ -172,6 +173,31 @@ void TestXlsxFile::refused()
     // A name the format does not allow ([]:*?/\, more than 31 characters) is made one it does.
     const TSheet odd{"Schätzung [von] e: *alle* Gruppen/Klassen?", {{{std::nullopt, "x"}}}};
     QVERIFY(WriteXlsxFile(kept.toStdString(), {odd}));
+}
+
+// Regression: a group named with U+FFFF made the class's workbook XML invalid, and Gnumeric read 6
+// of 18 readings, every group after it lost. Words XML cannot carry (U+FFFF, a control character,
+// bytes that are no UTF-8) become U+FFFD; every row is read.
+void TestXlsxFile::wordsXmlCannotCarry()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ssconvert")).isEmpty())
+        QSKIP("Gnumeric's ssconvert is not installed (scripts/install-deps --test installs it)");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("klasse.xlsx"));
+    TSheet sheet{"Messwerte\x01", {}};
+    const std::vector<std::string> names{"Gruppe \xEF\xBF\xBF 1", "Gruppe\x02 2", "Gruppe \xFF 3", "Gruppe \xED\xA0\x80 4",
+                                         "Gruppe 5 \xE2\x82\xAC"};
+    for (const std::string& name : names)
+        sheet.Rows.push_back({{std::nullopt, name}, {TShownNumber{1.5, 1}, {}}});
+    QVERIFY(WriteXlsxFile(path.toStdString(), {sheet}));
+    const QList<TSheetCells> sheets = ReadWithGnumeric(path, "en_GB.UTF-8", dir.path());
+    QCOMPARE(sheets.size(), 1);
+    for (int r = 0; r < int(names.size()); ++r) {
+        QCOMPARE(sheets[0].value({r, 1}).Value.toDouble(), 1.5);
+        QVERIFY(sheets[0].value({r, 0}).Value.startsWith(QStringLiteral("Gruppe")));
+    }
+    QCOMPARE(sheets[0].value({0, 0}).Value, QStringLiteral("Gruppe \uFFFD 1"));
+    QCOMPARE(sheets[0].value({4, 0}).Value, QStringLiteral("Gruppe 5 €")); // what XML carries stays
 }
 
 QTEST_GUILESS_MAIN(TestXlsxFile)
