@@ -42,7 +42,8 @@ TRowCells RowCells(const std::vector<TMeasurement>& rows, std::size_t row, TLeft
     if (HasDrift(m) && m.DriftUncertainty > 0)
         cells.DriftUncertainty = TShownNumber{m.DriftUncertainty * 1e6, 2};
     cells.Note = NoteOf(m, reason, chargesShown);
-    if (cells.Note == TRowNote::CountsOnce && repeats < rows.size())
+    // Said of every repeat, under any note: a moving fall row counted with its click reading too.
+    if (reason == TLeftOut::Repeated && repeats < rows.size())
         cells.CountsOnceWith = rows[repeats].Number;
     cells.Kind = m.Kind;
     if (m.Kind == TReadingKind::Fall) {

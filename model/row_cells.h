@@ -44,7 +44,7 @@ struct TRowCells {
     std::optional<TShownNumber> Drift;    // none when none was recorded
     std::optional<TShownNumber> DriftUncertainty; // a mean drift under Brownian motion: its σ
     TRowNote Note = TRowNote::None;
-    int CountsOnceWith = 0;               // CountsOnce: the number of the row that counts
+    int CountsOnceWith = 0;               // a repeat (CountsOnce, or moving and counted): the number of the row that counts
     TReadingKind Kind = TReadingKind::Click;
     TShownNumber FallSeconds;             // fall rows
     int FallGaps = 0;

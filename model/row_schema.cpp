@@ -86,7 +86,7 @@ std::string RowCodes(const TRowFacts& facts)
     for (const TNoteCode& note : kNoteCodes)
         if (facts.Note == note.Note)
             codes.emplace_back(note.Code);
-    if (facts.Note == TRowNote::CountsOnce)
+    if (facts.CountsOnceWith > 0)
         codes.push_back(std::string(kCountsOnce) + std::to_string(facts.CountsOnceWith));
     if (facts.PairedWith > 0)
         codes.push_back(std::string(kPaired) + std::to_string(facts.PairedWith));
@@ -119,8 +119,10 @@ TRowFacts ReadRowCodes(std::string_view codes)
         if (note != std::end(kNoteCodes) && !noted) {
             facts.Note = note->Note;
             noted = true;
-        } else if (const int once = NumberAfter(code, kCountsOnce); once > 0 && !noted) {
-            facts.Note = TRowNote::CountsOnce;
+        } else if (const int once = NumberAfter(code, kCountsOnce); once > 0 && !facts.CountsOnceWith) {
+            // A repeat whatever its note: alone, it is the note.
+            if (!noted)
+                facts.Note = TRowNote::CountsOnce;
             facts.CountsOnceWith = once;
             noted = true;
         } else if (const int paired = NumberAfter(code, kPaired); paired > 0 && !facts.PairedWith) {

@@ -89,7 +89,7 @@ std::optional<TRowColumn> RowColumnOfKey(std::string_view key);
 // once with or is the same droplet as, and the X-rays' verdict.
 struct TRowFacts {
     TRowNote Note = TRowNote::None;
-    int CountsOnceWith = 0; // CountsOnce: the row that counts
+    int CountsOnceWith = 0; // a repeat: the row that counts (under the note CountsOnce, or another)
     int PairedWith = 0;     // the earlier row of the same droplet at another voltage
     TChargeAfterXrays AfterXrays = TChargeAfterXrays::NotIrradiated;
     bool DriftCorrected = false; // the charge is corrected for the drift watched under Brownian motion

@@ -69,7 +69,7 @@ void TRowTable::Cells(std::size_t row, const std::vector<TRowColumn>& columns, s
             cells.push_back({std::nullopt, PairingWordsOf(pairing, r.AfterXrays, m_withCharges, m_pairingWords, m_decimalSeparator)});
             break;
         case TRowColumn::Codes:
-            cells.push_back({std::nullopt, RowCodes({r.Note, r.Note == TRowNote::CountsOnce ? r.CountsOnceWith : 0,
+            cells.push_back({std::nullopt, RowCodes({r.Note, r.CountsOnceWith,
                                                      pairing ? pairing->EarlierNumber : 0, r.AfterXrays,
                                                      r.FormulaCharge.has_value(), row + 1 == m_rows.size()})});
             break;

@@ -232,6 +232,17 @@ std::vector<TMeasurement> EveryKindOfRow()
     rows[9].Brownian = true;
     rows[9].DriftUncertainty = 1.35e-6;
     rows[10].Brownian = true; // clicked before it was watched: left out, and says so
+    // A moving click reading counted anyway, and its fall row: the droplet counts once.
+    TMeasurement movingClick = Row(12, 130, floating(130, 3), 9, 2.5e-6);
+    movingClick.IncludeAnyway = true;
+    TMeasurement movingFall = movingClick;
+    movingFall.Number = 13;
+    movingFall.Kind = TReadingKind::Fall;
+    movingFall.FallGaps = 2;
+    movingFall.FallSeconds = std::round(2 * 10e-6 / static_cast<double>(FallSpeed(movingClick.Radius)) * 100) / 100;
+    movingFall.Radius = FallRowRadius(2, movingFall.FallSeconds);
+    rows.push_back(movingClick);
+    rows.push_back(movingFall);
     return rows;
 }
 
@@ -270,11 +281,12 @@ void TestClassResults::csvExportReadBack()
     TCsvTexts words = english ? EnglishCsvTexts() : GermanCsvTexts();
     if (!known) // another language's, or a later wording
         words = Reworded(words);
-    // An export before the keys kept no σ of a watched drift and knew no correction by it: such a row
-    // comes back as the least the file says, not as the log counted it. The other rows must agree.
+    // An export before the keys kept no σ of a watched drift and knew no correction by it, and worded
+    // a moving repeat only as moving: such rows come back as the least the file says, not as the log
+    // counted them. The other rows must agree.
     std::vector<TMeasurement> exported = rows;
     if (!keys)
-        std::erase_if(exported, [](const TMeasurement& m) { return m.Brownian && HasDrift(m); });
+        std::erase_if(exported, [](const TMeasurement& m) { return (m.Brownian && HasDrift(m)) || m.Number >= 12; });
     std::string csv = "\xEF\xBB\xBF" + MeasurementsToCsv(exported, withCharges, english ? "." : ",", words);
     if (!keys)
         csv = WithoutKeys(csv, english ? ',' : ';');
@@ -309,10 +321,16 @@ void TestClassResults::csvExportReadBack()
         QCOMPARE(b.VoltageStep, a.VoltageStep);
         QCOMPARE(int(b.AfterXrays), int(a.AfterXrays));
         QCOMPARE(int(after[i]), int(before[i]));
-        QCOMPARE(PairingOf(reading.Rows, i).has_value(), PairingOf(rows, i).has_value());
+        QCOMPARE(PairingOf(reading.Rows, i).has_value(), PairingOf(exported, i).has_value());
     }
     QCOMPARE(reading.Rows[0].Droplet, reading.Rows[2].Droplet); // paired across the reversal
     QCOMPARE(reading.Rows[7].Droplet, reading.Rows[8].Droplet); // the fall row counts once with its click
+    // Regression: a moving click reading counted anyway and its fall row counted the droplet once in
+    // the log but twice when the class read the log's export: the codes say the repeat under any note.
+    if (keys) {
+        QCOMPARE(reading.Rows[11].Droplet, reading.Rows[12].Droplet);
+        QCOMPARE(int(after[12]), int(TLeftOut::Repeated));
+    }
     QVERIFY(reading.Rows[0].Droplet != reading.Rows[3].Droplet);
     const TChargeEstimate exact = EstimateElementaryCharge(EstimateReadings(exported));
     const TChargeEstimate read = EstimateElementaryCharge(EstimateReadings(reading.Rows));
