@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/class_results.h"
+#include "model/row_schema.h"
 #include "model/rows_in_estimate.h"
 
 #include <algorithm>
@@ -14,6 +15,11 @@ std::optional<TChargeCandidate> SingleValue(const TChargeEstimate& estimate)
     if (!single || estimate.Candidates.empty())
         return std::nullopt;
     return estimate.Candidates.front();
+}
+
+bool AnyWatchedDrift(const std::vector<TGroupLog>& groups)
+{
+    return std::any_of(groups.begin(), groups.end(), [](const TGroupLog& group) { return AnyWatchedDrift(group.Rows); });
 }
 
 namespace {

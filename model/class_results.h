@@ -15,6 +15,9 @@ struct TGroupLog {
     bool Included = true; // the teacher may leave a group out of the class's estimate
     bool FromCsv = false;  // read from a CSV export: r rounded
 };
+// Whether some group has a drift watched under Brownian motion (AnyWatchedDrift): the class's exports
+// then give every group the watched drift's columns.
+bool AnyWatchedDrift(const std::vector<TGroupLog>& groups);
 
 // A group agrees with the class when its e and the middle of the groups' own values (its own and
 // every other included group's) differ by at most this many of their combined standard errors. The

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/class_results_csv.h"
 
-#include <algorithm>
-
 namespace {
 
 // The lines of a CSV text, each with its CR LF.
@@ -35,8 +33,7 @@ std::string ClassReadingsToCsv(const std::vector<TGroupLog>& groups, const std::
     const char separator = CsvSeparator(decimalSeparator);
     // The columns of the whole class for every group (a watched drift's where any group has one),
     // titles and keys from an export without rows.
-    const bool watched =
-        std::any_of(groups.begin(), groups.end(), [](const TGroupLog& group) { return AnyWatchedDrift(group.Rows); });
+    const bool watched = AnyWatchedDrift(groups);
     const std::vector<std::string> header = Lines(MeasurementsToCsv({}, true, decimalSeparator, texts, watched));
     std::string csv = Lead({groupTitle, includedTitle}, separator) + header.at(0) +
         Lead({std::string(kGroupKey), std::string(kInClassEstimateKey)}, separator) + header.at(1);

@@ -7,7 +7,6 @@
 #include "model/droplet_dynamics.h"
 #include "model/reading_charge.h"
 
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>

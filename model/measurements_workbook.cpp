@@ -4,11 +4,9 @@
 #include "model/physical_constants.h"
 #include "model/rows_in_estimate.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
-
 
 TTableCell Words(std::string words)
 {
@@ -86,8 +84,7 @@ std::vector<TSheet> ClassWorkbook(const std::vector<TGroupLog>& groups, const st
                                   const TCsvTexts& texts, const TWorkbookTexts& words)
 {
     TSheet readings{words.ReadingsSheet, {}};
-    const bool watched = std::any_of(groups.begin(), groups.end(), [](const TGroupLog& g) { return AnyWatchedDrift(g.Rows); });
-    const std::vector<TRowColumn> columns = CsvColumns(true, kSheetCodes, watched);
+    const std::vector<TRowColumn> columns = CsvColumns(true, kSheetCodes, AnyWatchedDrift(groups));
     std::vector<TTableCell> titles{Words(words.Group), Words(words.InClass)};
     for (TTableCell& title : Titles(columns, texts))
         titles.push_back(std::move(title));

@@ -97,40 +97,42 @@ QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasuremen
     return WriteProblemText(path, result);
 }
 
+namespace {
+
+// An export's work on its thread: what `prepare` makes, written to `path` into `result`; true once
+// written, false when asked to stop first.
+std::function<bool(TWorkProgress&)> ExportWork(const QString& path, std::function<TFileWriter()> prepare,
+                                               const std::shared_ptr<std::optional<TWriteResult>>& result)
+{
+    return [file = QFile::encodeName(path).toStdString(), prepare = std::move(prepare), result](TWorkProgress& progress) {
+        const TFileWriter write = prepare();
+        if (!progress.Step(1, 2)) // the last moment to stop: a file is written whole or not at all
+            return false;
+        *result = write(file);
+        return true;
+    };
+}
+
+} // namespace
+
 std::optional<QString> ExportInBackground(QWidget* parent, const QString& path, std::function<TFileWriter()> prepare)
 {
-    const std::string file = QFile::encodeName(path).toStdString();
-    const auto done = std::make_shared<std::optional<TWriteResult>>();
-    const bool ended = WorkInBackground(parent, Texts::tr("Messprotokoll wird exportiert …"),
-                                        [file, done, prepare = std::move(prepare)](TWorkProgress& progress) {
-                                            const TFileWriter write = prepare();
-                                            if (!progress.Step(1, 2)) // the last moment to stop: a file is written whole or not at all
-                                                return false;
-                                            *done = write(file);
-                                            return true;
-                                        });
+    const auto result = std::make_shared<std::optional<TWriteResult>>();
+    const bool ended =
+        WorkInBackground(parent, Texts::tr("Messprotokoll wird exportiert …"), ExportWork(path, std::move(prepare), result));
     if (!ended) // cancelled, or left behind at the end (then it may still write its result)
         return std::nullopt;
-    return WriteProblemText(path, **done);
+    return WriteProblemText(path, **result);
 }
 
 void StartExportInBackground(QWidget* parent, const QString& path, std::function<TFileWriter()> prepare,
                              std::function<void(std::optional<QString>)> done)
 {
-    const std::string file = QFile::encodeName(path).toStdString();
     const auto result = std::make_shared<std::optional<TWriteResult>>();
-    StartInBackground(
-        parent, Texts::tr("Messprotokoll wird exportiert …"),
-        [file, result, prepare = std::move(prepare)](TWorkProgress& progress) {
-            const TFileWriter write = prepare();
-            if (!progress.Step(1, 2)) // the last moment to stop: a file is written whole or not at all
-                return false;
-            *result = write(file);
-            return true;
-        },
-        [path, result, done = std::move(done)](bool ended) {
-            done(ended ? std::optional(WriteProblemText(path, **result)) : std::nullopt);
-        });
+    StartInBackground(parent, Texts::tr("Messprotokoll wird exportiert …"), ExportWork(path, std::move(prepare), result),
+                      [path, result, done = std::move(done)](bool ended) {
+                          done(ended ? std::optional(WriteProblemText(path, **result)) : std::nullopt);
+                      });
 }
 
 std::function<TFileWriter()> TextWriter(std::function<std::string()> text, TFileCalls calls)
@@ -155,13 +157,6 @@ std::optional<QString> ExportTextInBackground(QWidget* parent, const QString& pa
                                               TFileCalls calls)
 {
     return ExportInBackground(parent, path, TextWriter(std::move(text), calls));
-}
-
-std::optional<QString> ExportMeasurementsCsvInBackground(QWidget* parent, const QString& path,
-                                                         std::vector<TMeasurement> measurements, bool withCharges,
-                                                         const QString& decimalSeparator, const TFileCalls& calls)
-{
-    return ExportInBackground(parent, path, MeasurementsCsvWriter(std::move(measurements), withCharges, decimalSeparator, calls));
 }
 
 std::optional<QString> ExportClassCsvInBackground(QWidget* parent, const QString& path, std::vector<TGroupLog> groups,

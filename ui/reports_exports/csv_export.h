@@ -41,12 +41,6 @@ std::function<TFileWriter()> MeasurementsCsvWriter(std::vector<TMeasurement> mea
 std::optional<QString> ExportTextInBackground(QWidget* parent, const QString& path, std::function<std::string()> text,
                                               TFileCalls calls);
 
-// The same on a thread of its own while the windows stay responsive, with a progress dialog and
-// Cancel over `parent` when it takes a while. No value: cancelled before anything was written.
-std::optional<QString> ExportMeasurementsCsvInBackground(QWidget* parent, const QString& path,
-                                                         std::vector<TMeasurement> measurements, bool withCharges,
-                                                         const QString& decimalSeparator, const TFileCalls& calls);
-
 // The CSV file's words in the program's language.
 TCsvTexts CsvTexts();
 // The same words in every language the program has (German first), to read a CSV export back.

@@ -73,13 +73,6 @@ std::function<TFileWriter()> LogSpreadsheetWriter(std::vector<TMeasurement> rows
         calls);
 }
 
-std::optional<QString> ExportLogSpreadsheetInBackground(QWidget* parent, const QString& path,
-                                                        std::vector<TMeasurement> rows, const QString& group,
-                                                        bool withCharges, const TFileCalls& calls)
-{
-    return ExportInBackground(parent, path, LogSpreadsheetWriter(std::move(rows), group, withCharges, calls));
-}
-
 std::optional<QString> ExportClassSpreadsheetInBackground(QWidget* parent, const QString& path,
                                                           std::vector<TGroupLog> groups, const TFileCalls& calls)
 {

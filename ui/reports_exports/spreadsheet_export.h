@@ -18,13 +18,8 @@ bool IsSpreadsheetPath(const QString& path);
 // The file dialogs' filter for it.
 QString SpreadsheetFilter();
 
-// The log as a spreadsheet file in the program's language, on a thread of its own with a progress
-// dialog and Cancel over `parent` when it takes a while (as the CSV export). Empty: written; else
-// what went wrong, naming the file; no value: cancelled before anything was written.
-std::optional<QString> ExportLogSpreadsheetInBackground(QWidget* parent, const QString& path,
-                                                        std::vector<TMeasurement> rows, const QString& group,
-                                                        bool withCharges, const TFileCalls& calls = SystemFileCalls());
-// The log's spreadsheet as a `prepare` of ExportInBackground and StartExportInBackground.
+// The log as a spreadsheet file in the program's language, as a `prepare` of ExportInBackground and
+// StartExportInBackground (on a thread of its own, with a progress dialog and Cancel, as the CSV export).
 std::function<TFileWriter()> LogSpreadsheetWriter(std::vector<TMeasurement> rows, const QString& group, bool withCharges,
                                                   TFileCalls calls);
 // Every reading of the class with its group, and each group's e and the class's, as a spreadsheet,
