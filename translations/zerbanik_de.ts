@@ -1819,5 +1819,10 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <extracomment>The export asked for again while the log is still being exported.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ein Protokoll wird noch geöffnet …</source>
+        <extracomment>Ctrl+O pressed again while a log is still being read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

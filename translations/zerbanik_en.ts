@@ -1836,5 +1836,10 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <extracomment>The export asked for again while the log is still being exported.</extracomment>
         <translation>The log is still being exported …</translation>
     </message>
+    <message>
+        <source>Ein Protokoll wird noch geöffnet …</source>
+        <extracomment>Ctrl+O pressed again while a log is still being read.</extracomment>
+        <translation>A log is still being opened …</translation>
+    </message>
 </context>
 </TS>

@@ -113,6 +113,7 @@ private slots:
     void openAsksBeforeReplacingChanges();
     void changedWhileAFileIsWritten_data();
     void changedWhileAFileIsWritten();
+    void readingTakenWhileALogIsOpened_data();
     void readingTakenWhileALogIsOpened();
     void experimentGoesOnWhileSaved_data();
     void experimentGoesOnWhileSaved();
@@ -890,6 +891,7 @@ void TestMeasurementLogWindow::saveAndOpenAgain()
     QString question;
     AnswerNextBox(question, QStringLiteral("Verwerfen"));
     QTest::keyClick(&log(), Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!log().Opening(), 60000);
     QCOMPARE(question.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Das Messprotokoll enthält Änderungen, die nicht gespeichert sind."));
     QCOMPARE(RowsOf(log().Measurements()).size(), 3);
     QCOMPARE(RowsOf(log().Measurements()).mid(0, 2), taken.mid(0, 2));
@@ -1030,24 +1032,35 @@ void TestMeasurementLogWindow::changedWhileAFileIsWritten()
 // log is saved once the file is.
 void TestMeasurementLogWindow::experimentGoesOnWhileSaved_data()
 {
-    QTest::addColumn<bool>("exported"); // else saved (Ctrl+S)
-    QTest::newRow("saved") << false;
-    QTest::newRow("exported") << true;
+    QTest::addColumn<QString>("work");
+    QTest::newRow("saved") << "saved"; // Ctrl+S
+    QTest::newRow("exported") << "exported";
+    QTest::newRow("opened") << "opened"; // Ctrl+O
 }
 
 void TestMeasurementLogWindow::experimentGoesOnWhileSaved()
 {
-    QFETCH(bool, exported);
-    AddDropletAt(200, 200, 0.5e-6L, 1);
-    takeReadingsAt({168, 84, 56});
+    QFETCH(QString, work);
     QTemporaryDir dir;
+    const QString other = dir.filePath(QStringLiteral("andere.zerbanik"));
+    QVERIFY(WriteLogFile(other.toStdString(), OneReadingLog()));
+    if (work != QStringLiteral("opened")) {
+        AddDropletAt(200, 200, 0.5e-6L, 1);
+        takeReadingsAt({168, 84, 56});
+    }
     log().AskGroup = [](const QString&) { return std::optional<QString>(QStringLiteral("Gruppe 3")); };
     log().ChooseSavePath = [&](const QString&) { return dir.filePath(QStringLiteral("gruppe")); };
     log().ChooseExportPath = [&](const QString&) { return dir.filePath(QStringLiteral("gruppe.csv")); };
+    log().ChooseOpenPath = [&] { return other; };
     log().FileCalls.Write = SlowWrite;
+    log().ReadLog = [](const std::string& file) { // a share that answers slowly
+        QThread::msleep(1500);
+        return ReadLogFile(file);
+    };
     g_writeDelayMs = 1500;
     const auto restore = qScopeGuard([this] {
         log().FileCalls = SystemFileCalls();
+        log().ReadLog = ReadLogFile;
         g_writeDelayMs = 400;
         form().Lab().SetSlowMotion(0);
     });
@@ -1057,34 +1070,50 @@ void TestMeasurementLogWindow::experimentGoesOnWhileSaved()
     LoopHalted = true;
     long long passesBefore = 0, passesDuring = 0;
     long double clockBefore = 0, clockDuring = 0;
-    bool wasSaving = false;
+    bool wasWorking = false;
+    const auto working = [&] { return log().Saving() || log().Exporting() || log().Opening(); };
     After(100, [&] {
         passesBefore = form().Lab().MotionPasses();
         clockBefore = form().Lab().Clock().Seconds();
-        exported ? log().ExportBeside() : log().SaveBeside();
+        if (work == QStringLiteral("saved"))
+            log().SaveAction->trigger();
+        else if (work == QStringLiteral("exported"))
+            log().ExportAction->trigger();
+        else
+            log().OpenAction->trigger();
     });
     After(700, [&] {
-        wasSaving = exported ? log().Exporting() : log().Saving();
+        wasWorking = working();
         passesDuring = form().Lab().MotionPasses() - passesBefore;
         clockDuring = form().Lab().Clock().Seconds() - clockBefore;
     });
     After(900, [] { StopRequested = true; });
     form().PauseOrResume(); // the motion loop, until the stop
-    QVERIFY(wasSaving);
+    QVERIFY(wasWorking);
     QVERIFY2(passesDuring > 0, qPrintable(QString::number(passesDuring)));
     QVERIFY(clockDuring > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!log().Saving() && !log().Exporting(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!working(), 60000);
     QVERIFY2(!log().HasUnsavedRows(), qPrintable(log().StatusLabel->text()));
-    if (exported)
+    if (work == QStringLiteral("exported"))
         QCOMPARE(Contents(dir.filePath(QStringLiteral("gruppe.csv"))).count("\r\n"), qsizetype{2 + 3}); // titles, keys, rows
-    else
+    else if (work == QStringLiteral("saved"))
         QCOMPARE(ReadLogFile(dir.filePath(QStringLiteral("gruppe.zerbanik")).toStdString()).Log.Log.Rows.size(), std::size_t{3});
+    else
+        QCOMPARE(log().Measurements().size(), OneReadingLog().Rows.size());
 }
 
 // Regression: a reading taken while a saved log was being opened was replaced by the file's rows
 // without a question. The question comes, and "Abbrechen" keeps the reading.
+void TestMeasurementLogWindow::readingTakenWhileALogIsOpened_data()
+{
+    QTest::addColumn<bool>("beside"); // Ctrl+O, returning at once; else waiting for the file
+    QTest::newRow("waiting") << false;
+    QTest::newRow("Ctrl+O") << true;
+}
+
 void TestMeasurementLogWindow::readingTakenWhileALogIsOpened()
 {
+    QFETCH(bool, beside);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("andere.zerbanik"));
     QVERIFY(WriteLogFile(path.toStdString(), OneReadingLog()));
@@ -1097,7 +1126,13 @@ void TestMeasurementLogWindow::readingTakenWhileALogIsOpened()
     QString question;
     AnswerNextBox(question, QStringLiteral("Abbrechen"));
     log().ChooseOpenPath = [&] { return path; };
-    QVERIFY(!log().Open()); // the log was empty: nothing asked before the read
+    if (beside) {
+        log().OpenAction->trigger(); // Ctrl+O; the log was empty: nothing asked before the read
+        QVERIFY(log().Opening());
+        QTRY_VERIFY_WITH_TIMEOUT(!log().Opening(), 60000);
+    } else {
+        QVERIFY(!log().Open()); // the log was empty: nothing asked before the read
+    }
     log().ReadLog = ReadLogFile;
     QVERIFY2(question.startsWith(QStringLiteral("Das Messprotokoll enthält Änderungen")), qPrintable(question));
     QCOMPARE(log().Measurements().size(), std::size_t{1});
@@ -1158,8 +1193,8 @@ void TestMeasurementLogWindow::recentLogsOffered()
     };
     QCOMPARE(offered().mid(0, 2), QStringList({QStringLiteral("&1 zweite && dritte.zerbanik"), QStringLiteral("&2 erste.zerbanik")}));
     QCOMPARE(log().RecentMenu->actions().at(1)->toolTip(), first);
-    log().RecentMenu->actions().at(1)->trigger();
-    QVERIFY(log().windowTitle().contains(QStringLiteral("erste.zerbanik")));
+    log().RecentMenu->actions().at(1)->trigger(); // read beside the experiment
+    QTRY_VERIFY_WITH_TIMEOUT(log().windowTitle().contains(QStringLiteral("erste.zerbanik")), 60000);
     QCOMPARE(offered().at(0), QStringLiteral("&1 erste.zerbanik"));
     QFile xbel(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/recently-used.xbel"));
     QVERIFY(xbel.open(QIODevice::ReadOnly));
@@ -1172,6 +1207,7 @@ void TestMeasurementLogWindow::recentLogsOffered()
     QString message;
     AnswerNextBox(message);
     log().RecentMenu->actions().at(1)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 60000);
     QVERIFY2(message.contains(QStringLiteral("zweite & dritte.zerbanik")), qPrintable(message));
     QVERIFY(!offered().join(u'|').contains(QStringLiteral("zweite")));
     QVERIFY(log().windowTitle().contains(QStringLiteral("erste.zerbanik")));

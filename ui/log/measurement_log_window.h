@@ -153,6 +153,11 @@ public slots:
     // One of the file menu's recent logs, as Open does without the dialog; one that is gone leaves
     // the list.
     bool OpenRecent(const QString& path);
+    // Ctrl+O and the recent logs: as Open and OpenRecent, but return once the file is being read;
+    // the experiment goes on meanwhile.
+    void OpenBeside();
+    void OpenRecentBeside(const QString& path);
+    bool Opening() const { return m_opening; }
     // Asks who measured; false when cancelled.
     bool ChangeGroup();
 
@@ -171,6 +176,10 @@ private:
     // Before the rows are replaced: true when they are saved, or the user let them go.
     bool MayReplaceRows();
     bool Load(const QString& path, bool askFirst);
+    // Reads `path` to show it: waiting for it (true: shown) or returning at once (true: begun).
+    bool ReadToOpen(const QString& path, bool askFirst, bool wait);
+    // What an opening's end does: shows the file's log, or says why not (no reading: cancelled).
+    bool FinishOpen(const QString& path, bool askFirst, std::uint64_t revision, std::optional<TLogFileReading> read);
     // Saves to `path`: waiting for it (true: saved) or returning at once (true: begun).
     bool SaveToFile(QString path, bool wait);
     QString ExportPath(); // asks for it (and, the first time, who measured); empty: cancelled
@@ -206,6 +215,7 @@ private:
     bool m_groupAsked = false;
     bool m_saving = false;    // a save begun by SaveBeside is under way
     bool m_exporting = false; // an export begun by ExportBeside is under way
+    bool m_opening = false;   // an opening begun by OpenBeside is under way
     bool m_trueCharges = false;
     QPointer<TClassResultsWindow> m_classResults;   // once per log: who measured is asked at its first save
 };

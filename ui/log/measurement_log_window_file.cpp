@@ -65,8 +65,8 @@ void TMeasurementLogWindow::CreateFileMenu()
     };
     SaveAction = action(Texts::tr("&Speichern"), QKeySequence::Save, [this] { SaveBeside(); });
     SaveAsAction = action(Texts::tr("Speichern &unter…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
-    OpenAction = action(Texts::tr("Ö&ffnen…"), QKeySequence::Open, [this] { Open(); });
-    RecentMenu = new TRecentLogsMenu(this, [this](const QString& path) { OpenRecent(path); });
+    OpenAction = action(Texts::tr("Ö&ffnen…"), QKeySequence::Open, [this] { OpenBeside(); });
+    RecentMenu = new TRecentLogsMenu(this, [this](const QString& path) { OpenRecentBeside(path); });
     menu->addMenu(RecentMenu);
     //: In the log's file menu: as CSV or as a spreadsheet (.xlsx), as the button "Exportieren…" does.
     ExportAction = action(Texts::tr("&Exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ExportBeside(); });
@@ -278,15 +278,34 @@ bool TMeasurementLogWindow::Open()
     return !path.isEmpty() && Load(path, false);
 }
 
+void TMeasurementLogWindow::OpenBeside()
+{
+    if (m_opening) {
+        //: Ctrl+O pressed again while a log is still being read.
+        StatusLabel->setText(Texts::tr("Ein Protokoll wird noch geöffnet …"));
+        return;
+    }
+    if (!MayReplaceRows())
+        return;
+    if (const QString path = ChooseOpenPath(); !path.isEmpty())
+        ReadToOpen(path, false, false);
+}
+
 bool TMeasurementLogWindow::OpenRecent(const QString& path)
 {
     if (!MayReplaceRows())
         return false;
-    if (Load(path, false))
-        return true;
-    if (!QFileInfo::exists(path)) // moved or deleted: it is offered no more
-        RecentMenu->Forget(path);
-    return false;
+    return Load(path, false);
+}
+
+void TMeasurementLogWindow::OpenRecentBeside(const QString& path)
+{
+    if (m_opening) {
+        StatusLabel->setText(Texts::tr("Ein Protokoll wird noch geöffnet …"));
+        return;
+    }
+    if (MayReplaceRows())
+        ReadToOpen(path, false, false);
 }
 
 bool TMeasurementLogWindow::OpenFrom(const QString& path)
@@ -296,22 +315,40 @@ bool TMeasurementLogWindow::OpenFrom(const QString& path)
 
 bool TMeasurementLogWindow::Load(const QString& path, bool askFirst)
 {
+    return ReadToOpen(path, askFirst, true);
+}
+
+bool TMeasurementLogWindow::ReadToOpen(const QString& path, bool askFirst, bool wait)
+{
     // Read as a long log is saved: on a thread of its own. Cancel, pressed while it is read, leaves
     // the log as it was (the dialog shows only after half a second, so it is asked once read).
     const std::string file = QFile::encodeName(path).toStdString();
     const std::uint64_t revision = m_log.Revision(); // as it was when asked whether to replace it
     const auto done = std::make_shared<std::optional<TLogFileReading>>();
-    const bool ended = WorkInBackground(this, Texts::tr("Messprotokoll wird geöffnet …"), [file, done, readLog = ReadLog](TWorkProgress& progress) {
+    const auto work = [file, done, readLog = ReadLog](TWorkProgress& progress) {
         TLogFileReading reading = readLog(file);
         if (!progress.Step(1, 1))
             return false;
         *done = std::move(reading);
         return true;
-    });
+    };
+    const QString label = Texts::tr("Messprotokoll wird geöffnet …");
+    if (!wait) {
+        m_opening = true;
+        StartInBackground(this, label, work, [this, path, askFirst, revision, done](bool ended) {
+            m_opening = false;
+            FinishOpen(path, askFirst, revision, ended ? std::move(*done) : std::nullopt);
+        });
+        return true;
+    }
     // Moved out only once the work has ended: one left behind at the end keeps its own.
-    std::optional<TLogFileReading> read;
-    if (ended)
-        read = std::move(*done);
+    const bool ended = WorkInBackground(this, label, work);
+    return FinishOpen(path, askFirst, revision, ended ? std::move(*done) : std::nullopt);
+}
+
+bool TMeasurementLogWindow::FinishOpen(const QString& path, bool askFirst, std::uint64_t revision,
+                                       std::optional<TLogFileReading> read)
+{
     if (!read) {
         StatusLabel->setText(Texts::tr("Nicht geöffnet: abgebrochen."));
         return false;
@@ -321,6 +358,8 @@ bool TMeasurementLogWindow::Load(const QString& path, bool askFirst)
         const QString error = OpenProblemText(path, reading);
         StatusLabel->setText(Texts::tr("Nicht geöffnet: %1").arg(error));
         WarnPlainly(this, Texts::tr("Öffnen fehlgeschlagen"), error);
+        if (!QFileInfo::exists(path)) // moved or deleted: it is offered no more
+            RecentMenu->Forget(path);
         return false;
     }
     // A file from the command line is read before the question: one that cannot be opened asks nothing.
