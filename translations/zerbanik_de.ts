@@ -1824,5 +1824,10 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <extracomment>Ctrl+O pressed again while a log is still being read.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Klassenauswertung wird noch exportiert …</source>
+        <extracomment>The class&apos;s export asked for again while it is still being written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

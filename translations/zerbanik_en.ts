@@ -1841,5 +1841,10 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <extracomment>Ctrl+O pressed again while a log is still being read.</extracomment>
         <translation>A log is still being opened …</translation>
     </message>
+    <message>
+        <source>Die Klassenauswertung wird noch exportiert …</source>
+        <extracomment>The class&apos;s export asked for again while it is still being written.</extracomment>
+        <translation>The class results are still being exported …</translation>
+    </message>
 </context>
 </TS>

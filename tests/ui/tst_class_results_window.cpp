@@ -12,6 +12,7 @@
 #include "ui/class_results/class_results_window.h"
 #include "ui/log/measurement_log_window.h"
 #include "ui/reports_exports/report_document.h"
+#include "ui/reports_exports/background_work.h"
 
 #include <QLabel>
 #include <QProcess>
@@ -109,6 +110,8 @@ private slots:
     void openedFromTheLog();
     void changedFilesReadOffTheWindowsThread();
     void closedWindowReadsNothing();
+    void folderWatchedWhileExported_data();
+    void folderWatchedWhileExported();
     void classLineNamesTheGroupToCheck_data();
     void classLineNamesTheGroupToCheck();
 };
@@ -165,6 +168,45 @@ void TestClassResultsWindow::closedWindowReadsNothing()
     window.show();
     QVERIFY(window.Polling());
     QTRY_COMPARE_WITH_TIMEOUT(Rows(window.GroupTable), 2, 60000);
+}
+
+void TestClassResultsWindow::folderWatchedWhileExported_data()
+{
+    QTest::addColumn<QString>("file"); // what the buttons write
+    QTest::newRow("CSV") << "klasse.csv";
+    QTest::newRow("spreadsheet") << "klasse.xlsx";
+    QTest::newRow("report as PDF") << "klasse.pdf";
+}
+
+// Regression: the export ran in a loop of its own, and "Ordner beobachten…" chosen meanwhile put its
+// dialog under the export's progress, each waiting for the other. The buttons' exports return at
+// once; the folder is watched while the file is written.
+void TestClassResultsWindow::folderWatchedWhileExported()
+{
+    QFETCH(QString, file);
+    QTemporaryDir share, out;
+    QVERIFY(WriteLogFile(share.filePath(QStringLiteral("a.zerbanik")).toStdString(), GroupLog("Gruppe 1", {2, 3, 5})));
+    QVERIFY(WriteLogFile(out.filePath(QStringLiteral("b.zerbanik")).toStdString(), GroupLog("Gruppe 2", {4, 5})));
+    TClassResultsWindow window;
+    window.show();
+    window.AddFiles({out.filePath(QStringLiteral("b.zerbanik"))});
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(window.GroupTable), 1, 60000);
+    window.ChooseExportPath = [&] { return out.filePath(file); };
+    window.ChooseReportPath = [&](const QString&) { return out.filePath(file); };
+    window.ChooseFolder = [&] { return share.path(); };
+    QTest::mouseClick(file.endsWith(QStringLiteral(".pdf")) ? window.PdfButton : window.ExportButton, Qt::LeftButton);
+    QVERIFY(WorkUnderWay());
+    QTest::mouseClick(window.WatchFolderButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!WorkUnderWay() && !window.Reading(), 60000);
+    QCOMPARE(Rows(window.GroupTable), 2);
+    QFile written(out.filePath(file));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray start = written.read(5);
+    QVERIFY2(start == (file.endsWith(QStringLiteral(".csv")) ? QByteArray("\xEF\xBB\xBFGr")
+                       : file.endsWith(QStringLiteral(".pdf")) ? QByteArray("%PDF-") : QByteArray("PK\x03\x04\x14")),
+             start.toHex().constData());
+    QVERIFY2(window.StatusLabel->text().contains(QStringLiteral("gespeichert in „"), Qt::CaseInsensitive),
+             qPrintable(window.StatusLabel->text()));
 }
 
 // Three groups' files in a watched folder, one of them off by a factor, a damaged file beside them;

@@ -6,6 +6,7 @@
 #include "ui/reports_exports/csv_export.h"
 #include "ui/program/language.h"
 #include "ui/log/measurement_log_window.h"
+#include "ui/reports_exports/background_work.h"
 #include "ui/main_window/panel.h"
 #include "ui/log/log_window_texts.h"
 #include "ui/log/recent_logs.h"
@@ -1036,6 +1037,7 @@ void TestMeasurementLogWindow::experimentGoesOnWhileSaved_data()
     QTest::newRow("saved") << "saved"; // Ctrl+S
     QTest::newRow("exported") << "exported";
     QTest::newRow("opened") << "opened"; // Ctrl+O
+    QTest::newRow("report as PDF") << "report";
 }
 
 void TestMeasurementLogWindow::experimentGoesOnWhileSaved()
@@ -1052,6 +1054,7 @@ void TestMeasurementLogWindow::experimentGoesOnWhileSaved()
     log().ChooseSavePath = [&](const QString&) { return dir.filePath(QStringLiteral("gruppe")); };
     log().ChooseExportPath = [&](const QString&) { return dir.filePath(QStringLiteral("gruppe.csv")); };
     log().ChooseOpenPath = [&] { return other; };
+    log().ChooseReportPath = [&](const QString&) { return dir.filePath(QStringLiteral("bericht.pdf")); };
     log().FileCalls.Write = SlowWrite;
     log().ReadLog = [](const std::string& file) { // a share that answers slowly
         QThread::msleep(1500);
@@ -1071,7 +1074,7 @@ void TestMeasurementLogWindow::experimentGoesOnWhileSaved()
     long long passesBefore = 0, passesDuring = 0;
     long double clockBefore = 0, clockDuring = 0;
     bool wasWorking = false;
-    const auto working = [&] { return log().Saving() || log().Exporting() || log().Opening(); };
+    const auto working = [] { return WorkUnderWay(); };
     After(100, [&] {
         passesBefore = form().Lab().MotionPasses();
         clockBefore = form().Lab().Clock().Seconds();
@@ -1079,8 +1082,10 @@ void TestMeasurementLogWindow::experimentGoesOnWhileSaved()
             log().SaveAction->trigger();
         else if (work == QStringLiteral("exported"))
             log().ExportAction->trigger();
-        else
+        else if (work == QStringLiteral("opened"))
             log().OpenAction->trigger();
+        else
+            log().PdfAction->trigger();
     });
     After(700, [&] {
         wasWorking = working();
@@ -1093,13 +1098,15 @@ void TestMeasurementLogWindow::experimentGoesOnWhileSaved()
     QVERIFY2(passesDuring > 0, qPrintable(QString::number(passesDuring)));
     QVERIFY(clockDuring > 0);
     QTRY_VERIFY_WITH_TIMEOUT(!working(), 60000);
-    QVERIFY2(!log().HasUnsavedRows(), qPrintable(log().StatusLabel->text()));
+    QVERIFY2(work == QStringLiteral("report") || !log().HasUnsavedRows(), qPrintable(log().StatusLabel->text()));
     if (work == QStringLiteral("exported"))
         QCOMPARE(Contents(dir.filePath(QStringLiteral("gruppe.csv"))).count("\r\n"), qsizetype{2 + 3}); // titles, keys, rows
     else if (work == QStringLiteral("saved"))
         QCOMPARE(ReadLogFile(dir.filePath(QStringLiteral("gruppe.zerbanik")).toStdString()).Log.Log.Rows.size(), std::size_t{3});
-    else
+    else if (work == QStringLiteral("opened"))
         QCOMPARE(log().Measurements().size(), OneReadingLog().Rows.size());
+    else
+        QVERIFY2(Contents(dir.filePath(QStringLiteral("bericht.pdf"))).startsWith("%PDF-"), qPrintable(log().StatusLabel->text()));
 }
 
 // Regression: a reading taken while a saved log was being opened was replaced by the file's rows

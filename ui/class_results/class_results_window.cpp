@@ -65,7 +65,7 @@ TClassResultsWindow::TClassResultsWindow(QWidget* parent)
     connect(PrintButton, &QPushButton::clicked, this, [this] { PrintReport(this, Report()); });
     connect(PdfButton, &QPushButton::clicked, this, [this] {
         if (const QString path = ChooseReportPath(Texts::tr("Klassenauswertung.pdf")); !path.isEmpty())
-            SaveReportTo(path);
+            SaveReportBeside(this, StatusLabel, path, Report());
     });
     connect(AddFilesButton, &QPushButton::clicked, this, [this] { AddFiles(ChooseFiles()); });
     connect(WatchFolderButton, &QPushButton::clicked, this, [this] {
@@ -74,7 +74,7 @@ TClassResultsWindow::TClassResultsWindow(QWidget* parent)
     });
     connect(ExportButton, &QPushButton::clicked, this, [this] {
         if (const QString path = ChooseExportPath(); !path.isEmpty())
-            ExportTo(path);
+            ExportBeside(path);
     });
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &TClassResultsWindow::Refresh);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &TClassResultsWindow::Refresh);
@@ -280,14 +280,42 @@ void TClassResultsWindow::Update()
     PdfButton->setEnabled(any);
 }
 
-bool TClassResultsWindow::ExportTo(QString path)
+namespace {
+
+// The class's export to `path` (".csv" added to a name without suffix), as it is written.
+std::function<TFileWriter()> ClassExportWriter(QString& path, const std::vector<TGroupLog>& groups)
 {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
+    return IsSpreadsheetPath(path) ? ClassSpreadsheetWriter(groups) : ClassCsvWriter(groups, QLocale().decimalPoint());
+}
+
+} // namespace
+
+bool TClassResultsWindow::ExportTo(QString path)
+{
     // On a thread of its own, with Cancel: thirty groups of the most readings take seconds.
-    const std::optional<QString> written = IsSpreadsheetPath(path)
-        ? ExportClassSpreadsheetInBackground(this, path, m_shown->Groups)
-        : ExportClassCsvInBackground(this, path, m_shown->Groups, QLocale().decimalPoint());
+    std::function<TFileWriter()> writer = ClassExportWriter(path, m_shown->Groups);
+    return FinishExport(path, ExportInBackground(this, path, std::move(writer)));
+}
+
+void TClassResultsWindow::ExportBeside(QString path)
+{
+    if (m_exporting) {
+        //: The class's export asked for again while it is still being written.
+        StatusLabel->setText(Texts::tr("Die Klassenauswertung wird noch exportiert …"));
+        return;
+    }
+    std::function<TFileWriter()> writer = ClassExportWriter(path, m_shown->Groups);
+    m_exporting = true;
+    StartExportInBackground(this, path, std::move(writer), [this, path](std::optional<QString> written) {
+        m_exporting = false;
+        FinishExport(path, written);
+    });
+}
+
+bool TClassResultsWindow::FinishExport(const QString& path, const std::optional<QString>& written)
+{
     if (!written) {
         StatusLabel->setText(Texts::tr("Nicht exportiert: abgebrochen."));
         return false;

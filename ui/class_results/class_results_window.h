@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -43,7 +44,11 @@ public:
     // Reads again what changed on disk, the watched folder's files and every file added, with what
     // was added since; shows it when read, unless the window changed the files meanwhile.
     void Refresh();
+    // Exports the class's readings (a spreadsheet for .xlsx, else CSV): waiting for the file (true:
+    // written) or, as the button does, returning at once (the experiment goes on meanwhile).
     bool ExportTo(QString path);
+    void ExportBeside(QString path);
+    bool Exporting() const { return m_exporting; }
     // The class's report: the groups, the histogram, the class's estimate and every reading.
     TReportContent Report() const;
     bool SaveReportTo(QString path);
@@ -95,6 +100,8 @@ private:
     // The groups that count; `repeats` gets the files that repeat one of them.
     void ShowGroups(std::vector<TClassFiles::TRepeat>& repeats);
     void ShowProblems(const std::vector<TClassFiles::TRepeat>& repeats);
+    // Says how an export to `path` went (no value: cancelled); true when written.
+    bool FinishExport(const QString& path, const std::optional<QString>& written);
     std::shared_ptr<const TClassShown> m_shown; // the tables' and the report's, as last shown
 
     TClassFiles m_files;
@@ -108,4 +115,5 @@ private:
     QStringList m_filesToAdd;          // added, not read yet: the next read adds them
     bool m_folderToAdd = false;        // m_folder chosen, its files not read yet
     bool m_readWhenShown = false;      // asked to read while hidden
+    bool m_exporting = false;          // an export begun by ExportBeside is under way
 };

@@ -100,9 +100,9 @@ public:
     QAction* PdfAction = nullptr;
     // The report of the log: what the window shows (without the charges while they are hidden).
     TReportContent Report() const;
-    // Saves the report as PDF after asking where; tests replace the question. True when saved.
-    bool SaveReportAsPdf();
-    bool SaveReportTo(QString path);
+    // Saves the report as PDF after asking where (tests replace the question), beside the experiment.
+    void SaveReportAsPdf();
+    bool SaveReportTo(QString path); // waiting for it; true when saved
     std::function<QString(const QString&)> ChooseReportPath;
     // "Klassenauswertung", opened from the file menu (none until first opened).
     TClassResultsWindow* ClassResults() const;

@@ -50,10 +50,11 @@ TReportContent TMeasurementLogWindow::Report() const
     return report;
 }
 
-bool TMeasurementLogWindow::SaveReportAsPdf()
+void TMeasurementLogWindow::SaveReportAsPdf()
 {
     const QString path = ChooseReportPath(SuggestedLogFileName(QString::fromStdString(m_log.Group()), QStringLiteral("pdf")));
-    return !path.isEmpty() && SaveReportTo(path);
+    if (!path.isEmpty())
+        SaveReportBeside(this, StatusLabel, path, Report(), FileCalls);
 }
 
 bool TMeasurementLogWindow::SaveReportTo(QString path)

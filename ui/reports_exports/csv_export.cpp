@@ -153,17 +153,11 @@ std::function<TFileWriter()> MeasurementsCsvWriter(std::vector<TMeasurement> mea
         calls);
 }
 
-std::optional<QString> ExportTextInBackground(QWidget* parent, const QString& path, std::function<std::string()> text,
-                                              TFileCalls calls)
-{
-    return ExportInBackground(parent, path, TextWriter(std::move(text), calls));
-}
 
-std::optional<QString> ExportClassCsvInBackground(QWidget* parent, const QString& path, std::vector<TGroupLog> groups,
-                                                  const QString& decimalSeparator, const TFileCalls& calls)
+std::function<TFileWriter()> ClassCsvWriter(std::vector<TGroupLog> groups, const QString& decimalSeparator,
+                                            const TFileCalls& calls)
 {
-    return ExportTextInBackground(
-        parent, path,
+    return TextWriter(
         [groups = std::move(groups), decimal = decimalSeparator.toStdString(), texts = CsvTexts(),
          group = Texts::tr("Gruppe").toStdString(), counted = Texts::tr("in der Klassenauswertung").toStdString()] {
             return WithByteOrderMark(ClassReadingsToCsv(groups, decimal, texts, group, counted));

@@ -37,17 +37,12 @@ std::function<TFileWriter()> TextWriter(std::function<std::string()> text, TFile
 // The log's CSV export as such a `prepare`.
 std::function<TFileWriter()> MeasurementsCsvWriter(std::vector<TMeasurement> measurements, bool withCharges,
                                                    const QString& decimalSeparator, TFileCalls calls);
-// The same for a text that `text` makes, written durably.
-std::optional<QString> ExportTextInBackground(QWidget* parent, const QString& path, std::function<std::string()> text,
-                                              TFileCalls calls);
 
 // The CSV file's words in the program's language.
 TCsvTexts CsvTexts();
 // The same words in every language the program has (German first), to read a CSV export back.
 std::vector<TCsvTexts> CsvTextsOfEveryLanguage();
 
-// Every reading of the class, each with its group, as a CSV file (written as the log's export is,
-// on a thread of its own). Empty: written; else what went wrong; no value: cancelled.
-std::optional<QString> ExportClassCsvInBackground(QWidget* parent, const QString& path, std::vector<TGroupLog> groups,
-                                                  const QString& decimalSeparator = QStringLiteral(","),
-                                                  const TFileCalls& calls = SystemFileCalls());
+// Every reading of the class, each with its group, as a CSV file: a `prepare` for the two above.
+std::function<TFileWriter()> ClassCsvWriter(std::vector<TGroupLog> groups, const QString& decimalSeparator,
+                                            const TFileCalls& calls = SystemFileCalls());

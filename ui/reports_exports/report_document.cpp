@@ -19,6 +19,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
@@ -112,18 +113,21 @@ std::optional<QString> SaveReportPdf(const QString& path, const TReportContent& 
     return WriteProblemText(path, written);
 }
 
-bool SaveReportSaying(QWidget* parent, QLabel* status, QString path, const TReportContent& content,
-                      const TFileCalls& calls)
+namespace {
+
+// A report's PDF written on a work's thread into `done` (no value: stopped before it was written).
+std::function<bool(TWorkProgress&)> PdfWork(const QString& path, const TReportContent& content, const TFileCalls& calls,
+                                            const std::shared_ptr<std::optional<QString>>& done)
 {
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-    const auto done = std::make_shared<std::optional<QString>>();
-    const bool ended = WorkInBackground(parent, Texts::tr("Bericht wird gespeichert …"),
-                                        [path, content, calls, done](TWorkProgress& progress) {
-                                            *done = SaveReportPdf(path, content, calls, progress);
-                                            return done->has_value();
-                                        });
-    const std::optional<QString> error = ended ? *done : std::nullopt;
+    return [path, content, calls, done](TWorkProgress& progress) {
+        *done = SaveReportPdf(path, content, calls, progress);
+        return done->has_value();
+    };
+}
+
+// Says how a PDF's save went (no value: cancelled); true when saved.
+bool SayHowSaved(QWidget* parent, QLabel* status, const QString& path, const std::optional<QString>& error)
+{
     if (!error) {
         status->setText(Texts::tr("Bericht nicht gespeichert: abgebrochen."));
         return false;
@@ -137,9 +141,17 @@ bool SaveReportSaying(QWidget* parent, QLabel* status, QString path, const TRepo
     return true;
 }
 
-bool PrintReport(QWidget* parent, const TReportContent& content)
+QString PdfPath(QString path)
 {
-    // Shared with the work, which may outlive this at the program's end.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    return path;
+}
+
+// A printer chosen in its dialog over `parent`, shared with the work that prints (which may
+// outlive the call at the program's end); none when cancelled.
+std::shared_ptr<QPrinter> ChosenPrinter(QWidget* parent, const TReportContent& content)
+{
     const auto printer = std::make_shared<QPrinter>(QPrinter::ScreenResolution); // as the PDF: the HTML's sizes in its pixels
     printer->setDocName(content.Title);
     printer->setPageSize(QPageSize(QPageSize::A4));
@@ -147,15 +159,47 @@ bool PrintReport(QWidget* parent, const TReportContent& content)
     QPrintDialog dialog(printer.get(), parent);
     dialog.setWindowTitle(Texts::tr("Bericht drucken"));
     if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return printer;
+}
+
+} // namespace
+
+bool SaveReportSaying(QWidget* parent, QLabel* status, QString path, const TReportContent& content,
+                      const TFileCalls& calls)
+{
+    path = PdfPath(std::move(path));
+    const auto done = std::make_shared<std::optional<QString>>();
+    const bool ended = WorkInBackground(parent, Texts::tr("Bericht wird gespeichert …"), PdfWork(path, content, calls, done));
+    return SayHowSaved(parent, status, path, ended ? *done : std::nullopt);
+}
+
+void SaveReportBeside(QWidget* parent, QLabel* status, QString path, const TReportContent& content,
+                      const TFileCalls& calls)
+{
+    path = PdfPath(std::move(path));
+    const auto done = std::make_shared<std::optional<QString>>();
+    StartInBackground(parent, Texts::tr("Bericht wird gespeichert …"), PdfWork(path, content, calls, done),
+                      [parent, status = QPointer<QLabel>(status), path, done](bool ended) {
+                          if (status)
+                              SayHowSaved(parent, status, path, ended ? *done : std::nullopt);
+                      });
+}
+
+bool PrintReport(QWidget* parent, const TReportContent& content)
+{
+    const std::shared_ptr<QPrinter> printer = ChosenPrinter(parent, content);
+    if (!printer)
         return false;
-    // A printer may be painted on from another thread, as an image may.
-    return WorkInBackground(parent, Texts::tr("Bericht wird gedruckt …"), [printer, content](TWorkProgress& progress) {
+    // A printer may be painted on from another thread, as an image may; the experiment goes on.
+    StartInBackground(parent, Texts::tr("Bericht wird gedruckt …"), [printer, content](TWorkProgress& progress) {
         const std::unique_ptr<QTextDocument> document = ReportDocument(content, *printer);
         if (PaintPages(*document, *printer, progress))
             return true;
         printer->abort();
         return false;
-    });
+    }, [](bool) {});
+    return true;
 }
 
 QString AskForReportPath(QWidget* parent, const QString& name)

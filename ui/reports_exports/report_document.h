@@ -32,8 +32,12 @@ std::optional<QString> SaveReportPdf(const QString& path, const TReportContent& 
 // is written, with a progress dialog and Cancel when that takes a while. True when saved.
 bool SaveReportSaying(QWidget* parent, QLabel* status, QString path, const TReportContent& content,
                       const TFileCalls& calls = SystemFileCalls());
-// Asks for a printer and prints the report (as a PDF is saved: responsive, with Cancel); false when
-// cancelled.
+// The same, returning at once: the experiment goes on while the PDF is written, and `status` says
+// how it went once it has.
+void SaveReportBeside(QWidget* parent, QLabel* status, QString path, const TReportContent& content,
+                      const TFileCalls& calls = SystemFileCalls());
+// Asks for a printer and prints the report beside the experiment (as a PDF is saved, with Cancel);
+// false when the printer's dialog was cancelled.
 bool PrintReport(QWidget* parent, const TReportContent& content);
 // Asks where to save the report as PDF, offering `name` in the user's documents; empty: cancelled.
 QString AskForReportPath(QWidget* parent, const QString& name);

@@ -56,12 +56,6 @@ std::function<TFileWriter()> SheetsWriter(std::function<std::vector<TSheet>()> s
     };
 }
 
-std::optional<QString> ExportSheetsInBackground(QWidget* parent, const QString& path,
-                                                std::function<std::vector<TSheet>()> sheets, TFileCalls calls)
-{
-    return ExportInBackground(parent, path, SheetsWriter(std::move(sheets), calls));
-}
-
 } // namespace
 
 std::function<TFileWriter()> LogSpreadsheetWriter(std::vector<TMeasurement> rows, const QString& group, bool withCharges,
@@ -73,11 +67,9 @@ std::function<TFileWriter()> LogSpreadsheetWriter(std::vector<TMeasurement> rows
         calls);
 }
 
-std::optional<QString> ExportClassSpreadsheetInBackground(QWidget* parent, const QString& path,
-                                                          std::vector<TGroupLog> groups, const TFileCalls& calls)
+std::function<TFileWriter()> ClassSpreadsheetWriter(std::vector<TGroupLog> groups, const TFileCalls& calls)
 {
-    return ExportSheetsInBackground(
-        parent, path,
+    return SheetsWriter(
         [groups = std::move(groups), decimal = QLocale().decimalPoint().toStdString(), texts = CsvTexts(),
          words = WorkbookTexts()] { return ClassWorkbook(groups, decimal, texts, words); },
         calls);

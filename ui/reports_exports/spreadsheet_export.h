@@ -22,8 +22,7 @@ QString SpreadsheetFilter();
 // StartExportInBackground (on a thread of its own, with a progress dialog and Cancel, as the CSV export).
 std::function<TFileWriter()> LogSpreadsheetWriter(std::vector<TMeasurement> rows, const QString& group, bool withCharges,
                                                   TFileCalls calls);
-// Every reading of the class with its group, and each group's e and the class's, as a spreadsheet,
-// on a thread of its own (as the log's). Empty: written; else what went wrong; no value: cancelled.
-std::optional<QString> ExportClassSpreadsheetInBackground(QWidget* parent, const QString& path,
-                                                          std::vector<TGroupLog> groups,
-                                                          const TFileCalls& calls = SystemFileCalls());
+// Every reading of the class with its group, and each group's e and the class's, as a spreadsheet:
+// a `prepare` of the same two.
+std::function<TFileWriter()> ClassSpreadsheetWriter(std::vector<TGroupLog> groups,
+                                                    const TFileCalls& calls = SystemFileCalls());
