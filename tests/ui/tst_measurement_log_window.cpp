@@ -1035,6 +1035,7 @@ void TestMeasurementLogWindow::experimentGoesOnWhileSaved_data()
 {
     QTest::addColumn<QString>("work");
     QTest::newRow("saved") << "saved"; // Ctrl+S
+    QTest::newRow("saved as") << "saved as"; // Ctrl+Shift+S
     QTest::newRow("exported") << "exported";
     QTest::newRow("opened") << "opened"; // Ctrl+O
     QTest::newRow("report as PDF") << "report";
@@ -1080,6 +1081,8 @@ void TestMeasurementLogWindow::experimentGoesOnWhileSaved()
         clockBefore = form().Lab().Clock().Seconds();
         if (work == QStringLiteral("saved"))
             log().SaveAction->trigger();
+        else if (work == QStringLiteral("saved as"))
+            log().SaveAsAction->trigger();
         else if (work == QStringLiteral("exported"))
             log().ExportAction->trigger();
         else if (work == QStringLiteral("opened"))
@@ -1101,7 +1104,7 @@ void TestMeasurementLogWindow::experimentGoesOnWhileSaved()
     QVERIFY2(work == QStringLiteral("report") || !log().HasUnsavedRows(), qPrintable(log().StatusLabel->text()));
     if (work == QStringLiteral("exported"))
         QCOMPARE(Contents(dir.filePath(QStringLiteral("gruppe.csv"))).count("\r\n"), qsizetype{2 + 3}); // titles, keys, rows
-    else if (work == QStringLiteral("saved"))
+    else if (work.startsWith(QStringLiteral("saved")))
         QCOMPARE(ReadLogFile(dir.filePath(QStringLiteral("gruppe.zerbanik")).toStdString()).Log.Log.Rows.size(), std::size_t{3});
     else if (work == QStringLiteral("opened"))
         QCOMPARE(log().Measurements().size(), OneReadingLog().Rows.size());

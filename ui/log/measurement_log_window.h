@@ -142,9 +142,10 @@ public slots:
     bool Save();
     bool SaveAs();
     bool SaveTo(QString path);
-    // Ctrl+S and the menu's "Speichern": as Save, but returns once the file is being written; the
-    // experiment goes on meanwhile, and the window says how it went when it has.
-    void SaveBeside();
+    // Ctrl+S and the menu's "Speichern" (and "Speichern unter…": `askForPath`): as Save (SaveAs), but
+    // returns once the file is being written; the experiment goes on meanwhile, and the window says
+    // how it went when it has.
+    void SaveBeside(bool askForPath = false);
     bool Saving() const { return m_saving; }
     // Opens a saved log after asking for it; a log with unsaved changes asks first whether to
     // save them. True when the file's log is shown.

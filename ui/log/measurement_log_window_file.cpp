@@ -64,7 +64,7 @@ void TMeasurementLogWindow::CreateFileMenu()
         return a;
     };
     SaveAction = action(Texts::tr("&Speichern"), QKeySequence::Save, [this] { SaveBeside(); });
-    SaveAsAction = action(Texts::tr("Speichern &unter…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
+    SaveAsAction = action(Texts::tr("Speichern &unter…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveBeside(true); });
     OpenAction = action(Texts::tr("Ö&ffnen…"), QKeySequence::Open, [this] { OpenBeside(); });
     RecentMenu = new TRecentLogsMenu(this, [this](const QString& path) { OpenRecentBeside(path); });
     menu->addMenu(RecentMenu);
@@ -172,21 +172,22 @@ bool TMeasurementLogWindow::SaveTo(QString path)
     return SaveToFile(std::move(path), true);
 }
 
-void TMeasurementLogWindow::SaveBeside()
+void TMeasurementLogWindow::SaveBeside(bool askForPath)
 {
     if (m_saving) {
         //: Ctrl+S pressed again while the log is still being written.
         StatusLabel->setText(Texts::tr("Das Protokoll wird noch gespeichert …"));
         return;
     }
-    if (!m_log.FilePath().empty()) {
+    if (!askForPath && !m_log.FilePath().empty()) {
         SaveToFile(FromPath(m_log.FilePath()), false);
         return;
     }
     if (!GroupAskedOnce())
         return;
-    const QString path = ChooseSavePath(SuggestedLogFileName(QString::fromStdString(m_log.Group())));
-    if (!path.isEmpty())
+    const QString suggested = m_log.FilePath().empty() ? SuggestedLogFileName(QString::fromStdString(m_log.Group()))
+                                                       : QFileInfo(FromPath(m_log.FilePath())).fileName();
+    if (const QString path = ChooseSavePath(suggested); !path.isEmpty())
         SaveToFile(path, false);
 }
 
