@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -111,7 +112,10 @@ int main(int argc, char* argv[])
             form.OpenLogFile(file);
     });
     const int status = QApplication::exec();
-    StopWorkUnderWay(); // a save begun beside the experiment: waited for at most two seconds
+    // A save begun beside the experiment and the recovery copy: waited for at most two seconds in all.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEndWaitMs);
+    StopWorkUnderWay(deadline);
+    form.EndRecoveryKeeping(deadline);
     // Ended by a signal: the conventional status, 128 + its number.
     return terminations.Last() != 0 ? 128 + terminations.Last() : status;
 }

@@ -36,6 +36,7 @@ public:
     // The system calls the copy is written with; tests make them fail (a full disk).
     TFileCalls Calls = SystemFileCalls();
     QString Folder() const { return m_folder; }
+    bool HasPlace() const { return m_lockFd >= 0; } // a folder of ours, locked: a copy can be written
 
     // A copy left by an earlier run, held by this object until it is discarded or released.
     struct TLeftCopy {

@@ -13,9 +13,14 @@
 #include <QMessageBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QScopeGuard>
 
 #include "storage/durable_file.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,6 +85,7 @@ private slots:
     void twoRunsKeepTheirOwnCopies();
     void restoredExactlyInTheWindow();
     void aCopyThatCannotBeWrittenStaysInView();
+    void experimentGoesOnWhileTheCopyIsWritten();
     void restoredOnAFullDiskKeepsTheOldCopy();
     void plantedEntriesAreNamedNeverOpened_data();
     void plantedEntriesAreNamedNeverOpened();
@@ -249,6 +255,76 @@ void TestLogRecovery::aCopyThatCannotBeWrittenStaysInView()
     QVERIFY(log->RecoveryWarning->isVisibleTo(log));
     QVERIFY2(log->RecoveryWarning->text().contains(QStringLiteral("Sicherungskopie")), qPrintable(log->RecoveryWarning->text()));
     QVERIFY(!log->RecoveryWarning->accessibleName().isEmpty());
+}
+
+namespace {
+// A disk that answers only when the test lets it (a home on a share that answers slowly), and at
+// the latest after ten seconds.
+std::mutex g_diskMutex;
+std::condition_variable g_diskAnswers;
+bool g_diskMayAnswer = false;
+std::atomic<bool> g_inWrite{false};
+
+ssize_t SlowWrite(int fd, const void* bytes, std::size_t count)
+{
+    g_inWrite = true;
+    {
+        std::unique_lock lock(g_diskMutex);
+        g_diskAnswers.wait_for(lock, std::chrono::seconds(10), [] { return g_diskMayAnswer; });
+    }
+    g_inWrite = false;
+    return ::write(fd, bytes, count);
+}
+
+void LetDiskAnswer()
+{
+    {
+        const std::lock_guard lock(g_diskMutex);
+        g_diskMayAnswer = true;
+    }
+    g_diskAnswers.notify_all();
+}
+} // namespace
+
+// Regression: the copy was written on the window's thread after every change: on a slow disk
+// each reading taken held the droplets, the clock and the stopwatch until the disk had answered.
+void TestLogRecovery::experimentGoesOnWhileTheCopyIsWritten()
+{
+    QTemporaryDir dir;
+    m_fixture.Open();
+    auto recovery = std::make_unique<TLogRecovery>(dir.path());
+    recovery->Calls.Write = SlowWrite;
+    const QString copy = recovery->FilePath();
+    form().UseRecovery(std::move(recovery));
+    QTest::mouseClick(form().Button9, Qt::LeftButton);
+    TMeasurementLogWindow* log = form().MeasurementLog();
+    form().Lab().SetSlowMotion(10);
+    const auto restore = qScopeGuard([this] { form().Lab().SetSlowMotion(0); });
+    form().TrackBar1->setValue(500); // 0 V: a 0.7 µm droplet falls at 5 µm/s at 1:10
+    AddDropletAt(220, 100, 0.7e-6L, 2);
+    LoopHalted = true;
+    long long passesBefore = 0, passesDuring = 0;
+    bool wasWriting = false;
+    g_diskMayAnswer = false;
+    After(100, [&] {
+        passesBefore = form().Lab().MotionPasses();
+        AddDropletAt(200, 300, 0.5e-6L, 1);
+        QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(200, 300));
+        log->AddSnapshot(); // the copy is written now
+    });
+    After(700, [&] { // here only while the window's thread does not wait for the disk itself
+        wasWriting = g_inWrite;
+        passesDuring = form().Lab().MotionPasses() - passesBefore;
+        LetDiskAnswer();
+    });
+    After(900, [] { StopRequested = true; });
+    form().PauseOrResume(); // the motion loop, until the stop
+    LetDiskAnswer();
+    QCOMPARE(log->Measurements().size(), std::size_t{1});
+    QVERIFY(wasWriting);
+    QVERIFY2(passesDuring > 0, qPrintable(QString::number(passesDuring)));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(copy), 60000);
+    QVERIFY(!log->RecoveryWarning->isVisibleTo(log));
 }
 
 // Whatever stands in the folder with a copy's name: a link to a pipe once hung the start, a link to

@@ -14,6 +14,7 @@
 #include "ui/program/teacher_choices.h"
 #include "ui/main_window/form_motion_host.h"
 #include "storage/log_recovery.h"
+#include "storage/recovery_keeper.h"
 #include "ui/log/measurement_log_window.h"
 #include "ui/tools/tools_window.h"
 #include "ui/main_window/xray_indicator.h"
@@ -201,8 +202,8 @@ void TForm1::closeEvent(QCloseEvent* event)
     }
     StopRequested = true;
     // A clean end: the log was exported, is empty, or the user let it go.
-    if (m_recovery && !m_endBySignal)
-        m_recovery->Remove();
+    if (m_copyKeeper && !m_endBySignal)
+        m_copyKeeper->Remove(); // after what waits to be written
     RequestEnd();
 }
 

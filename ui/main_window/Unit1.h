@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,7 @@ class TMeasurementLogWindow;
 class TToolsWindow;
 class TFocusMark;
 class TLogRecovery;
+class TRecoveryKeeper;
 
 // The main window: the apparatus with its magnifier view, the voltage column, the command
 // column, the radius popup and the info panel, at fixed places in logical pixels.
@@ -58,8 +60,12 @@ public:
     // Opens the window maximised; the restored geometry is 1066 x 780 at (66, 209).
     void ShowAtStart();
 
-    // Keeps a recovery copy of the measurement log in this folder's keeping (none: no copy).
+    // Keeps a recovery copy of the measurement log in this folder's keeping (none: no copy),
+    // written beside the experiment.
     void UseRecovery(std::unique_ptr<TLogRecovery> recovery);
+    // At the program's end: the copy written as the log is (or removed after a clean end), waited
+    // for until `deadline`.
+    void EndRecoveryKeeping(std::chrono::steady_clock::time_point deadline);
     // Started by the teacher with --teacher: the class's results show each droplet's true charge.
     void ShowTrueCharges();
     // Offers the logs that earlier runs left unsaved, one after the other.
@@ -186,8 +192,10 @@ private:
     std::unique_ptr<TFormMotionHost> m_motionHost;
     std::unique_ptr<TMeasurementLogWindow> m_log;
     std::unique_ptr<TLogRecovery> m_recovery;
+    std::unique_ptr<TRecoveryKeeper> m_copyKeeper; // writes m_recovery's copy beside the experiment
     QString m_recoveryProblem; // why the recovery copy could not be written; empty: it was
     void KeepRecoveryCopy();
+    void ShowRecoveryProblem(const QString& problem); // empty: the copy is as the log
     void ClearExposureResultOnNewRow();
     TLogChangeListener m_recoveryKeeper{[this] { KeepRecoveryCopy(); }};
     std::uint64_t m_exposedDroplet = 0; // its charge changed by the last exposure, until it has a new row

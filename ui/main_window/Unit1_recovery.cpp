@@ -6,6 +6,7 @@
 
 #include "model/droplet_table.h"
 #include "storage/log_recovery.h"
+#include "storage/recovery_keeper.h"
 #include "ui/shared/file_problem_texts.h"
 #include "ui/log/measurement_log_window.h"
 #include "ui/shared/outside_text.h"
@@ -14,7 +15,15 @@
 #include <QDateTime>
 #include <QMessageBox>
 #include <QPushButton>
+#include <optional>
 #include <utility>
+
+namespace {
+
+// How long a restore waits for this run's copy before it keeps the old one too.
+constexpr std::chrono::seconds kRestoreWait{30};
+
+} // namespace
 
 void TForm1::CreateLog()
 {
@@ -40,16 +49,37 @@ void TForm1::ShowTrueCharges()
 
 void TForm1::KeepRecoveryCopy()
 {
-    if (!m_recovery)
+    if (!m_copyKeeper)
         return;
-    m_recoveryProblem = RecoveryProblemText(m_recovery->Save(m_measurements), m_recovery->Folder());
+    if (const std::optional<TLogRecovery::TSaveResult> known = m_copyKeeper->Keep(m_measurements))
+        ShowRecoveryProblem(RecoveryProblemText(*known, m_recovery->Folder()));
+}
+
+void TForm1::ShowRecoveryProblem(const QString& problem)
+{
+    m_recoveryProblem = problem;
     if (m_log)
         m_log->ShowRecoveryProblem(m_recoveryProblem);
 }
 
 void TForm1::UseRecovery(std::unique_ptr<TLogRecovery> recovery)
 {
+    m_copyKeeper.reset(); // it writes the copy of the one before
     m_recovery = std::move(recovery);
+    if (!m_recovery)
+        return;
+    // Heard on the keeper's thread, shown in the window's; never once the keeper has gone, which
+    // goes before this window.
+    m_copyKeeper = std::make_unique<TRecoveryKeeper>(*m_recovery, [this, folder = m_recovery->Folder()](const auto& result) {
+        QMetaObject::invokeMethod(this, [this, problem = RecoveryProblemText(result, folder)] { ShowRecoveryProblem(problem); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void TForm1::EndRecoveryKeeping(std::chrono::steady_clock::time_point deadline)
+{
+    if (m_copyKeeper)
+        m_copyKeeper->Finish(deadline);
 }
 
 void TForm1::OfferRecovery()
@@ -103,9 +133,13 @@ void TForm1::OfferRecovery()
         if (box.clickedButton() == restore) {
             Button9Click(); // opens the log
             m_log->Restore(std::move(copy.Reading.Log)); // writes this run's copy first ...
-            // ... then the old one goes, once this run's is whole: on a full disk it stays, the only
-            // copy there is, and the next start offers it again.
-            if (m_recoveryProblem.isEmpty())
+            // ... then the old one goes, once this run's is whole: on a full disk (or one that
+            // does not answer) it stays, the only copy there is, and the next start offers it again.
+            const std::optional<TLogRecovery::TSaveResult> written =
+                m_recovery->HasPlace() ? m_copyKeeper->Settle(std::chrono::steady_clock::now() + kRestoreWait) : std::nullopt;
+            if (written)
+                ShowRecoveryProblem(RecoveryProblemText(*written, m_recovery->Folder()));
+            if (written && *written)
                 m_recovery->Discard(copy);
             else
                 m_recovery->Release(copy);

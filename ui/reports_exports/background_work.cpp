@@ -146,7 +146,12 @@ bool WorkUnderWay()
 
 void StopWorkUnderWay()
 {
-    QDeadlineTimer deadline(static_cast<qint64>(kEndWaitMs));
+    StopWorkUnderWay(std::chrono::steady_clock::now() + std::chrono::milliseconds(kEndWaitMs));
+}
+
+void StopWorkUnderWay(std::chrono::steady_clock::time_point until)
+{
+    const QDeadlineTimer deadline(until);
     for (const TUnderWay& work : UnderWay())
         work.Shared->Progress.Stop();
     for (const TUnderWay& work : UnderWay())

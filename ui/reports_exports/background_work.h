@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -41,6 +42,8 @@ void StartInBackground(QWidget* parent, const QString& label, std::function<bool
                        std::function<void(bool)> done);
 // Whether work started so is under way.
 bool WorkUnderWay();
-// At the program's end: asks the work under way to stop and waits for it at most kEndWaitMs in
-// all; work that does not end then ends with the process (a file is never left half-written).
+// At the program's end: asks the work under way to stop and waits for it until `deadline` (at most
+// kEndWaitMs in all); work that does not end then ends with the process (a file is never left
+// half-written).
 void StopWorkUnderWay();
+void StopWorkUnderWay(std::chrono::steady_clock::time_point deadline);
