@@ -7,6 +7,7 @@
 // Usage: log_bench [SIZES...]   (default 10 100 1000)
 #include "model/physical_constants.h"
 #include "storage/log_recovery.h"
+#include "storage/recovery_keeper.h"
 #include "ui/shared/file_problem_texts.h"
 #include "ui/log/measurement_log_window.h"
 #include "ui/main_window/vcl_font.h"
@@ -78,12 +79,20 @@ int main(int argc, char* argv[])
     std::printf("%8s  %-22s %-22s %-22s %-22s\n", "rows", "take ms (median/max)", "delete ms", "undo ms",
                 "hide charges ms");
     for (int size : sizes) {
-        // As in the program: every change is written to the recovery copy on the disk at once.
+        // As in the program: every change is handed to the recovery copy's thread, which writes
+        // the newest state to the disk (flushed) while the window goes on.
         TMeasurementLog rows;
         QTemporaryDir folder;
         TLogRecovery recovery(folder.path());
         TMeasurementLogWindow log(rows);
-        TLogChangeListener keeper([&] { log.ShowRecoveryProblem(RecoveryProblemText(recovery.Save(rows), recovery.Folder())); });
+        TRecoveryKeeper copies(recovery, [&log, folder = recovery.Folder()](const TRecoveryKeeper::TResult& result) {
+            QMetaObject::invokeMethod(&log, [&log, problem = RecoveryProblemText(result, folder)] { log.ShowRecoveryProblem(problem); },
+                                      Qt::QueuedConnection);
+        });
+        TLogChangeListener keeper([&] {
+            if (const auto known = copies.Keep(rows))
+                log.ShowRecoveryProblem(RecoveryProblemText(*known, recovery.Folder()));
+        });
         const TSubscription keeping = rows.Observe(keeper);
         log.resize(TMeasurementLogWindow::kOpeningSize);
         log.show();
