@@ -114,6 +114,7 @@ private slots:
     void openAsksBeforeReplacingChanges();
     void changedWhileAFileIsWritten_data();
     void changedWhileAFileIsWritten();
+    void savedFirstThenOpened();
     void readingTakenWhileALogIsOpened_data();
     void readingTakenWhileALogIsOpened();
     void experimentGoesOnWhileSaved_data();
@@ -571,8 +572,9 @@ void TestMeasurementLogWindow::endWithUnsavedRows()
             QTest::mouseClick(form().Ende, Qt::LeftButton);
         else
             form().close();
-        if (!StopRequested) {
-            // Abbrechen: the loop went on; end the test's loop without the question.
+        if (!ends) {
+            // Abbrechen: the loop went on; end the test's loop without the question. (A save or
+            // export chosen ends it once the file is written, beside the experiment.)
             QVERIFY(form().Lab().MotionDepth() == 1);
             After(100, [] { StopRequested = true; DropletCount = 0; });
         }
@@ -804,8 +806,8 @@ void TestMeasurementLogWindow::failedExportKeepsEverything()
     } else {
         AnswerNextBox(message);
         QTest::mouseClick(log().ExportButton, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!log().Exporting() && !message.isEmpty(), 60000);
     }
+    QTRY_VERIFY_WITH_TIMEOUT(!log().Exporting() && !message.isEmpty(), 60000);
     QVERIFY2(message.contains(QStringLiteral("nicht gespeichert")) && message.contains(said), qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(target == QLatin1String("removed") ? dir.filePath("klasse") : path)),
              qPrintable(message));
@@ -1114,6 +1116,39 @@ void TestMeasurementLogWindow::experimentGoesOnWhileSaved()
 
 // Regression: a reading taken while a saved log was being opened was replaced by the file's rows
 // without a question. The question comes, and "Abbrechen" keeps the reading.
+// Ctrl+O over unsaved rows, answered "Speichern": the rows are saved beside the experiment, then the
+// chosen log is read and shown; a save that fails opens nothing.
+void TestMeasurementLogWindow::savedFirstThenOpened()
+{
+    QTemporaryDir dir;
+    const QString other = dir.filePath(QStringLiteral("andere.zerbanik"));
+    QVERIFY(WriteLogFile(other.toStdString(), OneReadingLog()));
+    AddDropletAt(200, 200, 0.5e-6L, 1);
+    takeReadingsAt({168, 84});
+    log().AskGroup = [](const QString&) { return std::optional<QString>(QStringLiteral("Gruppe 3")); };
+    const QString own = dir.filePath(QStringLiteral("eigene.zerbanik"));
+    log().ChooseSavePath = [&](const QString&) { return own; };
+    int asked = 0;
+    log().ChooseOpenPath = [&] { ++asked; return other; };
+    g_writeError = ENOSPC;
+    log().FileCalls.Write = FailingWrite;
+    QString question, failure;
+    AnswerNextBox(question, QStringLiteral("Speichern"));
+    log().OpenAction->trigger();
+    AnswerNextBox(failure);
+    QTRY_VERIFY_WITH_TIMEOUT(!failure.isEmpty() && !WorkUnderWay(), 60000);
+    QCOMPARE(asked, 0);
+    QCOMPARE(log().Measurements().size(), std::size_t{2});
+    log().FileCalls = SystemFileCalls();
+    question.clear();
+    AnswerNextBox(question, QStringLiteral("Speichern"));
+    log().OpenAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(asked == 1 && !WorkUnderWay() && log().windowTitle().contains(QStringLiteral("andere")), 60000);
+    QVERIFY2(question.startsWith(QStringLiteral("Das Messprotokoll enthält Änderungen")), qPrintable(question));
+    QCOMPARE(ReadLogFile(own.toStdString()).Log.Log.Rows.size(), std::size_t{2});
+    QCOMPARE(log().Measurements().size(), OneReadingLog().Rows.size());
+}
+
 void TestMeasurementLogWindow::readingTakenWhileALogIsOpened_data()
 {
     QTest::addColumn<bool>("beside"); // Ctrl+O, returning at once; else waiting for the file

@@ -133,7 +133,7 @@ void TMeasurementLogWindow::ConnectControls()
 {
     connect(AddButton, &QPushButton::clicked, this, &TMeasurementLogWindow::AddSnapshot);
     connect(DeleteButton, &QPushButton::clicked, this, &TMeasurementLogWindow::DeleteSelectedRows);
-    connect(ExportButton, &QPushButton::clicked, this, &TMeasurementLogWindow::ExportBeside);
+    connect(ExportButton, &QPushButton::clicked, this, [this] { ExportBeside(); });
     connect(FallButton, &QPushButton::clicked, this, [this] { TakeFallMeasurement(FallGapsBox->value()); });
     connect(HideChargesBox, &QCheckBox::toggled, this, [this](bool hide) {
         TableModel->SetChargesHidden(hide);
@@ -258,23 +258,27 @@ bool TMeasurementLogWindow::Export()
     return !path.isEmpty() && ExportTo(path);
 }
 
-void TMeasurementLogWindow::ExportBeside()
+void TMeasurementLogWindow::ExportBeside(std::function<void(bool)> then)
 {
     if (m_exporting) {
         //: The export asked for again while the log is still being exported.
         StatusLabel->setText(Texts::tr("Das Protokoll wird noch exportiert …"));
+        if (then)
+            then(false);
         return;
     }
     if (const QString path = ExportPath(); !path.isEmpty())
-        ExportToFile(path, false);
+        ExportToFile(path, false, std::move(then));
+    else if (then)
+        then(false);
 }
 
 bool TMeasurementLogWindow::ExportTo(QString path)
 {
-    return ExportToFile(std::move(path), true);
+    return ExportToFile(std::move(path), true, {});
 }
 
-bool TMeasurementLogWindow::ExportToFile(QString path, bool wait)
+bool TMeasurementLogWindow::ExportToFile(QString path, bool wait, std::function<void(bool)> then)
 {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
@@ -286,10 +290,13 @@ bool TMeasurementLogWindow::ExportToFile(QString path, bool wait)
                                 : MeasurementsCsvWriter(m_log.Rows(), withCharges, QLocale().decimalPoint(), FileCalls);
     if (!wait) {
         m_exporting = true;
-        StartExportInBackground(this, path, std::move(writer), [this, path, withCharges, revision, rows](std::optional<QString> written) {
-            m_exporting = false;
-            FinishExport(path, withCharges, revision, rows, written);
-        });
+        StartExportInBackground(this, path, std::move(writer),
+                                [this, path, withCharges, revision, rows, then = std::move(then)](std::optional<QString> written) {
+                                    m_exporting = false;
+                                    const bool saved = FinishExport(path, withCharges, revision, rows, written);
+                                    if (then)
+                                        then(saved);
+                                });
         return true;
     }
     return FinishExport(path, withCharges, revision, rows, ExportInBackground(this, path, std::move(writer)));

@@ -134,8 +134,9 @@ public slots:
     // Exports after asking for a file; true when the log was saved.
     bool Export();
     bool ExportTo(QString path);
-    // The button's and Ctrl+E's export: as Export, but returns once the file is being written.
-    void ExportBeside();
+    // The button's and Ctrl+E's export: as Export, but returns once the file is being written;
+    // `then` hears whether the log was saved so, once it is known (at once when cancelled).
+    void ExportBeside(std::function<void(bool)> then = {});
     bool Exporting() const { return m_exporting; }
     // Saves to the file the log was saved to or opened from, else asks for one (and, the first
     // time, who measured); true when saved.
@@ -144,8 +145,9 @@ public slots:
     bool SaveTo(QString path);
     // Ctrl+S and the menu's "Speichern" (and "Speichern unter…": `askForPath`): as Save (SaveAs), but
     // returns once the file is being written; the experiment goes on meanwhile, and the window says
-    // how it went when it has.
-    void SaveBeside(bool askForPath = false);
+    // how it went when it has; `then` hears whether it was saved, once it is known (at once when
+    // cancelled).
+    void SaveBeside(bool askForPath = false, std::function<void(bool)> then = {});
     bool Saving() const { return m_saving; }
     // Opens a saved log after asking for it; a log with unsaved changes asks first whether to
     // save them. True when the file's log is shown.
@@ -158,6 +160,7 @@ public slots:
     // the experiment goes on meanwhile.
     void OpenBeside();
     void OpenRecentBeside(const QString& path);
+    void OpenFromBeside(const QString& path); // as OpenFrom: the file read first, then asked
     bool Opening() const { return m_opening; }
     // Asks who measured; false when cancelled.
     bool ChangeGroup();
@@ -176,15 +179,23 @@ private:
     bool GroupAskedOnce();
     // Before the rows are replaced: true when they are saved, or the user let them go.
     bool MayReplaceRows();
+    // The same beside the experiment: `then` runs once they may be replaced (after a save chosen
+    // in the question has saved them whole); never when the user keeps them or the save failed.
+    void WhenRowsMayBeReplaced(std::function<void()> then);
+    enum class TReplaceAnswer { Replace, SaveFirst, Keep };
+    TReplaceAnswer AskToReplaceRows(); // asks only while rows are unsaved
     bool Load(const QString& path, bool askFirst);
     // Reads `path` to show it: waiting for it (true: shown) or returning at once (true: begun).
     bool ReadToOpen(const QString& path, bool askFirst, bool wait);
-    // What an opening's end does: shows the file's log, or says why not (no reading: cancelled).
-    bool FinishOpen(const QString& path, bool askFirst, std::uint64_t revision, std::optional<TLogFileReading> read);
+    // What an opening's end does: shows the file's log (asking first, beside the experiment unless
+    // `wait`), or says why not (no reading: cancelled).
+    bool FinishOpen(const QString& path, bool askFirst, std::uint64_t revision, std::optional<TLogFileReading> read,
+                    bool wait);
+    bool ShowOpened(const QString& path, const TSavedLog& saved);
     // Saves to `path`: waiting for it (true: saved) or returning at once (true: begun).
-    bool SaveToFile(QString path, bool wait);
+    bool SaveToFile(QString path, bool wait, std::function<void(bool)> then);
     QString ExportPath(); // asks for it (and, the first time, who measured); empty: cancelled
-    bool ExportToFile(QString path, bool wait);
+    bool ExportToFile(QString path, bool wait, std::function<void(bool)> then);
     bool FinishExport(const QString& path, bool withCharges, std::uint64_t revision, std::size_t rows,
                       const std::optional<QString>& written);
     // What a save's end says: saved, changed meanwhile, failed or cancelled (no result); true when saved.

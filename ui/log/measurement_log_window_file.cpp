@@ -169,29 +169,33 @@ bool TMeasurementLogWindow::SaveAs()
 
 bool TMeasurementLogWindow::SaveTo(QString path)
 {
-    return SaveToFile(std::move(path), true);
+    return SaveToFile(std::move(path), true, {});
 }
 
-void TMeasurementLogWindow::SaveBeside(bool askForPath)
+void TMeasurementLogWindow::SaveBeside(bool askForPath, std::function<void(bool)> then)
 {
     if (m_saving) {
         //: Ctrl+S pressed again while the log is still being written.
         StatusLabel->setText(Texts::tr("Das Protokoll wird noch gespeichert …"));
+        if (then)
+            then(false);
         return;
     }
     if (!askForPath && !m_log.FilePath().empty()) {
-        SaveToFile(FromPath(m_log.FilePath()), false);
+        SaveToFile(FromPath(m_log.FilePath()), false, std::move(then));
         return;
     }
-    if (!GroupAskedOnce())
-        return;
-    const QString suggested = m_log.FilePath().empty() ? SuggestedLogFileName(QString::fromStdString(m_log.Group()))
-                                                       : QFileInfo(FromPath(m_log.FilePath())).fileName();
-    if (const QString path = ChooseSavePath(suggested); !path.isEmpty())
-        SaveToFile(path, false);
+    QString path;
+    if (GroupAskedOnce()) // the group first: the file's name is offered from it
+        path = ChooseSavePath(m_log.FilePath().empty() ? SuggestedLogFileName(QString::fromStdString(m_log.Group()))
+                                                       : QFileInfo(FromPath(m_log.FilePath())).fileName());
+    if (!path.isEmpty())
+        SaveToFile(path, false, std::move(then));
+    else if (then)
+        then(false);
 }
 
-bool TMeasurementLogWindow::SaveToFile(QString path, bool wait)
+bool TMeasurementLogWindow::SaveToFile(QString path, bool wait, std::function<void(bool)> then)
 {
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + QLatin1String(kLogFileSuffix);
@@ -212,9 +216,11 @@ bool TMeasurementLogWindow::SaveToFile(QString path, bool wait)
     const QString label = Texts::tr("Messprotokoll wird gespeichert …");
     if (!wait) {
         m_saving = true;
-        StartInBackground(this, label, work, [this, path, revision, saved, done](bool ended) {
+        StartInBackground(this, label, work, [this, path, revision, saved, done, then = std::move(then)](bool ended) {
             m_saving = false;
-            FinishSave(path, revision, saved->Rows.size(), ended ? *done : std::nullopt);
+            const bool written = FinishSave(path, revision, saved->Rows.size(), ended ? *done : std::nullopt);
+            if (then)
+                then(written);
         });
         return true;
     }
@@ -251,10 +257,10 @@ bool TMeasurementLogWindow::FinishSave(const QString& path, std::uint64_t revisi
     return true;
 }
 
-bool TMeasurementLogWindow::MayReplaceRows()
+TMeasurementLogWindow::TReplaceAnswer TMeasurementLogWindow::AskToReplaceRows()
 {
     if (!m_log.HasUnsavedRows())
-        return true;
+        return TReplaceAnswer::Replace;
     QMessageBox box(QMessageBox::Question, Texts::tr("Messprotokoll öffnen"),
                     Texts::tr("Das Messprotokoll enthält Änderungen, die nicht gespeichert sind."), QMessageBox::NoButton,
                     this);
@@ -267,8 +273,31 @@ bool TMeasurementLogWindow::MayReplaceRows()
     box.setObjectName(QStringLiteral("ReplaceLogQuestion"));
     box.exec();
     if (box.clickedButton() == discard)
-        return true;
-    return box.clickedButton() == save && Save();
+        return TReplaceAnswer::Replace;
+    return box.clickedButton() == save ? TReplaceAnswer::SaveFirst : TReplaceAnswer::Keep;
+}
+
+bool TMeasurementLogWindow::MayReplaceRows()
+{
+    const TReplaceAnswer answer = AskToReplaceRows();
+    return answer == TReplaceAnswer::Replace || (answer == TReplaceAnswer::SaveFirst && Save());
+}
+
+void TMeasurementLogWindow::WhenRowsMayBeReplaced(std::function<void()> then)
+{
+    switch (AskToReplaceRows()) {
+    case TReplaceAnswer::Replace:
+        then();
+        break;
+    case TReplaceAnswer::SaveFirst: // saved beside the experiment; replaced once saved whole
+        SaveBeside(false, [then = std::move(then)](bool saved) {
+            if (saved)
+                then();
+        });
+        break;
+    case TReplaceAnswer::Keep:
+        break;
+    }
 }
 
 bool TMeasurementLogWindow::Open()
@@ -286,10 +315,10 @@ void TMeasurementLogWindow::OpenBeside()
         StatusLabel->setText(Texts::tr("Ein Protokoll wird noch geöffnet …"));
         return;
     }
-    if (!MayReplaceRows())
-        return;
-    if (const QString path = ChooseOpenPath(); !path.isEmpty())
-        ReadToOpen(path, false, false);
+    WhenRowsMayBeReplaced([this] {
+        if (const QString path = ChooseOpenPath(); !path.isEmpty())
+            ReadToOpen(path, false, false);
+    });
 }
 
 bool TMeasurementLogWindow::OpenRecent(const QString& path)
@@ -305,13 +334,17 @@ void TMeasurementLogWindow::OpenRecentBeside(const QString& path)
         StatusLabel->setText(Texts::tr("Ein Protokoll wird noch geöffnet …"));
         return;
     }
-    if (MayReplaceRows())
-        ReadToOpen(path, false, false);
+    WhenRowsMayBeReplaced([this, path] { ReadToOpen(path, false, false); });
 }
 
 bool TMeasurementLogWindow::OpenFrom(const QString& path)
 {
     return Load(path, true);
+}
+
+void TMeasurementLogWindow::OpenFromBeside(const QString& path)
+{
+    ReadToOpen(path, true, false);
 }
 
 bool TMeasurementLogWindow::Load(const QString& path, bool askFirst)
@@ -338,17 +371,17 @@ bool TMeasurementLogWindow::ReadToOpen(const QString& path, bool askFirst, bool 
         m_opening = true;
         StartInBackground(this, label, work, [this, path, askFirst, revision, done](bool ended) {
             m_opening = false;
-            FinishOpen(path, askFirst, revision, ended ? std::move(*done) : std::nullopt);
+            FinishOpen(path, askFirst, revision, ended ? std::move(*done) : std::nullopt, false);
         });
         return true;
     }
     // Moved out only once the work has ended: one left behind at the end keeps its own.
     const bool ended = WorkInBackground(this, label, work);
-    return FinishOpen(path, askFirst, revision, ended ? std::move(*done) : std::nullopt);
+    return FinishOpen(path, askFirst, revision, ended ? std::move(*done) : std::nullopt, true);
 }
 
 bool TMeasurementLogWindow::FinishOpen(const QString& path, bool askFirst, std::uint64_t revision,
-                                       std::optional<TLogFileReading> read)
+                                       std::optional<TLogFileReading> read, bool wait)
 {
     if (!read) {
         StatusLabel->setText(Texts::tr("Nicht geöffnet: abgebrochen."));
@@ -365,9 +398,19 @@ bool TMeasurementLogWindow::FinishOpen(const QString& path, bool askFirst, std::
     }
     // A file from the command line is read before the question: one that cannot be opened asks nothing.
     // A reading taken (or a row deleted) while the file was read is asked about too, never replaced unasked.
-    if ((askFirst || m_log.Revision() != revision) && !MayReplaceRows())
-        return false;
-    const TSavedLog& saved = reading.Log.Log;
+    if (askFirst || m_log.Revision() != revision) {
+        if (wait)
+            return MayReplaceRows() && ShowOpened(path, reading.Log.Log);
+        WhenRowsMayBeReplaced([this, path, saved = std::make_shared<const TSavedLog>(std::move(read->Log.Log))] {
+            ShowOpened(path, *saved);
+        });
+        return true;
+    }
+    return ShowOpened(path, reading.Log.Log);
+}
+
+bool TMeasurementLogWindow::ShowOpened(const QString& path, const TSavedLog& saved)
+{
     m_groupAsked = true;
     m_log.Open(saved, QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
     RecentMenu->Remember(path);

@@ -236,8 +236,19 @@ bool TForm1::MayEnd()
     if (box.clickedButton() == exportButton || box.clickedButton() == saveButton) {
         if (!m_log)
             CreateLog();
-        // Ends only when the log was saved.
-        return box.clickedButton() == exportButton ? m_log->Export() : m_log->Save();
+        // Written beside the experiment; the end follows once the log is saved whole (not when a
+        // reading was taken meanwhile, or the writing failed: then the window says so).
+        const auto endOnceSaved = [this](bool saved) {
+            if (!saved || m_measurements.HasUnsavedRows())
+                return;
+            m_endConfirmed = true;
+            StopRequested = true;
+            close();
+        };
+        if (box.clickedButton() == exportButton)
+            m_log->ExportBeside(endOnceSaved);
+        else
+            m_log->SaveBeside(false, endOnceSaved);
     }
     return false;
 }

@@ -70,8 +70,8 @@ public:
     void ShowTrueCharges();
     // Offers the logs that earlier runs left unsaved, one after the other.
     void OfferRecovery();
-    // Opens a saved measurement log in the log window (as "Öffnen…" does); false when it was not.
-    bool OpenLogFile(const QString& path);
+    // Opens a saved measurement log in the log window (as "Öffnen…" does), read beside the experiment.
+    void OpenLogFile(const QString& path);
     // Ends the program at once for a termination signal, the log's recovery copy left in place.
     void EndBySignal();
 
@@ -227,7 +227,9 @@ private:
     QWidget* m_layoutArea = nullptr; // the described layout, inside the scroll area
     int m_keyboardPick = 0; // the slot N picked last
     bool m_pickedByKey = false; // the popup's droplet was picked with N, not clicked
-    // Whether the program may end: asks once when the measurement log holds rows not exported.
+    // Whether the program may end now: asks once when the measurement log holds rows not saved. A
+    // save or export chosen there is written beside the experiment, and ends the program once the
+    // log is saved whole.
     bool MayEnd();
 
     QImage m_apparatus;

@@ -152,10 +152,10 @@ void TForm1::OfferRecovery()
     }
 }
 
-bool TForm1::OpenLogFile(const QString& path)
+void TForm1::OpenLogFile(const QString& path)
 {
     Button9Click(); // opens the log
-    return m_log->OpenFrom(path);
+    m_log->OpenFromBeside(path);
 }
 
 void TForm1::EndBySignal()
