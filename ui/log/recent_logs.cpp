@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QUrl>
 
 #ifdef Q_OS_WIN
@@ -43,6 +44,21 @@ void Store(const std::vector<std::string>& paths)
     QSettings settings = Settings();
     settings.setValue(kRecentKey, list);
 }
+
+#ifndef Q_OS_WIN
+// The desktop's list lives in the user's home, often on a school's share: written on a thread of its
+// own, one write after the other, so that a share that answers slowly holds no window. Never
+// destroyed: a write under way at the end ends with the process (a durable write leaves the list whole).
+QThreadPool& DesktopWrites()
+{
+    static QThreadPool* const pool = [] {
+        auto* writes = new QThreadPool;
+        writes->setMaxThreadCount(1);
+        return writes;
+    }();
+    return *pool;
+}
+#endif
 
 } // namespace
 
@@ -79,11 +95,12 @@ void TRecentLogsMenu::TellDesktop(const QString& absolute)
     // The desktop's list: where it cannot be written (or is no list this program understands), the
     // program's own list still has the log.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    QDir().mkpath(folder);
-    const QString xbel = folder + QStringLiteral("/recently-used.xbel");
-    AddRecentUse(QFile::encodeName(xbel).toStdString(),
-                 {QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded).toStdString(), "application/x-zerbanik-log",
-                  "Zerbanik", "'zerbanik %u'", QDateTime::currentSecsSinceEpoch()});
+    const TRecentUse use{QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded).toStdString(), "application/x-zerbanik-log",
+                         "Zerbanik", "'zerbanik %u'", QDateTime::currentSecsSinceEpoch()};
+    DesktopWrites().start([folder, use] {
+        QDir().mkpath(folder);
+        AddRecentUse(QFile::encodeName(folder + QStringLiteral("/recently-used.xbel")).toStdString(), use);
+    });
 #endif
 }
 
