@@ -12,6 +12,7 @@
 #include "ui/log/recent_logs.h"
 #include "ui/shared/texts.h"
 #include "storage/log_file.h"
+#include "storage/log_recovery.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -992,6 +993,14 @@ void TestMeasurementLogWindow::changedWhileAFileIsWritten()
 {
     QFETCH(QString, how);
     QFETCH(QString, change);
+    QTemporaryDir copies;
+    auto recovery = std::make_unique<TLogRecovery>(copies.path());
+    const QString copy = recovery->FilePath();
+    form().UseRecovery(std::move(recovery));
+    const auto rowsInCopy = [&copy] {
+        const TLogFileReading reading = ReadLogFile(QFile::encodeName(copy).toStdString());
+        return reading ? reading.Log.Log.Rows.size() : std::size_t{0};
+    };
     AddDropletAt(200, 200, 0.5e-6L, 1);
     takeReadingsAt({168, 84, 56});
     if (change == QLatin1String("undo")) {
@@ -1025,9 +1034,11 @@ void TestMeasurementLogWindow::changedWhileAFileIsWritten()
     } else if (how == QLatin1String("csv")) {
         QCOMPARE(Contents(path).count("\r\n"), qsizetype(before + 2)); // titles, keys and the rows begun with
     }
-    // Saved again, the whole log is in the file.
+    QTRY_COMPARE_WITH_TIMEOUT(rowsInCopy(), before + 1, 60000); // the recovery copy keeps what the file lacks
+    // Saved again, the whole log is in the file, and the copy goes.
     QVERIFY(how == QLatin1String("save") ? log().SaveTo(path) : log().ExportTo(path));
     QVERIFY(!log().HasUnsavedRows());
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(copy), 60000);
 }
 
 // Regression: the droplets, the simulated clock and the stopwatch stood still while a file was
