@@ -11,8 +11,12 @@
 bool PrepareOwnFolder(const QString& folder);
 
 // Opens (creating) a lock file and takes its lock without waiting; -1 when another run holds it
-// (or a link stands in its place). The lock holds until ReleaseLock or the end of the process.
+// (or a link stands in its place). The lock holds until ReleaseLock or the end of the process, and
+// it is the lock on the file of that name: one that another start removed before it was locked is
+// made again.
 int TakeLock(const QString& path);
+// Tests only: called between a lock file's opening and its lock, where another start may remove it.
+extern void (*BetweenOpenAndLock)(const QString& path);
 void ReleaseLock(int lock);
 
 // Renames the entry itself, whatever it is (a link is moved, not what it points to).

@@ -29,16 +29,31 @@ bool PrepareOwnFolder(const QString& folder)
     return own;
 }
 
+void (*BetweenOpenAndLock)(const QString& path) = nullptr;
+
 int TakeLock(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const QByteArray name = QFile::encodeName(path);
+    // Another start removes a lock file only while it holds its lock itself: between our opening and
+    // our lock it may have removed this one, and a lock on a removed file guards nothing. Then the
+    // file is made again (a few times at most: each time needs another start at that very moment).
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0)
+            return -1;
+        if (BetweenOpenAndLock)
+            BetweenOpenAndLock(path);
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        struct stat held {}, named {};
+        if (::fstat(fd, &held) == 0 && ::lstat(name.constData(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino)
+            return fd;
         ::close(fd);
-        return -1;
     }
-    return fd;
+    return -1;
 }
 
 void ReleaseLock(int lock)

@@ -32,6 +32,9 @@ bool PrepareOwnFolder(const QString& folder)
            !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
+// Opening and locking are one step here (a handle shared with nobody): nothing comes between them.
+void (*BetweenOpenAndLock)(const QString& path) = nullptr;
+
 int TakeLock(const QString& path)
 {
     const std::wstring name = Wide(path);

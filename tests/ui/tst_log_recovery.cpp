@@ -3,6 +3,7 @@
 // cleanly, restored into the window exactly.
 #include "form_fixture.h"
 #include "storage/log_recovery.h"
+#include "storage/private_folder.h"
 #include "ui/shared/file_problem_texts.h"
 #include "ui/log/measurement_log_window.h"
 #include "ui/log/measurement_table_model.h"
@@ -83,6 +84,7 @@ private slots:
     void cleanup() { m_fixture.Close(); }
 
     void twoRunsKeepTheirOwnCopies();
+    void lockRemovedBeforeItWasTaken();
     void restoredExactlyInTheWindow();
     void aCopyThatCannotBeWrittenStaysInView();
     void experimentGoesOnWhileTheCopyIsWritten();
@@ -141,6 +143,43 @@ void TestLogRecovery::twoRunsKeepTheirOwnCopies()
     QVERIFY(!QFileInfo::exists(killed));
     const QStringList locks = QDir(dir.path()).entryList({QStringLiteral("*.lock")});
     QCOMPARE(locks.size(), 3); // of the second, third and fourth, all still running
+}
+
+namespace {
+QString g_raceFolder;
+bool g_raced = false;
+// A second start looks at the folder just between the first run's opening of its lock file and its lock.
+void SecondStartInBetween(const QString&)
+{
+    if (g_raced)
+        return;
+    g_raced = true;
+    TLogRecovery second(g_raceFolder);
+    second.TakeLeftCopies(); // removes the lock files it can lock
+}
+} // namespace
+
+// Regression: a second start could remove a run's lock file between its creation and its lock; the
+// run then held the lock of a removed file, and a third start offered the running program's copy as
+// left behind ("Verwerfen" deleted it). The run makes its lock file again and holds that.
+void TestLogRecovery::lockRemovedBeforeItWasTaken()
+{
+    QTemporaryDir dir;
+    g_raceFolder = dir.path();
+    g_raced = false;
+    BetweenOpenAndLock = SecondStartInBetween;
+    auto first = std::make_unique<TLogRecovery>(dir.path());
+    BetweenOpenAndLock = nullptr;
+    QVERIFY(g_raced);
+    TMeasurementLog log;
+    log.SetSnapshot(Reading(0, 100, 0.5e-6, 1));
+    log.Take();
+    QVERIFY(first->Save(log));
+    TLogRecovery third(dir.path());
+    QVERIFY(third.TakeLeftCopies().empty()); // the first run is still going
+    QVERIFY(QFileInfo::exists(first->FilePath()));
+    first.reset(); // killed: now its copy is left, and offered
+    QCOMPARE(third.TakeLeftCopies().size(), std::size_t{1});
 }
 
 void TestLogRecovery::restoredExactlyInTheWindow()
