@@ -44,6 +44,7 @@ private slots:
         PrepareApplication();
         QVERIFY2(qEnvironmentVariableIsSet("XDG_CONFIG_DIRS"), "run with XDG_CONFIG_DIRS set (see tests/ui/CMakeLists.txt)");
         QFile::remove(PresetFile());
+        UseFixedPresetFileForTests(QString()); // no file of this machine's own counts here
     }
     void cleanup()
     {
@@ -69,6 +70,8 @@ private slots:
     void invalidChoiceFallsBackToThePreset();
     void aChoiceThatCannotBeWrittenIsTold();
     void teacherFixesWhatPupilsSee();
+    void locksHoldWhateverTheFoldersNamed_data();
+    void locksHoldWhateverTheFoldersNamed();
     void scaleLinesRemembered();
 };
 
@@ -257,6 +260,45 @@ void TestSlowMotion::aChoiceThatCannotBeWrittenIsTold()
     emit pace.activated(pace.currentIndex());
     QCOMPARE(form().Lab().SlowMotion(), 20);
     QVERIFY(!form().Tools()->findChild<QMessageBox*>(QStringLiteral("ChoiceNotKeptMessage"))); // told once
+}
+
+void TestSlowMotion::locksHoldWhateverTheFoldersNamed_data()
+{
+    QTest::addColumn<QByteArray>("fixed");  // in the system's own place
+    QTest::addColumn<QByteArray>("named");  // in the folder XDG_CONFIG_DIRS names
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<int>("slowMotion");
+    QTest::newRow("a pupil's folder without the locks") << QByteArray("[Messwerkzeuge]\nZeitlupe=10\n[Lehrkraft]\nLadungenAusblenden=true\nZeitlupeFest=true\n")
+                                                        << QByteArray("[Messwerkzeuge]\nZeitlupe=0\n[Lehrkraft]\nLadungenAusblenden=false\n")
+                                                        << true << 10;
+    QTest::newRow("the named folder's lock, none in the own place") << QByteArray()
+                                                                    << QByteArray("[Messwerkzeuge]\nZeitlupe=5\n[Lehrkraft]\nLadungenAusblenden=true\nZeitlupeFest=true\n")
+                                                                    << true << 5;
+    QTest::newRow("no lock anywhere") << QByteArray("[Messwerkzeuge]\nZeitlupe=10\n") << QByteArray() << false << 20;
+}
+
+// Regression: the preset that hides the charges was not read when the program was started with
+// XDG_CONFIG_DIRS naming another folder: a pupil undid the teacher's locks so. They count in the
+// system's own place as well (on Windows the registry, which no variable moves).
+void TestSlowMotion::locksHoldWhateverTheFoldersNamed()
+{
+    QFETCH(QByteArray, fixed);
+    QFETCH(QByteArray, named);
+    QFETCH(bool, hidden);
+    QFETCH(int, slowMotion);
+    QTemporaryDir system;
+    const QString own = system.filePath(QStringLiteral("xdg/Zerbanik/Zerbanik.conf"));
+    if (!fixed.isEmpty())
+        Write(own, fixed);
+    if (!named.isEmpty())
+        Write(PresetFile(), named);
+    Write(TeacherChoicesFile(), "[Messwerkzeuge]\nZeitlupe=20\n[Lehrkraft]\nLadungenAusblenden=false\nZeitlupeFest=false\n");
+    UseFixedPresetFileForTests(own);
+    const TTeacherChoices choices = LoadTeacherChoices();
+    UseFixedPresetFileForTests(QString());
+    QCOMPARE(choices.ChargesHidden, hidden);
+    QCOMPARE(choices.PaceFixed, hidden);
+    QCOMPARE(choices.SlowMotion, slowMotion);
 }
 
 // A lab's preset fixes what pupils see: the charges hidden (q, q/e, the histogram, the estimate,

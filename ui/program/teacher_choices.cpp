@@ -24,6 +24,12 @@ QSettings UserSettings()
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, kName, kName);
 }
 
+bool IsOn(const QVariant& value)
+{
+    return value.isValid() && (value.toString().trimmed().toLower() == QLatin1String("true") ||
+                               value.toString().trimmed() == QLatin1String("1"));
+}
+
 // A key's value from the system-wide preset where it is a valid choice.
 QVariant Preset(const QString& key, const std::function<bool(const QVariant&)>& valid)
 {
@@ -31,6 +37,31 @@ QVariant Preset(const QString& key, const std::function<bool(const QVariant&)>& 
     if (const QVariant value = system.value(key); value.isValid() && valid(value))
         return value;
     return {};
+}
+
+#ifdef Q_OS_WIN
+QString g_fixedPresetFile; // the preset lives in the registry, which no variable of a user's moves
+#else
+// The system-wide folder of XDG_CONFIG_DIRS is any folder a user names before starting the
+// program; the preset in the system's own place counts as well, so that no pupil undoes a lock so.
+QString g_fixedPresetFile = QStringLiteral("/etc/xdg/Zerbanik/Zerbanik.conf");
+#endif
+
+// A key's value from the preset in the system's own place where it is a valid choice.
+QVariant FixedPreset(const QString& key, const std::function<bool(const QVariant&)>& valid)
+{
+    if (g_fixedPresetFile.isEmpty())
+        return {};
+    const QSettings fixed(g_fixedPresetFile, QSettings::IniFormat);
+    if (const QVariant value = fixed.value(key); value.isValid() && valid(value))
+        return value;
+    return {};
+}
+
+// A lock of the teacher's: on where either preset turns it on.
+bool Locked(const QString& key, const std::function<bool(const QVariant&)>& valid)
+{
+    return IsOn(Preset(key, valid)) || IsOn(FixedPreset(key, valid));
 }
 
 // A key's value from the user's file where it is a valid choice, else from the system-wide preset
@@ -67,21 +98,23 @@ bool Remember(const QString& key, const QVariant& value)
     return settings.status() == QSettings::NoError;
 }
 
-bool IsOn(const QVariant& value)
-{
-    return value.isValid() && (value.toString().trimmed().toLower() == QLatin1String("true") ||
-                               value.toString().trimmed() == QLatin1String("1"));
-}
 
 } // namespace
 
 TTeacherChoices LoadTeacherChoices()
 {
     TTeacherChoices choices;
-    choices.ChargesHidden = IsOn(Preset(kChargesHiddenKey, IsSwitch));
-    choices.XRaySourceOff = IsOn(Preset(kXRayOffKey, IsSwitch));
-    choices.PaceFixed = IsOn(Preset(kPaceFixedKey, IsSwitch));
-    const QVariant slowMotion = choices.PaceFixed ? Preset(kSlowMotionKey, IsSlowMotion) : Chosen(kSlowMotionKey, IsSlowMotion);
+    choices.ChargesHidden = Locked(kChargesHiddenKey, IsSwitch);
+    choices.XRaySourceOff = Locked(kXRayOffKey, IsSwitch);
+    choices.PaceFixed = Locked(kPaceFixedKey, IsSwitch);
+    QVariant slowMotion;
+    if (choices.PaceFixed) { // the system's own place first: a folder named by a user comes second
+        slowMotion = FixedPreset(kSlowMotionKey, IsSlowMotion);
+        if (!slowMotion.isValid())
+            slowMotion = Preset(kSlowMotionKey, IsSlowMotion);
+    } else {
+        slowMotion = Chosen(kSlowMotionKey, IsSlowMotion);
+    }
     if (slowMotion.isValid())
         choices.SlowMotion = slowMotion.toString().trimmed().toInt();
     if (const QVariant show = Chosen(kShowRadiusKey, IsSwitch); show.isValid())
@@ -99,6 +132,11 @@ bool RememberSlowMotion(int slowMotion)
 bool RememberShowRadius(bool show)
 {
     return Remember(kShowRadiusKey, show);
+}
+
+void UseFixedPresetFileForTests(const QString& path)
+{
+    g_fixedPresetFile = path;
 }
 
 QString TeacherChoicesFile()

@@ -26,4 +26,7 @@ bool RememberSlowMotion(int slowMotion);
 bool RememberShowRadius(bool show);
 bool RememberScaleLines(bool lines);
 QString TeacherChoicesFile(); // the user's file
+// The teacher's locks ([Lehrkraft]) count in the system's own place too (/etc/xdg/Zerbanik/
+// Zerbanik.conf), whatever XDG_CONFIG_DIRS names. Tests name another file (empty: none).
+void UseFixedPresetFileForTests(const QString& path);
 
