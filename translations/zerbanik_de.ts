@@ -1094,10 +1094,6 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Beim Beenden gehen die Änderungen verloren, die nicht gespeichert sind.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 ± %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1827,6 +1823,15 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
     <message>
         <source>Die Klassenauswertung wird noch exportiert …</source>
         <extracomment>The class&apos;s export asked for again while it is still being written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Beenden gehen die Änderungen verloren, die nicht in „%1“ gespeichert sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei wurde geöffnet, nicht hier gespeichert: „Speichern unter…“ fragt, wohin.</source>
+        <extracomment>The quit question for a log opened from a file this run has not written (a group&apos;s, the class&apos;s folder).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1109,10 +1109,6 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <translation>, saved on %1</translation>
     </message>
     <message>
-        <source>Beim Beenden gehen die Änderungen verloren, die nicht gespeichert sind.</source>
-        <translation>Quitting loses the changes that are not saved.</translation>
-    </message>
-    <message>
         <source>%1 ± %2</source>
         <translation>%1 ± %2</translation>
     </message>
@@ -1845,6 +1841,15 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>Die Klassenauswertung wird noch exportiert …</source>
         <extracomment>The class&apos;s export asked for again while it is still being written.</extracomment>
         <translation>The class results are still being exported …</translation>
+    </message>
+    <message>
+        <source>Beim Beenden gehen die Änderungen verloren, die nicht in „%1“ gespeichert sind.</source>
+        <translation>Quitting loses the changes that are not saved in “%1”.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde geöffnet, nicht hier gespeichert: „Speichern unter…“ fragt, wohin.</source>
+        <extracomment>The quit question for a log opened from a file this run has not written (a group&apos;s, the class&apos;s folder).</extracomment>
+        <translation>The file was opened, not saved here: “Save as…” asks where to save.</translation>
     </message>
 </context>
 </TS>

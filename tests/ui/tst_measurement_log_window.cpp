@@ -98,6 +98,7 @@ private slots:
     void exportFromTheWindow();
     void endWithUnsavedRows_data();
     void endWithUnsavedRows();
+    void quitNeverOverwritesAnOpenedFile();
     void staysBesideTheLens();
     void estimateFromThreeRows();
     void histogramBarsReadable_data();
@@ -582,7 +583,8 @@ void TestMeasurementLogWindow::endWithUnsavedRows()
     });
     QTest::mouseClick(form().Button2, Qt::LeftButton); // returns when the loop ends
     QVERIFY(!safety.fired || !ends);
-    QCOMPARE(question, QStringLiteral("Das Messprotokoll ist nicht gespeichert."));
+    QCOMPARE(question, answer == QStringLiteral("Speichern") ? QStringLiteral("Das Messprotokoll enthält Änderungen, die nicht gespeichert sind.")
+                                                             : QStringLiteral("Das Messprotokoll ist nicht gespeichert."));
     QVERIFY(passesWhenAsked > 0);
     QCOMPARE(m_fixture.endRequests, ends ? 1 : 0);
     QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("protokoll.csv"))).isFile(), answer == QStringLiteral("Exportieren…"));
@@ -1127,6 +1129,47 @@ void TestMeasurementLogWindow::experimentGoesOnWhileSaved()
 
 // Regression: a reading taken while a saved log was being opened was replaced by the file's rows
 // without a question. The question comes, and "Abbrechen" keeps the reading.
+// Regression: the teacher opened a group's log from the share, deleted a row and clicked "Ende"; the
+// question named no file and its default "Speichern" rewrote the pupils' file. It names the file,
+// and for one this run only opened it offers "Speichern unter…": Enter asks where, never overwrites.
+void TestMeasurementLogWindow::quitNeverOverwritesAnOpenedFile()
+{
+    QTemporaryDir share;
+    const QString group = share.filePath(QStringLiteral("gruppe1.zerbanik"));
+    TSavedLog saved = OneReadingLog();
+    saved.Rows.push_back(saved.Rows.front());
+    saved.Rows.back().Number = 2;
+    saved.NextNumber = 3;
+    QVERIFY(WriteLogFile(group.toStdString(), saved));
+    const QByteArray before = Contents(group);
+    QVERIFY(log().OpenFrom(group));
+    log().Table->selectRow(0);
+    log().DeleteSelectedRows();
+    int asked = 0;
+    log().ChooseSavePath = [&](const QString&) {
+        ++asked;
+        return QString(); // the teacher cancels the dialog
+    };
+    QString question, informative, defaultButton;
+    After(100, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        question = box->text();
+        informative = box->informativeText();
+        defaultButton = box->defaultButton()->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::mouseClick(form().Ende, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(asked, 1, 60000);
+    QCOMPARE(question, QStringLiteral("Das Messprotokoll enthält Änderungen, die nicht gespeichert sind."));
+    QVERIFY2(informative.contains(QStringLiteral("„") + group + QStringLiteral("“")), qPrintable(informative));
+    QVERIFY2(informative.contains(QStringLiteral("Speichern unter")), qPrintable(informative));
+    QCOMPARE(defaultButton, QStringLiteral("Speichern &unter…"));
+    QCOMPARE(Contents(group), before);
+    QCOMPARE(m_fixture.endRequests, 0);
+    QVERIFY(log().HasUnsavedRows());
+}
+
 // Ctrl+O over unsaved rows, answered "Speichern": the rows are saved beside the experiment, then the
 // chosen log is read and shown; a save that fails opens nothing.
 void TestMeasurementLogWindow::savedFirstThenOpened()

@@ -149,6 +149,8 @@ public slots:
     // cancelled).
     void SaveBeside(bool askForPath = false, std::function<void(bool)> then = {});
     bool Saving() const { return m_saving; }
+    // Whether the log's file was written by this run (not only opened from a group's file).
+    bool FileWrittenHere() const { return m_fileWrittenHere; }
     // Opens a saved log after asking for it; a log with unsaved changes asks first whether to
     // save them. True when the file's log is shown.
     bool Open();
@@ -228,6 +230,7 @@ private:
     bool m_saving = false;    // a save begun by SaveBeside is under way
     bool m_exporting = false; // an export begun by ExportBeside is under way
     bool m_opening = false;   // an opening begun by OpenBeside is under way
+    bool m_fileWrittenHere = false; // the log's file was last written by this run
     bool m_trueCharges = false;
     QPointer<TClassResultsWindow> m_classResults;   // once per log: who measured is asked at its first save
 };

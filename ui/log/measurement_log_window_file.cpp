@@ -244,6 +244,7 @@ bool TMeasurementLogWindow::FinishSave(const QString& path, std::uint64_t revisi
         return false;
     }
     m_log.SetFilePath(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+    m_fileWrittenHere = true;
     RecentMenu->Remember(path);
     // Its observers hear: nothing unsaved, the recovery copy goes, the title. Unless the log changed
     // while the file was written: then the file holds less than the log, which stays unsaved.
@@ -413,6 +414,7 @@ bool TMeasurementLogWindow::ShowOpened(const QString& path, const TSavedLog& sav
 {
     m_groupAsked = true;
     m_log.Open(saved, QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+    m_fileWrittenHere = false; // opened: saved there again only when chosen
     RecentMenu->Remember(path);
     const QString group = OutsideText(QString::fromStdString(saved.Group));
     const QDateTime savedAt = QDateTime::fromSecsSinceEpoch(saved.SavedAt);

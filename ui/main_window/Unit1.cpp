@@ -18,12 +18,14 @@
 #include "ui/log/measurement_log_window.h"
 #include "ui/tools/tools_window.h"
 #include "ui/main_window/xray_indicator.h"
+#include "ui/shared/outside_text.h"
 #include "ui/main_window/paint_box.h"
 #include "ui/main_window/up_down.h"
 #include "view/magnifier_view.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -214,15 +216,27 @@ bool TForm1::MayEnd()
     // The question runs its own event loop: a running motion loop waits below it and goes on
     // unchanged after "Abbrechen".
     m_askingToEnd = true;
+    // A log with a file is named with it. One whose file this run has not written (opened from a
+    // group's file or the class's folder) is saved only where the user then chooses: no button and
+    // no Enter overwrites a file unasked.
+    const bool hasFile = !m_measurements.FilePath().empty();
+    const bool ownFile = hasFile && m_log && m_log->FileWrittenHere();
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Zerbanik"),
-                    Texts::tr("Das Messprotokoll ist nicht gespeichert."), QMessageBox::NoButton, this);
+                    hasFile ? Texts::tr("Das Messprotokoll enthält Änderungen, die nicht gespeichert sind.")
+                            : Texts::tr("Das Messprotokoll ist nicht gespeichert."),
+                    QMessageBox::NoButton, this);
     // Saving comes first: a log saved to a file before is saved there again, one never saved asks
     // who measured and where (as Ctrl+S does). Exporting stays for those who want a table.
-    const bool hasFile = !m_measurements.FilePath().empty();
-    box.setInformativeText(hasFile ? Texts::tr("Beim Beenden gehen die Änderungen verloren, die nicht gespeichert sind.")
-                                   : Texts::tr("Beim Beenden gehen die Messungen verloren, die nicht gespeichert sind."));
-    QPushButton* saveButton =
-        box.addButton(hasFile ? Texts::tr("Speichern") : Texts::tr("&Speichern…"), QMessageBox::AcceptRole);
+    QString informative = hasFile ? Texts::tr("Beim Beenden gehen die Änderungen verloren, die nicht in „%1“ gespeichert sind.")
+                                        .arg(OutsidePath(QFile::decodeName(QByteArray::fromStdString(m_measurements.FilePath()))))
+                                  : Texts::tr("Beim Beenden gehen die Messungen verloren, die nicht gespeichert sind.");
+    if (hasFile && !ownFile)
+        //: The quit question for a log opened from a file this run has not written (a group's, the class's folder).
+        informative += QLatin1Char('\n') + Texts::tr("Die Datei wurde geöffnet, nicht hier gespeichert: „Speichern unter…“ fragt, wohin.");
+    box.setInformativeText(informative);
+    QPushButton* saveButton = box.addButton(ownFile ? Texts::tr("Speichern")
+                                                    : hasFile ? Texts::tr("Speichern &unter…") : Texts::tr("&Speichern…"),
+                                            QMessageBox::AcceptRole);
     QPushButton* exportButton = box.addButton(Texts::tr("Exportieren…"), QMessageBox::AcceptRole);
     QPushButton* discardButton = box.addButton(Texts::tr("Verwerfen"), QMessageBox::DestructiveRole);
     QPushButton* cancelButton = box.addButton(Texts::tr("Abbrechen"), QMessageBox::RejectRole);
@@ -248,7 +262,7 @@ bool TForm1::MayEnd()
         if (box.clickedButton() == exportButton)
             m_log->ExportBeside(endOnceSaved);
         else
-            m_log->SaveBeside(false, endOnceSaved);
+            m_log->SaveBeside(hasFile && !ownFile, endOnceSaved);
     }
     return false;
 }
