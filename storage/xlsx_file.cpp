@@ -38,6 +38,9 @@ public:
             freelocale(m_c);
         }
     }
+#else
+    TCNumbersOnThisThread() {} // user-provided: held for its scope, as on Unix
+    ~TCNumbersOnThisThread() {}
 #endif
     TCNumbersOnThisThread(const TCNumbersOnThisThread&) = delete;
     TCNumbersOnThisThread& operator=(const TCNumbersOnThisThread&) = delete;
