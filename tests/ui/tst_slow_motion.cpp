@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 class TestSlowMotion : public QObject {
@@ -325,11 +327,12 @@ void TestSlowMotion::teacherFixesWhatPupilsSee()
     QTest::mouseClick(log.HideChargesBox, Qt::LeftButton); // a pupil tries
     QVERIFY(log.HideChargesBox->isChecked());
     QVERIFY(!log.ClassAction->isEnabled());
-    // Three readings of one droplet (1 e at 168 V, 2 e at 84 V, 3 e at 56 V): no q anywhere.
-    AddDropletAt(200, 200, 0.5e-6L, 1);
-    for (int volts : {168, 84, 56}) {
-        form().TrackBar1->setValue(500 - volts);
-        QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(200, 200));
+    // Three floating droplets (1 e at 168 V, 2 e at 84 V, 3 e at 56 V), enough for an estimate: no q anywhere.
+    for (int charges = 1; charges <= 3; ++charges) {
+        const int row = 120 + 60 * charges;
+        AddDropletAt(200, row, 0.5e-6L, charges);
+        form().TrackBar1->setValue(500 - 168 / charges);
+        QTest::mouseClick(form().PaintBox1, Qt::LeftButton, {}, QPoint(200, row));
         log.AddSnapshot();
     }
     QCOMPARE(log.Measurements().size(), std::size_t{3});
@@ -341,6 +344,24 @@ void TestSlowMotion::teacherFixesWhatPupilsSee()
             const QString cell = log.TableModel->index(row, column).data().toString();
             QVERIFY2(!cell.contains(QStringLiteral("-1,60")) && !cell.contains(QStringLiteral("1,00")), qPrintable(cell));
         }
+    // Regression: a hidden label carried the estimate into what a screen reader reads. The tree
+    // (hidden entries too) holds no estimate and no charge.
+    QStringList heard;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (!node)
+            return;
+        for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+            if (const QString text = node->text(kind); !text.isEmpty())
+                heard << text;
+        for (int child = 0; child < node->childCount(); ++child)
+            walk(node->child(child));
+    };
+    walk(QAccessible::queryAccessibleInterface(&log));
+    for (const QString& text : heard)
+        QVERIFY2(!text.contains(QStringLiteral("e ≈")) && !text.contains(QStringLiteral("Elementarladung aus")) &&
+                     !text.contains(QStringLiteral("1,60")) && !text.contains(QStringLiteral("10⁻¹⁹ C:")),
+                 qPrintable(text));
+    QVERIFY(heard.size() > 10); // the tree was read
     const TReportContent report = log.Report();
     QVERIFY(!report.Html.contains(QStringLiteral("q/e")) && !report.Html.contains(QStringLiteral("Elementarladung aus")));
     QTemporaryDir dir;

@@ -403,8 +403,11 @@ void TMeasurementLogWindow::UpdateCharts()
     HistogramNote->setVisible(!hide && !HistogramNote->text().isEmpty());
     EstimateLabel->setVisible(!hide);
     HiddenChargesNote->setVisible(hide);
-    const TEstimateLines lines = EstimateLines(m_log);
+    // Hidden, they hold no text either: a screen reader's tree lists hidden labels too.
+    const TEstimateLines lines = hide ? TEstimateLines{} : EstimateLines(m_log);
     EstimateLabel->setText(lines.Estimate);
     LimitLabel->setText(lines.Limit);
     LimitLabel->setVisible(!hide && !LimitLabel->text().isEmpty());
+    if (hide)
+        HistogramNote->clear();
 }
