@@ -1834,5 +1834,10 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <extracomment>The quit question for a log opened from a file this run has not written (a group&apos;s, the class&apos;s folder).</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Klassenauswertung wird exportiert …</source>
+        <extracomment>The progress of the class&apos;s export (the log&apos;s own says &quot;Messprotokoll wird exportiert …&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1851,5 +1851,10 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <extracomment>The quit question for a log opened from a file this run has not written (a group&apos;s, the class&apos;s folder).</extracomment>
         <translation>The file was opened, not saved here: “Save as…” asks where to save.</translation>
     </message>
+    <message>
+        <source>Klassenauswertung wird exportiert …</source>
+        <extracomment>The progress of the class&apos;s export (the log&apos;s own says &quot;Messprotokoll wird exportiert …&quot;).</extracomment>
+        <translation>Exporting the class results …</translation>
+    </message>
 </context>
 </TS>

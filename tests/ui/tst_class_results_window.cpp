@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QRegularExpression>
@@ -196,6 +197,11 @@ void TestClassResultsWindow::folderWatchedWhileExported()
     window.ChooseFolder = [&] { return share.path(); };
     QTest::mouseClick(file.endsWith(QStringLiteral(".pdf")) ? window.PdfButton : window.ExportButton, Qt::LeftButton);
     QVERIFY(WorkUnderWay());
+    // Its progress (shown after half a second) names what is written: it said "Messprotokoll".
+    const auto* progress = window.findChild<QProgressDialog*>();
+    QVERIFY(progress);
+    QCOMPARE(progress->windowTitle(), file.endsWith(QStringLiteral(".pdf")) ? QStringLiteral("Bericht wird gespeichert …")
+                                                                            : QStringLiteral("Klassenauswertung wird exportiert …"));
     QTest::mouseClick(window.WatchFolderButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!WorkUnderWay() && !window.Reading(), 60000);
     QCOMPARE(Rows(window.GroupTable), 2);

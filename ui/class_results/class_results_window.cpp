@@ -292,11 +292,17 @@ std::function<TFileWriter()> ClassExportWriter(QString& path, const std::vector<
 
 } // namespace
 
+QString TClassResultsWindow::ExportLabel()
+{
+    //: The progress of the class's export (the log's own says "Messprotokoll wird exportiert …").
+    return Texts::tr("Klassenauswertung wird exportiert …");
+}
+
 bool TClassResultsWindow::ExportTo(QString path)
 {
     // On a thread of its own, with Cancel: thirty groups of the most readings take seconds.
     std::function<TFileWriter()> writer = ClassExportWriter(path, m_shown->Groups);
-    return FinishExport(path, ExportInBackground(this, path, std::move(writer)));
+    return FinishExport(path, ExportInBackground(this, path, std::move(writer), ExportLabel()));
 }
 
 void TClassResultsWindow::ExportBeside(QString path)
@@ -311,7 +317,7 @@ void TClassResultsWindow::ExportBeside(QString path)
     StartExportInBackground(this, path, std::move(writer), [this, path](std::optional<QString> written) {
         m_exporting = false;
         FinishExport(path, written);
-    });
+    }, ExportLabel());
 }
 
 bool TClassResultsWindow::FinishExport(const QString& path, const std::optional<QString>& written)

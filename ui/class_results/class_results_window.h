@@ -102,6 +102,7 @@ private:
     void ShowProblems(const std::vector<TClassFiles::TRepeat>& repeats);
     // Says how an export to `path` went (no value: cancelled); true when written.
     bool FinishExport(const QString& path, const std::optional<QString>& written);
+    static QString ExportLabel(); // its progress dialog's title
     std::shared_ptr<const TClassShown> m_shown; // the tables' and the report's, as last shown
 
     TClassFiles m_files;

@@ -115,21 +115,23 @@ std::function<bool(TWorkProgress&)> ExportWork(const QString& path, std::functio
 
 } // namespace
 
-std::optional<QString> ExportInBackground(QWidget* parent, const QString& path, std::function<TFileWriter()> prepare)
+std::optional<QString> ExportInBackground(QWidget* parent, const QString& path, std::function<TFileWriter()> prepare,
+                                          const QString& label)
 {
     const auto result = std::make_shared<std::optional<TWriteResult>>();
-    const bool ended =
-        WorkInBackground(parent, Texts::tr("Messprotokoll wird exportiert …"), ExportWork(path, std::move(prepare), result));
+    const bool ended = WorkInBackground(parent, label.isEmpty() ? Texts::tr("Messprotokoll wird exportiert …") : label,
+                                        ExportWork(path, std::move(prepare), result));
     if (!ended) // cancelled, or left behind at the end (then it may still write its result)
         return std::nullopt;
     return WriteProblemText(path, **result);
 }
 
 void StartExportInBackground(QWidget* parent, const QString& path, std::function<TFileWriter()> prepare,
-                             std::function<void(std::optional<QString>)> done)
+                             std::function<void(std::optional<QString>)> done, const QString& label)
 {
     const auto result = std::make_shared<std::optional<TWriteResult>>();
-    StartInBackground(parent, Texts::tr("Messprotokoll wird exportiert …"), ExportWork(path, std::move(prepare), result),
+    StartInBackground(parent, label.isEmpty() ? Texts::tr("Messprotokoll wird exportiert …") : label,
+                      ExportWork(path, std::move(prepare), result),
                       [path, result, done = std::move(done)](bool ended) {
                           done(ended ? std::optional(WriteProblemText(path, **result)) : std::nullopt);
                       });

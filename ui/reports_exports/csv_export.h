@@ -27,11 +27,13 @@ QString ExportMeasurementsCsv(const QString& path, const std::vector<TMeasuremen
 // went wrong, naming the file; no value: cancelled before anything was written.
 using TFileWriter = std::function<TWriteResult(const std::string& file)>;
 // `prepare` runs on the thread and owns what it uses (WorkInBackground).
-std::optional<QString> ExportInBackground(QWidget* parent, const QString& path, std::function<TFileWriter()> prepare);
+// `label` names the work in its progress dialog (empty: the log's export).
+std::optional<QString> ExportInBackground(QWidget* parent, const QString& path, std::function<TFileWriter()> prepare,
+                                          const QString& label = {});
 // The same, returning at once (the experiment goes on meanwhile): `done` gets what the above returns,
 // in the window's thread once the file is written, unless `parent` has gone by then.
 void StartExportInBackground(QWidget* parent, const QString& path, std::function<TFileWriter()> prepare,
-                             std::function<void(std::optional<QString>)> done);
+                             std::function<void(std::optional<QString>)> done, const QString& label = {});
 // What makes a text that `text` makes into a file, durably: a `prepare` for the two above.
 std::function<TFileWriter()> TextWriter(std::function<std::string()> text, TFileCalls calls);
 // The log's CSV export as such a `prepare`.
