@@ -127,6 +127,7 @@ private slots:
     void fileMenuReachedByScreenReader();
     void restoredAsBeforeMaximized();
     void longListOfUnfittingRowsIsShort();
+    void highNumbersShownWhole();
 };
 
 namespace {
@@ -1384,5 +1385,24 @@ void TestMeasurementLogWindow::longListOfUnfittingRowsIsShort()
              qPrintable(EstimateText(TChargeEstimate{}, TLeftOutCounts{}, {4, 9})));
 }
 
+// Regression: the "Nr." column was as wide as "9999": in a log of a million rows it showed "999…",
+// and the pairing column cut the earlier row's number the same way.
+void TestMeasurementLogWindow::highNumbersShownWhole()
+{
+    TSavedLog saved = OneReadingLog();
+    saved.Rows.push_back(saved.Rows.front());
+    saved.Rows.front().Number = 999'999;
+    saved.Rows.back().Number = 1'000'000;
+    saved.NextNumber = 1'000'001;
+    log().Restore(saved);
+    QCoreApplication::processEvents();
+    for (int row = 0; row < 2; ++row) {
+        const QModelIndex number = log().Table->model()->index(row, 0);
+        const QString text = number.data().toString();
+        QVERIFY2(log().Table->columnWidth(0) >= log().Table->fontMetrics().horizontalAdvance(text) + 8, qPrintable(text));
+    }
+}
+
 QTEST_MAIN(TestMeasurementLogWindow)
 #include "tst_measurement_log_window.moc"
+

@@ -78,7 +78,9 @@ void TMeasurementLogWindow::SetColumnWidths()
     // the numbers, and they widen their columns only while some row shows them.
     bool anyAtZeroVolts = false, anyMoving = false, anyLeftOut = false, anyUnwatched = false, anyFall = false,
          anySigned = false, anyXrays = false, anyBriefly = false, anyCorrected = false, anyCorrectedMoving = false;
+    int highestNumber = 0;
     for (const TMeasurement& m : m_log.Rows()) {
+        highestNumber = std::max(highestNumber, m.Number);
         anyAtZeroVolts = anyAtZeroVolts || m.Voltage == 0;
         anyMoving = anyMoving || IsMoving(m);
         const TLeftOut why = WhyLeftOut(m);
@@ -104,14 +106,16 @@ void TMeasurementLogWindow::SetColumnWidths()
             flag = text;
     const int padding = 2 * Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 12;
     const int checkBox = Table->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, Table) + 8;
-    const QString widest[] = {QStringLiteral("9999"), anySigned ? QStringLiteral("-%1,9").arg(kHighestVolts - 1) : QString::number(kHighestVolts),
+    // As wide as the highest number in the log needs (a log of a million rows numbers to seven digits).
+    const auto nines = [](int atLeast, int number) { return QString(std::max(atLeast, int(QString::number(number).size())), u'9'); };
+    const QString widest[] = {nines(4, highestNumber), anySigned ? QStringLiteral("-%1,9").arg(kHighestVolts - 1) : QString::number(kHighestVolts),
                               QStringLiteral("0,00"),
                               anyAtZeroVolts ? Texts::tr("nicht bestimmbar") : QStringLiteral("-999,999"),
                               QStringLiteral("-99,99"),
                               anyCorrected ? QStringLiteral("-99,99 ± 99,99") : QStringLiteral("-999,99"), flag,
                               anyFall ? Texts::tr("Fall: %1 s, %2 Abst.").arg(QStringLiteral("99,99")).arg(kMostFallGaps)
                                       : Texts::tr("Fallzeit"),
-                              Texts::tr("Nr. %1: U₁/U₂ = %2 = q₂/q₁").arg(999).arg(QStringLiteral("9,99")) +
+                              Texts::tr("Nr. %1: U₁/U₂ = %2 = q₂/q₁").arg(nines(3, highestNumber)).arg(QStringLiteral("9,99")) +
                                   QStringLiteral(", n₂/n₁ = 19/20") + xrays};
     for (int column = 0; column < Column::ColumnCount; ++column) {
         const int header = Table->horizontalHeader()->sectionSizeHint(column);
