@@ -1839,5 +1839,9 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <extracomment>The progress of the class&apos;s export (the log&apos;s own says &quot;Messprotokoll wird exportiert …&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>über %1 e oder unter %2 e: nicht in der Schätzung</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

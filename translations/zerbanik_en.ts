@@ -1856,5 +1856,9 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <extracomment>The progress of the class&apos;s export (the log&apos;s own says &quot;Messprotokoll wird exportiert …&quot;).</extracomment>
         <translation>Exporting the class results …</translation>
     </message>
+    <message>
+        <source>über %1 e oder unter %2 e: nicht in der Schätzung</source>
+        <translation>above %1 e or below %2 e: not in the estimate</translation>
+    </message>
 </context>
 </TS>

@@ -137,10 +137,13 @@ void TestLanguage::windowsInBothLanguages_data()
     QTest::addColumn<QString>("tools");
     QTest::addColumn<QString>("spoken"); // in the info page's text for a screen reader
     QTest::addColumn<QString>("csvHeader");
+    QTest::addColumn<QString>("leftOutNote"); // the CSV's note on a row beyond the estimate's bounds
     QTest::newRow("de") << "de" << "Sprühen" << "Messwerkzeuge" << "q gleich vier Drittel mal pi mal rho"
-                        << "Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus;";
+                        << "Nr.;U in V;r in µm;q in 10^-19 C;q/e;Drift in µm/s;Hinweis;r aus;"
+                        << "über 40 e oder unter 0,4 e: nicht in der Schätzung";
     QTest::newRow("en") << "en" << "Spray" << "Measuring tools" << "q equals four thirds times pi times rho"
-                        << "No.;V / V;r / µm;q / 10^-19 C;q/e;Drift / µm s⁻¹;Note;r from;";
+                        << "No.;V / V;r / µm;q / 10^-19 C;q/e;Drift / µm s⁻¹;Note;r from;"
+                        << "above 40 e or below 0.4 e: not in the estimate"; // it stayed German once
 }
 
 // Main window, info pages, the log with rows of every kind (moving, left out, a fall, a pair),
@@ -153,6 +156,7 @@ void TestLanguage::windowsInBothLanguages()
     QFETCH(QString, tools);
     QFETCH(QString, spoken);
     QFETCH(QString, csvHeader);
+    QFETCH(QString, leftOutNote);
     useLanguage(language);
     m_fixture.germanNumbers = language == QLatin1String("de");
     m_fixture.Open();
@@ -196,7 +200,9 @@ void TestLanguage::windowsInBothLanguages()
     QCOMPARE(ExportMeasurementsCsv(csvPath, log.Measurements(), true), QString());
     QFile csv(csvPath);
     QVERIFY(csv.open(QIODevice::ReadOnly));
-    QVERIFY2(QString::fromUtf8(csv.readAll().mid(3)).startsWith(csvHeader), qPrintable(csvHeader)); // after the byte order mark
+    const QString exported = QString::fromUtf8(csv.readAll().mid(3));
+    QVERIFY2(exported.startsWith(csvHeader), qPrintable(csvHeader)); // after the byte order mark
+    QCOMPARE(QString::fromStdString(CsvTexts().LeftOut), leftOutNote);
     for (const QSize size : {QSize(1014, 420), QSize(560, 420)}) { // wide, and narrow with tabs
         log.resize(size);
         QCoreApplication::processEvents();

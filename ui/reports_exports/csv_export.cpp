@@ -28,7 +28,8 @@ TCsvTexts CsvTextsFrom(const std::function<QString(const char*)>& translate)
         texts.Columns.push_back(RowColumnTitle(info.Column, translate, true).toStdString());
     texts.Moving = text(QT_TRANSLATE_NOOP("Zerbanik", "bewegt sich"));
     texts.MovingCounted = text(QT_TRANSLATE_NOOP("Zerbanik", "bewegt sich (mitgezählt)"));
-    texts.LeftOut = translate(QT_TRANSLATE_NOOP("Zerbanik", "über %1 e oder unter %2 e: nicht in der Schätzung"))
+    // (Through text(): lupdate reads a call named translate() as Qt's own and missed this text.)
+    texts.LeftOut = QString::fromStdString(text(QT_TRANSLATE_NOOP("Zerbanik", "über %1 e oder unter %2 e: nicht in der Schätzung")))
                         .arg(kMostElementaryCharges)
                         .arg(FixedNumberText(kFewestElementaryCharges, 1))
                         .toStdString();
@@ -83,8 +84,11 @@ std::vector<TCsvTexts> CsvTextsOfEveryLanguage()
             const QString translated = loaded ? translator.translate("Zerbanik", source) : QString();
             return translated.isEmpty() ? QString::fromUtf8(source) : translated;
         }));
-        if (language == QLatin1String("en"))
+        if (language == QLatin1String("en")) {
+            // English exports before their codes column wrote this note untranslated: read as written.
+            all.back().LeftOut = CsvTextsFrom([](const char* source) { return QString::fromUtf8(source); }).LeftOut;
             all.push_back(EarlierEnglish(all.back()));
+        }
     }
     return all;
 }
