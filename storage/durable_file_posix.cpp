@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +67,22 @@ bool NameUnnamedFile(int fd, std::string& name, const std::string& stem)
     return false;
 }
 
+// The temporary's name beside `path`: hidden, the target's name, a dot and six characters. A name
+// near the file system's limit is shortened for it (cut between characters): a file of a legal
+// name of 248 to 255 bytes could not be saved.
+std::string TemporaryStem(const std::string& path, std::size_t nameAt)
+{
+    constexpr std::size_t kMostName = NAME_MAX - 8; // less the two dots and six characters
+    std::string name = path.substr(nameAt);
+    if (name.size() > kMostName) {
+        std::size_t cut = kMostName;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.resize(cut);
+    }
+    return path.substr(0, nameAt) + '.' + name + '.';
+}
+
 } // namespace
 
 const TFileCalls& SystemFileCalls()
@@ -98,7 +115,7 @@ TWriteResult WriteFileDurably(const std::string& path, std::string_view bytes, c
     // until it is complete where the file system allows it; else named from the start, and then a
     // process killed while writing leaves it behind.
     const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
-    const std::string stem = path.substr(0, nameAt) + '.' + path.substr(nameAt) + '.';
+    const std::string stem = TemporaryStem(path, nameAt);
     std::string temporary;
     int fd = UnnamedFile(folder);
     const bool unnamed = fd >= 0;

@@ -67,6 +67,8 @@ class TestDurableFile : public QObject {
     Q_OBJECT
 private slots:
     void writesAndKeepsPermissions();
+    void namesUpToTheLimit_data();
+    void namesUpToTheLimit();
     void failureLeavesTheOldFile_data();
     void failureLeavesTheOldFile();
     void refusesLinksAndOtherFiles();
@@ -93,6 +95,29 @@ void TestDurableFile::writesAndKeepsPermissions()
     QCOMPARE(state.st_mode & 07777, mode_t{0640});
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("log.csv")}); // no temporary file left
+}
+
+void TestDurableFile::namesUpToTheLimit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("247 bytes") << QString(243, u'a') + QStringLiteral(".csv");
+    QTest::newRow("248 bytes") << QString(244, u'a') + QStringLiteral(".csv");
+    QTest::newRow("255 bytes") << QString(251, u'a') + QStringLiteral(".csv");
+    QTest::newRow("254 bytes, cut beside an ö") << QStringLiteral("xx") + QString(124, u'ö') + QStringLiteral(".csv"); // 2 + 248 + 4
+}
+
+// Regression: a legal name of 248 to 255 bytes could not be written: the hidden temporary beside it
+// (the name, two dots and six characters) was longer than a name may be.
+void TestDurableFile::namesUpToTheLimit()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(name));
+    QVERIFY(QFile::encodeName(name).size() <= 255);
+    QVERIFY(WriteFileDurably(path.toStdString(), "first"));
+    QVERIFY(WriteFileDurably(path.toStdString(), "second")); // replacing it too
+    QCOMPARE(Contents(dir.filePath(name)), QByteArray("second"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{name});
 }
 
 void TestDurableFile::failureLeavesTheOldFile_data()
