@@ -58,7 +58,8 @@ std::string PairingWordsOf(const std::optional<TPairing>& pairing, TChargeAfterX
         const TShownNumber ratio = ShownRatio(*pairing);
         text = Arguments(words.Pairing, std::to_string(pairing->EarlierNumber),
                          FixedText(ratio.Value, ratio.Decimals, decimalSeparator));
-        if (withCharges)
+        // No fraction where a charge rounds to no whole e (at the input limits): "0/0" says nothing.
+        if (withCharges && pairing->Multiple != 0 && pairing->EarlierMultiple != 0)
             text += Arguments(words.Multiples, std::to_string(pairing->Multiple), std::to_string(pairing->EarlierMultiple));
     }
     if (afterXrays != TChargeAfterXrays::NotIrradiated)

@@ -425,6 +425,8 @@ void TestMeasurement::rowWords_data()
     QTest::newRow("plain") << int(TRowNote::None) << false << none << true << "" << "";
     QTest::newRow("paired") << int(TRowNote::None) << true << none << true << "" << "No. 3: 0.83, n 6/5";
     QTest::newRow("paired, charges hidden") << int(TRowNote::None) << true << none << false << "" << "No. 3: 0.83";
+    // Regression: charges at the input limits that round to no whole e said "n 0/0".
+    QTest::newRow("paired, below half an e") << int(TRowNote::None) << true << none << true << "" << "No. 3: 0.83";
     QTest::newRow("paired after X-rays") << int(TRowNote::None) << true << changed << true << ""
                                          << "No. 3: 0.83, n 6/5 | changed";
     QTest::newRow("X-rays alone") << int(TRowNote::None) << false << unchanged << true << "" << "unchanged";
@@ -460,6 +462,8 @@ void TestMeasurement::rowWords()
     std::optional<TPairing> pairing;
     if (paired)
         pairing = TPairing{3, 0.8333, 5, 6};
+    if (QByteArray(QTest::currentDataTag()).endsWith("below half an e"))
+        pairing = TPairing{3, 0.8333, 0, 0};
     QCOMPARE(QString::fromStdString(NoteWordsOf(row, noteWords)), noteText);
     QCOMPARE(QString::fromStdString(Arguments("%2 of %1", "%2", "%1")), QStringLiteral("%1 of %2")); // filled once
     QCOMPARE(QString::fromStdString(PairingWordsOf(pairing, static_cast<TChargeAfterXrays>(xrays), charges, pairingWords, ".")),
