@@ -211,7 +211,11 @@ const std::vector<std::size_t>& TMeasurementLog::RepeatedRows() const
 
 std::optional<TPairing> TMeasurementLog::PairingOf(std::size_t row) const
 {
-    return ::PairingOf(m_rows, row);
+    if (!m_pairingsKnown) {
+        m_pairings = PairingsOf(m_rows);
+        m_pairingsKnown = true;
+    }
+    return m_pairings.at(row);
 }
 
 void TMeasurementLog::Restore(std::vector<TMeasurement> rows, int nextNumber, TRestored as)

@@ -169,11 +169,15 @@ private:
     bool m_snapshotTaken = false;     // as a row of any kind: a click reading is taken once
     bool m_snapshotFallTaken = false; // as a fall row: a fall may still follow a click reading
     std::vector<TMeasurement> m_rows;
-    void RowsChanged() { m_leftOutKnown = false; } // after every change of m_rows
+    void RowsChanged() { m_leftOutKnown = m_pairingsKnown = false; } // after every change of m_rows
     void KnowLeftOut() const;
     mutable bool m_leftOutKnown = false;
     mutable std::vector<TLeftOut> m_leftOut;
     mutable std::vector<std::size_t> m_repeatedRows;
+    // Every row's pairing, made in one pass when first asked after a change: a table or a report
+    // asking row by row searched the rows before each (a report of 10⁵ rows froze for seconds).
+    mutable bool m_pairingsKnown = false;
+    mutable std::vector<std::optional<TPairing>> m_pairings;
     int m_nextNumber = 1;
     bool m_unsaved = false;
     std::uint64_t m_revision = 0;
