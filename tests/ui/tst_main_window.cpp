@@ -14,6 +14,8 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <QScopeGuard>
+
 class TestMainWindow : public TFormTest {
     Q_OBJECT
 public:
@@ -37,6 +39,7 @@ private slots:
     void drawingNeverCoversThePopupOrThePanel();
     void closeRequestsTheEndOnce();
     void labOutlivesItsWindow();
+    void describedColoursUnderADarkTheme();
 };
 
 void TestMainWindow::layout_data()
@@ -299,6 +302,24 @@ void TestMainWindow::labOutlivesItsWindow()
     experiment.Lab.SetIonisingSource(true);
     experiment.Lab.StartExposure();
     QCOMPARE(static_cast<double>(Voltage), 250.0); // the droplets still follow the lab
+}
+
+// Regression: under a dark desktop theme the main window's buttons were black text on dark grey
+// (about 3 : 1). The described window keeps its colours whatever the theme: pixel for pixel.
+void TestMainWindow::describedColoursUnderADarkTheme()
+{
+    const QImage light = form().grab().toImage();
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QPalette dark(QColor(45, 45, 45), QColor(30, 30, 30));
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    QApplication::setPalette(dark);
+    m_fixture.Close();
+    m_fixture.Open();
+    QVERIFY(form().Button2->palette().color(QPalette::Button).lightness() > 200);
+    QCOMPARE(form().grab().toImage(), light);
 }
 
 QTEST_MAIN(TestMainWindow)

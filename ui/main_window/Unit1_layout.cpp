@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -34,7 +35,11 @@ void TForm1::CreateControls()
 {
     setWindowTitle(Texts::tr("Zerbanik-Versuch    Schwebemethode"));
     setFont(FormFont(11));
+    // The described window has its own colours: under a dark desktop theme its buttons were black
+    // text on dark grey. A dark palette is replaced by the style's light one for this window alone.
     QPalette palette = this->palette();
+    if (palette.color(QPalette::Button).lightness() < 128 || palette.color(QPalette::Base).lightness() < 128)
+        palette = style()->standardPalette();
     palette.setColor(QPalette::Window, QColor(60, 60, 60));
     setPalette(palette);
     setAutoFillBackground(true);
