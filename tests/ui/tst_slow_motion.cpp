@@ -72,6 +72,7 @@ private slots:
     void invalidChoiceFallsBackToThePreset();
     void aChoiceThatCannotBeWrittenIsTold();
     void teacherFixesWhatPupilsSee();
+    void radiusSwitchLockedByThePreset();
     void locksHoldWhateverTheFoldersNamed_data();
     void locksHoldWhateverTheFoldersNamed();
     void scaleLinesRemembered();
@@ -262,6 +263,29 @@ void TestSlowMotion::aChoiceThatCannotBeWrittenIsTold()
     emit pace.activated(pace.currentIndex());
     QCOMPARE(form().Lab().SlowMotion(), 20);
     QVERIFY(!form().Tools()->findChild<QMessageBox*>(QStringLiteral("ChoiceNotKeptMessage"))); // told once
+}
+
+// Regression: "Radius beim Anklicken anzeigen" could not be locked, so a pupil at the fall station
+// simply ticked it and read r. The preset's RadiusFest holds it as the preset sets it.
+void TestSlowMotion::radiusSwitchLockedByThePreset()
+{
+    Write(PresetFile(), "[Messwerkzeuge]\nRadiusAnzeigen=false\n[Lehrkraft]\nRadiusFest=true\n");
+    Write(TeacherChoicesFile(), "[Messwerkzeuge]\nRadiusAnzeigen=true\n[Lehrkraft]\nRadiusFest=false\n");
+    const TTeacherChoices choices = LoadTeacherChoices();
+    QVERIFY(choices.RadiusFixed);
+    QVERIFY(!choices.ShowRadius);
+    m_fixture.Open();
+    form().Button10Click();
+    QCheckBox& radius = *form().Tools()->ShowRadiusBox;
+    QVERIFY(!radius.isChecked() && !radius.isEnabled());
+    QVERIFY(!radius.accessibleDescription().isEmpty());
+    QTest::mouseClick(&radius, Qt::LeftButton); // a pupil tries
+    QVERIFY(!radius.isChecked());
+    // Without the lock the user's own choice counts, as before.
+    Write(PresetFile(), "[Messwerkzeuge]\nRadiusAnzeigen=false\n");
+    Write(TeacherChoicesFile(), "[Messwerkzeuge]\nRadiusAnzeigen=true\n"); // (the fixture's start cleared it)
+    QVERIFY(LoadTeacherChoices().ShowRadius);
+    QVERIFY(!LoadTeacherChoices().RadiusFixed);
 }
 
 void TestSlowMotion::locksHoldWhateverTheFoldersNamed_data()

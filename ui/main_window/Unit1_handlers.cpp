@@ -249,6 +249,8 @@ void TForm1::CreateTools()
         m_tools->LockXRaySourceOff();
     if (m_choices.PaceFixed)
         m_tools->LockPace();
+    if (m_choices.RadiusFixed)
+        m_tools->LockShowRadius();
     connect(m_tools.get(), &TToolsWindow::ShowRadiusChanged, this, [this](bool show) { m_showRadius = show; });
     connect(m_tools->ShowRadiusBox, &QCheckBox::clicked, this, [this](bool show) {
         if (!RememberShowRadius(show))

@@ -17,6 +17,7 @@ const QString kScaleLinesKey = QStringLiteral("Lupe/MitLinien");
 const QString kChargesHiddenKey = QStringLiteral("Lehrkraft/LadungenAusblenden");
 const QString kXRayOffKey = QStringLiteral("Lehrkraft/RoentgenquelleAus");
 const QString kPaceFixedKey = QStringLiteral("Lehrkraft/ZeitlupeFest");
+const QString kRadiusFixedKey = QStringLiteral("Lehrkraft/RadiusFest");
 
 // The user's own file, without the system-wide one behind it.
 QSettings UserSettings()
@@ -117,7 +118,16 @@ TTeacherChoices LoadTeacherChoices()
     }
     if (slowMotion.isValid())
         choices.SlowMotion = slowMotion.toString().trimmed().toInt();
-    if (const QVariant show = Chosen(kShowRadiusKey, IsSwitch); show.isValid())
+    choices.RadiusFixed = Locked(kRadiusFixedKey, IsSwitch);
+    QVariant show;
+    if (choices.RadiusFixed) { // as the pace: the system's own place first
+        show = FixedPreset(kShowRadiusKey, IsSwitch);
+        if (!show.isValid())
+            show = Preset(kShowRadiusKey, IsSwitch);
+    } else {
+        show = Chosen(kShowRadiusKey, IsSwitch);
+    }
+    if (show.isValid())
         choices.ShowRadius = IsOn(show);
     if (const QVariant lines = Chosen(kScaleLinesKey, IsSwitch); lines.isValid())
         choices.ScaleLines = IsOn(lines);

@@ -17,6 +17,7 @@ struct TTeacherChoices {
     bool ChargesHidden = false; // LadungenAusblenden
     bool XRaySourceOff = false; // RoentgenquelleAus
     bool PaceFixed = false;     // ZeitlupeFest: the preset's Zeitlupe, not the user's
+    bool RadiusFixed = false;   // RadiusFest: the preset's RadiusAnzeigen (a fall station shows no r)
 };
 
 // A value in either file that is no valid choice counts as not set there.

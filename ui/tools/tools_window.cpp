@@ -287,6 +287,13 @@ void TToolsWindow::LockPace()
     PaceBox->setAccessibleDescription(PaceBox->toolTip());
 }
 
+void TToolsWindow::LockShowRadius()
+{
+    ShowRadiusBox->setEnabled(false);
+    ShowRadiusBox->setToolTip(Texts::tr("Von der Lehrkraft für diesen Computer festgelegt."));
+    ShowRadiusBox->setAccessibleDescription(ShowRadiusBox->toolTip());
+}
+
 void TToolsWindow::showEvent(QShowEvent* event)
 {
     m_ticker.start();

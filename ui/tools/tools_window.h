@@ -38,6 +38,7 @@ public:
     // What the teacher fixed for the lab: the X-ray source off for good, the pace as preset.
     void LockXRaySourceOff();
     void LockPace();
+    void LockShowRadius(); // "Radius beim Anklicken anzeigen" as the teacher set it
     // The size it needs arranged so; tall, at the given width.
     QSize SizeFor(bool wide, int width);
 
