@@ -278,8 +278,11 @@ TCsvLogReading ReadMeasurementsCsv(std::string_view text, const std::vector<TCsv
             return fail("a row's note is not one the export writes");
         // An export with codes marks its last row: one cut after an earlier row (a copy still going
         // on, a full stick) is not taken for the whole group.
-        if (!layout.Words && i + 1 == lines.size() && !facts->LastRow)
-            return fail("the file ends before the export's last row");
+        if (!layout.Words && i + 1 == lines.size() && !facts->LastRow) {
+            fail("the file ends before the export's last row");
+            reading.CutShort = true;
+            return reading;
+        }
         // Clicked under Brownian motion before it was watched: the file keeps why it did not count.
         if (facts->Note == TRowNote::Unwatched && !HasDrift(m))
             m.Brownian = true;

@@ -25,6 +25,7 @@
 struct TCsvLogReading {
     std::vector<TMeasurement> Rows;
     bool HeaderKnown = false; // the header is a log's export, whether or not its rows could be read
+    bool CutShort = false;    // its rows end before the export's last row (a copy still going on, a full stick)
     std::string Error;        // empty: read; else English, for the record
     explicit operator bool() const { return Error.empty(); }
 };

@@ -51,6 +51,7 @@ TGroupFileReading ReadGroupFile(const std::string& path, const std::vector<TCsvT
         return tooMany();
     const TCsvLogReading csv = ReadMeasurementsCsv(read.Bytes, languages);
     reading.CsvHeaderKnown = csv.HeaderKnown;
+    reading.CsvCutShort = csv.CutShort;
     if (csv) {
         reading.Log = {};
         reading.Log.Log.Rows = csv.Rows;

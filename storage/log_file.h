@@ -29,6 +29,7 @@ TLogFileReading ReadLogFile(const std::string& path);
 struct TGroupFileReading : TLogFileReading {
     bool FromCsv = false;       // read from a CSV export
     bool CsvHeaderKnown = false; // a log's CSV export whose rows could not all be read
+    bool CsvCutShort = false;    // such an export that ends before its last row
     bool TooManyReadings = false; // more rows than asked for: not read
 };
 TGroupFileReading ReadGroupFile(const std::string& path, const std::vector<TCsvTexts>& languages,

@@ -1843,5 +1843,10 @@ PROTOKOLL: ein gespeichertes Messprotokoll (.zerbanik), das beim Start geöffnet
         <source>über %1 e oder unter %2 e: nicht in der Schätzung</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>„%1“ ist ein CSV-Export von Zerbanik, der vor seiner letzten Zeile endet (noch nicht fertig kopiert?).</source>
+        <extracomment>A group&apos;s CSV export whose last rows are missing (the copy still going on, a full USB stick).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1860,5 +1860,10 @@ LOG: a saved measurement log (.zerbanik), opened at the start.
         <source>über %1 e oder unter %2 e: nicht in der Schätzung</source>
         <translation>above %1 e or below %2 e: not in the estimate</translation>
     </message>
+    <message>
+        <source>„%1“ ist ein CSV-Export von Zerbanik, der vor seiner letzten Zeile endet (noch nicht fertig kopiert?).</source>
+        <extracomment>A group&apos;s CSV export whose last rows are missing (the copy still going on, a full USB stick).</extracomment>
+        <translation>“%1” is a CSV export of Zerbanik that ends before its last row (not yet copied in full?).</translation>
+    </message>
 </context>
 </TS>

@@ -406,6 +406,8 @@ void TestClassResults::csvThatIsNoExportRefused()
     QVERIFY(!reading);
     QVERIFY(reading.Rows.empty());
     QCOMPARE(reading.HeaderKnown, headerKnown);
+    // Regression: a cut export was called changed in a spreadsheet; it is told apart.
+    QCOMPARE(reading.CutShort, QByteArray(QTest::currentDataTag()) == "cut after a row");
 }
 
 // A row's codes say what its words say in any language; codes of a newer version are passed over,

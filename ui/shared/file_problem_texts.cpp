@@ -83,6 +83,10 @@ QString GroupFileProblemText(const QString& path, const TGroupFileReading& readi
     if (reading.TooManyReadings)
         return Texts::tr("„%1“ hat mehr Messungen, als die Klassenauswertung von einer Gruppe liest (höchstens %2).")
             .arg(shown, QLocale().toString(static_cast<qulonglong>(kMostGroupReadings)));
+    if (reading.Read == TReadResult::Outcome::Read && reading.CsvHeaderKnown && !reading.FromCsv && reading.CsvCutShort)
+        //: A group's CSV export whose last rows are missing (the copy still going on, a full USB stick).
+        return Texts::tr("„%1“ ist ein CSV-Export von Zerbanik, der vor seiner letzten Zeile endet (noch nicht fertig "
+                         "kopiert?).").arg(shown);
     if (reading.Read == TReadResult::Outcome::Read && reading.CsvHeaderKnown && !reading.FromCsv)
         return Texts::tr("„%1“ ist ein CSV-Export von Zerbanik, aber eine Zeile lässt sich nicht lesen (in einer "
                          "Tabellenkalkulation geändert?).").arg(shown);
