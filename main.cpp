@@ -7,6 +7,7 @@
 #include "ui/reports_exports/background_work.h"
 #include "ui/program/desktop_session.h"
 #include "ui/program/language.h"
+#include "ui/program/parent_console.h"
 #include "ui/program/picture_transfer.h"
 #include "ui/main_window/screen_fit.h"
 #include "ui/program/termination_signals.h"
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
             return 2;
         }
         command = ParseCommandLine(arguments, QStringLiteral(ZERBANIK_VERSION));
+        PrintToParentConsole();
         const bool error = command.What == TCommandLine::Action::Error;
         std::fputs(command.Text.toLocal8Bit().constData(), error ? stderr : stdout);
         return error ? 2 : 0; // 2: the command line's usual status for a wrong argument
