@@ -252,12 +252,6 @@ QString TMeasurementLogWindow::ExportPath()
     return ChooseExportPath(group.isEmpty() ? Texts::tr("Messprotokoll.csv") : SuggestedLogFileName(group, QStringLiteral("csv")));
 }
 
-bool TMeasurementLogWindow::Export()
-{
-    const QString path = ExportPath();
-    return !path.isEmpty() && ExportTo(path);
-}
-
 void TMeasurementLogWindow::ExportBeside(std::function<void(bool)> then)
 {
     if (m_exporting) {

@@ -131,10 +131,9 @@ public slots:
     bool TakeFallMeasurement(int gaps);
     void DeleteSelectedRows();
     void UndoDelete();
-    // Exports after asking for a file; true when the log was saved.
-    bool Export();
+    // Exports to `path`, waiting for the file; true when the log was saved.
     bool ExportTo(QString path);
-    // The button's and Ctrl+E's export: as Export, but returns once the file is being written;
+    // The button's and Ctrl+E's export: asks for a file, and returns once it is being written;
     // `then` hears whether the log was saved so, once it is known (at once when cancelled).
     void ExportBeside(std::function<void(bool)> then = {});
     bool Exporting() const { return m_exporting; }
@@ -155,11 +154,8 @@ public slots:
     // save them. True when the file's log is shown.
     bool Open();
     bool OpenFrom(const QString& path);
-    // One of the file menu's recent logs, as Open does without the dialog; one that is gone leaves
-    // the list.
-    bool OpenRecent(const QString& path);
-    // Ctrl+O and the recent logs: as Open and OpenRecent, but return once the file is being read;
-    // the experiment goes on meanwhile.
+    // Ctrl+O and the file menu's recent logs (one that is gone leaves the list): as Open, but return
+    // once the file is being read; the experiment goes on meanwhile.
     void OpenBeside();
     void OpenRecentBeside(const QString& path);
     void OpenFromBeside(const QString& path); // as OpenFrom: the file read first, then asked
@@ -187,6 +183,7 @@ private:
     enum class TReplaceAnswer { Replace, SaveFirst, Keep };
     TReplaceAnswer AskToReplaceRows(); // asks only while rows are unsaved
     bool Load(const QString& path, bool askFirst);
+    bool SaidStillOpening(); // an opening begun beside is under way: the status line says so
     // Reads `path` to show it: waiting for it (true: shown) or returning at once (true: begun).
     bool ReadToOpen(const QString& path, bool askFirst, bool wait);
     // What an opening's end does: shows the file's log (asking first, beside the experiment unless

@@ -309,32 +309,28 @@ bool TMeasurementLogWindow::Open()
     return !path.isEmpty() && Load(path, false);
 }
 
-void TMeasurementLogWindow::OpenBeside()
+bool TMeasurementLogWindow::SaidStillOpening()
 {
-    if (m_opening) {
+    if (m_opening)
         //: Ctrl+O pressed again while a log is still being read.
         StatusLabel->setText(Texts::tr("Ein Protokoll wird noch geöffnet …"));
+    return m_opening;
+}
+
+void TMeasurementLogWindow::OpenBeside()
+{
+    if (SaidStillOpening())
         return;
-    }
     WhenRowsMayBeReplaced([this] {
         if (const QString path = ChooseOpenPath(); !path.isEmpty())
             ReadToOpen(path, false, false);
     });
 }
 
-bool TMeasurementLogWindow::OpenRecent(const QString& path)
-{
-    if (!MayReplaceRows())
-        return false;
-    return Load(path, false);
-}
-
 void TMeasurementLogWindow::OpenRecentBeside(const QString& path)
 {
-    if (m_opening) {
-        StatusLabel->setText(Texts::tr("Ein Protokoll wird noch geöffnet …"));
+    if (SaidStillOpening())
         return;
-    }
     WhenRowsMayBeReplaced([this, path] { ReadToOpen(path, false, false); });
 }
 

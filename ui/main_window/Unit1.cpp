@@ -253,11 +253,8 @@ bool TForm1::MayEnd()
         // Written beside the experiment; the end follows once the log is saved whole (not when a
         // reading was taken meanwhile, or the writing failed: then the window says so).
         const auto endOnceSaved = [this](bool saved) {
-            if (!saved || m_measurements.HasUnsavedRows())
-                return;
-            m_endConfirmed = true;
-            StopRequested = true;
-            close();
+            if (saved && !m_measurements.HasUnsavedRows())
+                EndeClick(); // asks nothing now: the log is saved
         };
         if (box.clickedButton() == exportButton)
             m_log->ExportBeside(endOnceSaved);

@@ -76,6 +76,16 @@ QVariant Chosen(const QString& key, const std::function<bool(const QVariant&)>& 
     return Preset(key, valid);
 }
 
+// A choice the teacher may lock: while `locked`, the preset's (the system's own place first, a folder
+// named by a user second), else the user's own over the preset.
+QVariant Held(bool locked, const QString& key, const std::function<bool(const QVariant&)>& valid)
+{
+    if (!locked)
+        return Chosen(key, valid);
+    const QVariant fixed = FixedPreset(key, valid);
+    return fixed.isValid() ? fixed : Preset(key, valid);
+}
+
 bool IsSlowMotion(const QVariant& value)
 {
     bool number = false;
@@ -99,7 +109,6 @@ bool Remember(const QString& key, const QVariant& value)
     return settings.status() == QSettings::NoError;
 }
 
-
 } // namespace
 
 TTeacherChoices LoadTeacherChoices()
@@ -108,26 +117,10 @@ TTeacherChoices LoadTeacherChoices()
     choices.ChargesHidden = Locked(kChargesHiddenKey, IsSwitch);
     choices.XRaySourceOff = Locked(kXRayOffKey, IsSwitch);
     choices.PaceFixed = Locked(kPaceFixedKey, IsSwitch);
-    QVariant slowMotion;
-    if (choices.PaceFixed) { // the system's own place first: a folder named by a user comes second
-        slowMotion = FixedPreset(kSlowMotionKey, IsSlowMotion);
-        if (!slowMotion.isValid())
-            slowMotion = Preset(kSlowMotionKey, IsSlowMotion);
-    } else {
-        slowMotion = Chosen(kSlowMotionKey, IsSlowMotion);
-    }
-    if (slowMotion.isValid())
+    if (const QVariant slowMotion = Held(choices.PaceFixed, kSlowMotionKey, IsSlowMotion); slowMotion.isValid())
         choices.SlowMotion = slowMotion.toString().trimmed().toInt();
     choices.RadiusFixed = Locked(kRadiusFixedKey, IsSwitch);
-    QVariant show;
-    if (choices.RadiusFixed) { // as the pace: the system's own place first
-        show = FixedPreset(kShowRadiusKey, IsSwitch);
-        if (!show.isValid())
-            show = Preset(kShowRadiusKey, IsSwitch);
-    } else {
-        show = Chosen(kShowRadiusKey, IsSwitch);
-    }
-    if (show.isValid())
+    if (const QVariant show = Held(choices.RadiusFixed, kShowRadiusKey, IsSwitch); show.isValid())
         choices.ShowRadius = IsOn(show);
     if (const QVariant lines = Chosen(kScaleLinesKey, IsSwitch); lines.isValid())
         choices.ScaleLines = IsOn(lines);

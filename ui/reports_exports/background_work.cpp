@@ -144,11 +144,6 @@ bool WorkUnderWay()
     return !UnderWay().empty();
 }
 
-void StopWorkUnderWay()
-{
-    StopWorkUnderWay(std::chrono::steady_clock::now() + std::chrono::milliseconds(kEndWaitMs));
-}
-
 void StopWorkUnderWay(std::chrono::steady_clock::time_point until)
 {
     const QDeadlineTimer deadline(until);

@@ -45,5 +45,4 @@ bool WorkUnderWay();
 // At the program's end: asks the work under way to stop and waits for it until `deadline` (at most
 // kEndWaitMs in all); work that does not end then ends with the process (a file is never left
 // half-written).
-void StopWorkUnderWay();
 void StopWorkUnderWay(std::chrono::steady_clock::time_point deadline);

@@ -117,14 +117,19 @@ std::function<bool(TWorkProgress&)> ExportWork(const QString& path, std::functio
     };
 }
 
+// The progress dialog's title: the one asked for, else the log's export's.
+QString ExportLabel(const QString& label)
+{
+    return label.isEmpty() ? Texts::tr("Messprotokoll wird exportiert …") : label;
+}
+
 } // namespace
 
 std::optional<QString> ExportInBackground(QWidget* parent, const QString& path, std::function<TFileWriter()> prepare,
                                           const QString& label)
 {
     const auto result = std::make_shared<std::optional<TWriteResult>>();
-    const bool ended = WorkInBackground(parent, label.isEmpty() ? Texts::tr("Messprotokoll wird exportiert …") : label,
-                                        ExportWork(path, std::move(prepare), result));
+    const bool ended = WorkInBackground(parent, ExportLabel(label), ExportWork(path, std::move(prepare), result));
     if (!ended) // cancelled, or left behind at the end (then it may still write its result)
         return std::nullopt;
     return WriteProblemText(path, **result);
@@ -134,8 +139,7 @@ void StartExportInBackground(QWidget* parent, const QString& path, std::function
                              std::function<void(std::optional<QString>)> done, const QString& label)
 {
     const auto result = std::make_shared<std::optional<TWriteResult>>();
-    StartInBackground(parent, label.isEmpty() ? Texts::tr("Messprotokoll wird exportiert …") : label,
-                      ExportWork(path, std::move(prepare), result),
+    StartInBackground(parent, ExportLabel(label), ExportWork(path, std::move(prepare), result),
                       [path, result, done = std::move(done)](bool ended) {
                           done(ended ? std::optional(WriteProblemText(path, **result)) : std::nullopt);
                       });
@@ -158,7 +162,6 @@ std::function<TFileWriter()> MeasurementsCsvWriter(std::vector<TMeasurement> mea
         },
         calls);
 }
-
 
 std::function<TFileWriter()> ClassCsvWriter(std::vector<TGroupLog> groups, const QString& decimalSeparator,
                                             const TFileCalls& calls)
