@@ -3,13 +3,12 @@
 // only the newest state is written, and the end waits for a disk that hangs only so long.
 #include "storage/recovery_keeper.h"
 #include "storage/log_file.h"
+#include "gated_disk.h"
 
 #include <QtTest>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 
 #include <unistd.h>
 
@@ -17,34 +16,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A disk whose writes wait until the test lets them go (at most a minute).
-std::mutex g_gate;
-std::condition_variable g_opened;
-bool g_open = true;
-std::atomic<int> g_writes{0};  // files written whole (synced)
-std::atomic<int> g_waiting{0}; // write calls that came to the gate
-
-ssize_t GatedWrite(int fd, const void* bytes, std::size_t count)
-{
-    ++g_waiting;
-    std::unique_lock lock(g_gate);
-    g_opened.wait_for(lock, 60s, [] { return g_open; });
-    return ::write(fd, bytes, count);
-}
+std::atomic<int> g_writes{0}; // files written whole (synced)
 
 int CountedSync(int fd)
 {
     ++g_writes;
     return ::fsync(fd);
-}
-
-void SetGate(bool open)
-{
-    {
-        const std::lock_guard lock(g_gate);
-        g_open = open;
-    }
-    g_opened.notify_all();
 }
 
 void Take(TMeasurementLog& log, int rows)
@@ -72,9 +49,8 @@ class TestRecoveryKeeper : public QObject {
 private slots:
     void init()
     {
-        SetGate(true);
+        gated_disk::SetOpen(true);
         g_writes = 0;
-        g_waiting = 0;
     }
     void newestStateWrittenWhileTheCallerGoesOn();
     void savedLogLeavesNoCopy();
@@ -88,21 +64,21 @@ void TestRecoveryKeeper::newestStateWrittenWhileTheCallerGoesOn()
 {
     QTemporaryDir dir;
     TLogRecovery recovery(dir.path());
-    recovery.Calls.Write = GatedWrite;
+    recovery.Calls.Write = gated_disk::Write;
     recovery.Calls.Sync = CountedSync;
     std::atomic<int> heard{0};
     TRecoveryKeeper keeper(recovery, [&heard](const TRecoveryKeeper::TResult& result) { heard += result ? 1 : 100; });
     TMeasurementLog log;
-    SetGate(false);
+    gated_disk::SetOpen(false);
     Take(log, 1);
     QVERIFY(!keeper.Keep(log)); // to the thread, which waits on the disk now
-    QTRY_VERIFY_WITH_TIMEOUT(g_waiting > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(gated_disk::g_arrived > 0, 60000);
     Take(log, 1);
     QVERIFY(!keeper.Keep(log));
     Take(log, 1);
     QVERIFY(!keeper.Keep(log));
     QVERIFY(!keeper.Settle(std::chrono::steady_clock::now() + 50ms)); // still hanging
-    SetGate(true);
+    gated_disk::SetOpen(true);
     const std::optional<TRecoveryKeeper::TResult> settled = keeper.Settle(std::chrono::steady_clock::now() + 60s);
     QVERIFY(settled && *settled);
     QCOMPARE(RowsIn(recovery.FilePath()), std::size_t{3});
@@ -143,18 +119,18 @@ void TestRecoveryKeeper::endWaitsOnAHungDiskOnlySoLong()
 {
     QTemporaryDir dir;
     TLogRecovery recovery(dir.path());
-    recovery.Calls.Write = GatedWrite;
+    recovery.Calls.Write = gated_disk::Write;
     TMeasurementLog log;
     Take(log, 4);
     {
         TRecoveryKeeper keeper(recovery, [](const TRecoveryKeeper::TResult&) {});
-        SetGate(false);
+        gated_disk::SetOpen(false);
         keeper.Keep(log);
         keeper.Finish(std::chrono::steady_clock::now() + 200ms); // returns, the write hanging
         QVERIFY(!keeper.Keep(log)); // nothing more after the end
     }
     QVERIFY(!QFileInfo::exists(recovery.FilePath()));
-    SetGate(true);
+    gated_disk::SetOpen(true);
     QTRY_COMPARE_WITH_TIMEOUT(RowsIn(recovery.FilePath()), std::size_t{4}, 60000);
 
     TRecoveryKeeper keeper(recovery, [](const TRecoveryKeeper::TResult&) {});

@@ -4,6 +4,7 @@
 #include "form_fixture.h"
 #include "storage/log_recovery.h"
 #include "storage/private_folder.h"
+#include "../storage/gated_disk.h"
 #include "ui/shared/file_problem_texts.h"
 #include "ui/log/measurement_log_window.h"
 #include "ui/log/measurement_table_model.h"
@@ -14,14 +15,10 @@
 #include <QMessageBox>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QScopeGuard>
 
 #include "storage/durable_file.h"
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -296,35 +293,6 @@ void TestLogRecovery::aCopyThatCannotBeWrittenStaysInView()
     QVERIFY(!log->RecoveryWarning->accessibleName().isEmpty());
 }
 
-namespace {
-// A disk that answers only when the test lets it (a home on a share that answers slowly), and at
-// the latest after ten seconds.
-std::mutex g_diskMutex;
-std::condition_variable g_diskAnswers;
-bool g_diskMayAnswer = false;
-std::atomic<bool> g_inWrite{false};
-
-ssize_t SlowWrite(int fd, const void* bytes, std::size_t count)
-{
-    g_inWrite = true;
-    {
-        std::unique_lock lock(g_diskMutex);
-        g_diskAnswers.wait_for(lock, std::chrono::seconds(10), [] { return g_diskMayAnswer; });
-    }
-    g_inWrite = false;
-    return ::write(fd, bytes, count);
-}
-
-void LetDiskAnswer()
-{
-    {
-        const std::lock_guard lock(g_diskMutex);
-        g_diskMayAnswer = true;
-    }
-    g_diskAnswers.notify_all();
-}
-} // namespace
-
 // Regression: the copy was written on the window's thread after every change: on a slow disk
 // each reading taken held the droplets, the clock and the stopwatch until the disk had answered.
 void TestLogRecovery::experimentGoesOnWhileTheCopyIsWritten()
@@ -332,7 +300,7 @@ void TestLogRecovery::experimentGoesOnWhileTheCopyIsWritten()
     QTemporaryDir dir;
     m_fixture.Open();
     auto recovery = std::make_unique<TLogRecovery>(dir.path());
-    recovery->Calls.Write = SlowWrite;
+    recovery->Calls.Write = gated_disk::Write; // a share that answers only when the test lets it
     const QString copy = recovery->FilePath();
     form().UseRecovery(std::move(recovery));
     QTest::mouseClick(form().Button9, Qt::LeftButton);
@@ -344,7 +312,7 @@ void TestLogRecovery::experimentGoesOnWhileTheCopyIsWritten()
     LoopHalted = true;
     long long passesBefore = 0, passesDuring = 0;
     bool wasWriting = false;
-    g_diskMayAnswer = false;
+    gated_disk::SetOpen(false);
     After(100, [&] {
         passesBefore = form().Lab().MotionPasses();
         AddDropletAt(200, 300, 0.5e-6L, 1);
@@ -352,13 +320,13 @@ void TestLogRecovery::experimentGoesOnWhileTheCopyIsWritten()
         log->AddSnapshot(); // the copy is written now
     });
     After(700, [&] { // here only while the window's thread does not wait for the disk itself
-        wasWriting = g_inWrite;
+        wasWriting = gated_disk::g_waiting > 0;
         passesDuring = form().Lab().MotionPasses() - passesBefore;
-        LetDiskAnswer();
+        gated_disk::SetOpen(true);
     });
     After(900, [] { StopRequested = true; });
     form().PauseOrResume(); // the motion loop, until the stop
-    LetDiskAnswer();
+    gated_disk::SetOpen(true);
     QCOMPARE(log->Measurements().size(), std::size_t{1});
     QVERIFY(wasWriting);
     QVERIFY2(passesDuring > 0, qPrintable(QString::number(passesDuring)));
